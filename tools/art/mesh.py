@@ -29,6 +29,7 @@ class Material:
     unlit: bool = False
     double_sided: bool = False
     blend: bool = False
+    tile: float = 0.0  # When set, texture coordinates are written that repeat every `tile` metres.
 
 
 MATTE = Material()
@@ -406,6 +407,12 @@ def _linear(colors):
     return np.concatenate([rgb, colors[..., 3:]], axis=-1)
 
 
+def _box_projection(mesh):
+    """Each corner's position on the axis plane that its triangle faces most."""
+    planes = np.array([(2, 1), (0, 2), (0, 1)])[np.abs(mesh.face_normals).argmax(axis=1)]
+    return np.take_along_axis(mesh.positions, planes[:, None], axis=2)
+
+
 class _Glb:
     _COMPONENT_TYPES = {"float32": 5126, "uint16": 5123, "uint32": 5125}
     _VERTICES, _INDICES = 34962, 34963
@@ -430,12 +437,16 @@ class _Glb:
         normals = np.broadcast_to((0, 1, 0), mesh.normals.shape) if material.unlit else mesh.normals
         corners = np.concatenate([mesh.positions.round(7), np.round(normals, 4),
                                   (_linear(mesh.colors) * 65535).round()], axis=-1)
-        vertices, indices = np.unique(corners.reshape(-1, 10) + 0.0, axis=0, return_inverse=True)
+        if material.tile:
+            corners = np.concatenate([corners, (_box_projection(mesh) / material.tile).round(5)], -1)
+        vertices, indices = np.unique(np.concatenate(corners) + 0.0, axis=0, return_inverse=True)
         points = vertices[:, :3].astype("<f4")
         attributes = {
             "POSITION": self.accessor(points, min=points.min(0).tolist(), max=points.max(0).tolist()),
             "NORMAL": self.accessor(vertices[:, 3:6].astype("<f4")),
-            "COLOR_0": self.accessor(vertices[:, 6:].astype("<u2"), normalized=True)}
+            "COLOR_0": self.accessor(vertices[:, 6:10].astype("<u2"), normalized=True)}
+        if material.tile:
+            attributes["TEXCOORD_0"] = self.accessor(vertices[:, 10:].astype("<f4"))
         indices = indices.ravel().astype("<u2" if len(vertices) < 65535 else "<u4")
         return {"attributes": attributes, "indices": self.accessor(indices),
                 "material": self.materials.index(material)}
