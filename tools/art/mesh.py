@@ -29,7 +29,7 @@ class Material:
     unlit: bool = False
     double_sided: bool = False
     blend: bool = False
-    tile: float = 0.0  # When set, texture coordinates are written that repeat every `tile` metres.
+    textured: bool = False  # Writes the mesh's `uvs`, for a material file that brings a texture.
 
 
 MATTE = Material()
@@ -75,14 +75,15 @@ def _crosses(positions):
 
 
 class Mesh:
-    """Loose triangles: `positions` and `normals` (n, 3, 3), `colors` (n, 3, 4), `materials` (n)."""
+    """Loose triangles: `positions`, `normals`, `colors` and `uvs` by corner, and `materials`."""
 
-    def __init__(self, positions=(), normals=None, colors=None, materials=None):
+    def __init__(self, positions=(), normals=None, colors=None, materials=None, uvs=None):
         self.positions = np.asarray(positions, float).reshape(-1, 3, 3)
         count = len(self.positions)
         self.normals = np.repeat(self.face_normals[:, None], 3, 1) if normals is None else normals
         self.colors = np.ones((count, 3, 4)) if colors is None else colors
         self.materials = np.full(count, MATTE, object) if materials is None else materials
+        self.uvs = np.zeros((count, 3, 2)) if uvs is None else uvs
 
     def __len__(self):
         return len(self.positions)
@@ -153,7 +154,7 @@ class Mesh:
 
     def _rewound(self):
         return self._with(positions=self.positions[:, ::-1], normals=self.normals[:, ::-1],
-                          colors=self.colors[:, ::-1])
+                          colors=self.colors[:, ::-1], uvs=self.uvs[:, ::-1])
 
     def flipped(self):
         return self._rewound()._with(normals=-self.normals[:, ::-1])
@@ -180,6 +181,9 @@ class Mesh:
 
     def material(self, material):
         return self._with(materials=np.full(len(self), material, object))
+
+    def mapped(self, uvs):
+        return self._with(uvs=np.broadcast_to(uvs, self.uvs.shape))
 
     def paint(self, color, where=None):
         """Colours the mesh, or the triangles for whose (centers, normals) `where` holds.
@@ -407,12 +411,6 @@ def _linear(colors):
     return np.concatenate([rgb, colors[..., 3:]], axis=-1)
 
 
-def _box_projection(mesh):
-    """Each corner's position on the axis plane that its triangle faces most."""
-    planes = np.array([(2, 1), (0, 2), (0, 1)])[np.abs(mesh.face_normals).argmax(axis=1)]
-    return np.take_along_axis(mesh.positions, planes[:, None], axis=2)
-
-
 class _Glb:
     _COMPONENT_TYPES = {"float32": 5126, "uint16": 5123, "uint32": 5125}
     _VERTICES, _INDICES = 34962, 34963
@@ -437,15 +435,15 @@ class _Glb:
         normals = np.broadcast_to((0, 1, 0), mesh.normals.shape) if material.unlit else mesh.normals
         corners = np.concatenate([mesh.positions.round(7), np.round(normals, 4),
                                   (_linear(mesh.colors) * 65535).round()], axis=-1)
-        if material.tile:
-            corners = np.concatenate([corners, (_box_projection(mesh) / material.tile).round(5)], -1)
+        if material.textured:
+            corners = np.concatenate([corners, mesh.uvs.round(5)], -1)
         vertices, indices = np.unique(np.concatenate(corners) + 0.0, axis=0, return_inverse=True)
         points = vertices[:, :3].astype("<f4")
         attributes = {
             "POSITION": self.accessor(points, min=points.min(0).tolist(), max=points.max(0).tolist()),
             "NORMAL": self.accessor(vertices[:, 3:6].astype("<f4")),
             "COLOR_0": self.accessor(vertices[:, 6:10].astype("<u2"), normalized=True)}
-        if material.tile:
+        if material.textured:
             attributes["TEXCOORD_0"] = self.accessor(vertices[:, 10:].astype("<f4"))
         indices = indices.ravel().astype("<u2" if len(vertices) < 65535 else "<u4")
         return {"attributes": attributes, "indices": self.accessor(indices),
