@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// Calls to static Java methods, and the replies that Java sends back. Classes go by their dotted names.
+namespace engine::Android {
+
+using Argument = std::variant<int, std::string>;
+using Arguments = std::vector<Argument>;
+
+/// What carries the calls: JNI on a device, a recorder in tests. Throws `std::runtime_error` if one fails.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void Call(std::string_view className, std::string_view method, const Arguments& arguments) = 0;
+    virtual bool Query(std::string_view className, std::string_view method) = 0;
+};
+
+/// Having a backend is what makes the platform Android; null makes it a desktop again.
+void SetBackend(std::shared_ptr<Backend> backend);
+bool IsAndroid();
+
+/// Calls a method that returns nothing. False, with an error in the log, if it is missing or throws.
+bool Call(std::string_view className, std::string_view method, const Arguments& arguments = {});
+/// Asks a boolean method without arguments. A failure is logged and answers false.
+bool Query(std::string_view className, std::string_view method);
+
+/// A message for the method `method` of the scene object named `object`.
+struct Reply {
+    std::string object;
+    std::string method;
+    std::string text;
+};
+
+/// Queues a reply, from any thread.
+void PostReply(std::string object, std::string method, std::string text);
+/// The replies posted since the last call, oldest first. The frame loop delivers them.
+std::vector<Reply> TakeReplies();
+
+}  // namespace engine::Android

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The stored settings: integers, floats and texts under text keys. A write reads back at once and reaches
+/// the disk with the rest of its frame, all or nothing. Until a store is opened they live in memory only.
+namespace engine::Settings {
+
+using Value = std::variant<int, float, std::string>;
+
+/// Replaces the settings with those stored in `folder`, which is created if need be. A damaged store is moved
+/// aside and a new one begun. False, with the reason logged, if nothing can be stored there.
+bool Open(const std::filesystem::path& folder);
+/// Commits, closes the store and forgets every setting.
+void Close();
+
+/// A missing key, or one of another type, reads as `fallback`. An integer also reads as a float.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+std::optional<Value> Get(std::string_view key);
+bool Has(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Set(std::string_view key, Value value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// Whether writes are reaching the disk: false from a failed commit until one succeeds. The writing itself
+/// is left to `Commit`, so that a purchase made of several saves is never half stored.
+bool Save();
+/// Stores every change since the last successful commit as one transaction; a failure keeps them for the
+/// next. The frame loop calls this once a frame, on suspend and on quit.
+bool Commit();
+
+}  // namespace engine::Settings
