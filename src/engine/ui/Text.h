@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Values.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// UTF-8 text in a box. What does not fit is drawn smaller; an axis without a size has no limit.
+class Text : public Graphic {
+public:
+    Text();
+    ~Text() override;
+
+    std::string text;
+    std::string font = "bold";
+    float fontSize = 28;
+    Alignment align;
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 1};
+    /// How far a copy in the outline's colour drops below the text.
+    float shadow = 0;
+    float lineSpacing = 1;
+    bool wrap = false;
+    /// In a layout, the box's width follows the text.
+    bool hug = false;
+
+    /// The size that the text takes unshrunk, in the object's units. Needs no window.
+    Vec2 PreferredSize();
+
+    void Paint(Painter& painter, const Mat4& world) override;
+
+private:
+    struct Shaped;
+    std::unique_ptr<Shaped> shaped_;
+};
+
+}  // namespace engine

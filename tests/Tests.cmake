@@ -1,0 +1,24 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# The state of the engine and the game is static, so CTest gives each test a process of its own.
+function(add_test_program name)
+  add_executable(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE tests)
+  target_link_libraries(${name} PRIVATE support engine GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE ${PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(support OBJECT ${SUPPORT_SOURCES})
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC engine)
+
+file(GLOB ENGINE_TESTS CONFIGURE_DEPENDS tests/engine/*.cpp)
+add_test_program(engine-tests ${ENGINE_TESTS})
+
+file(GLOB_RECURSE GAME_TESTS CONFIGURE_DEPENDS tests/foundation/*.cpp tests/shooting/*.cpp tests/modes/*.cpp
+     tests/screens/*.cpp tests/hud/*.cpp tests/economy/*.cpp tests/platform/*.cpp tests/play/*.cpp)
+add_test_program(game-tests ${GAME_TESTS} src/foundation/Game.h)
+target_link_libraries(game-tests PRIVATE game)
