@@ -14,9 +14,19 @@ file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(support OBJECT ${SUPPORT_SOURCES})
 target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC engine)
+target_compile_definitions(support INTERFACE TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 
 file(GLOB ENGINE_TESTS CONFIGURE_DEPENDS tests/engine/*.cpp)
 add_test_program(engine-tests ${ENGINE_TESTS})
+
+# The Java calls run against a real JVM, which only this program loads.
+find_package(Java REQUIRED COMPONENTS Development)
+include(UseJava)
+add_jar(stand-in tests/jvm/HelperStandIn.java)
+add_test_program(jvm-tests tests/jvm/JniTest.cpp)
+add_dependencies(jvm-tests stand-in)
+target_link_libraries(jvm-tests PRIVATE JNI::JVM)
+target_compile_definitions(jvm-tests PRIVATE STAND_IN_JAR="$<TARGET_PROPERTY:stand-in,JAR_FILE>")
 
 file(GLOB_RECURSE GAME_TESTS CONFIGURE_DEPENDS tests/foundation/*.cpp tests/shooting/*.cpp tests/modes/*.cpp
      tests/screens/*.cpp tests/hud/*.cpp tests/economy/*.cpp tests/platform/*.cpp tests/play/*.cpp)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/core/Log.h"

@@ -12,6 +12,9 @@ namespace engine::Android {
 using Argument = std::variant<int, std::string>;
 using Arguments = std::vector<Argument>;
 
+/// For the log: `13, 'classic', 250`.
+std::string Describe(const Arguments& arguments);
+
 /// What carries the calls: JNI on a device, a recorder in tests. Throws `std::runtime_error` if one fails.
 class Backend {
 public:

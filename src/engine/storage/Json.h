@@ -14,13 +14,13 @@ namespace engine {
 class Json {
 public:
     Json() = default;
-    Json(std::string text) : Json(Kind::String, std::move(text)) {}
+    Json(std::string text) : Json(Kind::string, std::move(text)) {}
     Json(std::string_view text) : Json(std::string(text)) {}
     Json(const char* text) : Json(std::string(text)) {}
-    Json(bool value) : Json(Kind::Literal, value ? "true" : "false") {}
-    Json(int value) : Json(Kind::Literal, std::to_string(value)) {}
+    Json(bool value) : Json(Kind::literal, value ? "true" : "false") {}
+    Json(int value) : Json(Kind::literal, std::to_string(value)) {}
     /// Written with at most 7 digits; null if it is not finite.
-    Json(double value);
+    Json(float value);
 
     static Json Array(std::vector<Json> elements = {});
     static Json Object(std::vector<std::pair<std::string, Json>> members = {});
@@ -30,11 +30,11 @@ public:
     /// Compact JSON text, with members in the order they were added.
     std::string Dump() const;
 
-    bool Exists() const { return kind_ != Kind::Null; }
-    bool IsArray() const { return kind_ == Kind::Array; }
-    bool IsObject() const { return kind_ == Kind::Object; }
+    bool Exists() const { return kind_ != Kind::null; }
+    bool IsArray() const { return kind_ == Kind::array; }
+    bool IsObject() const { return kind_ == Kind::object; }
     /// Whether it is written in quotes.
-    bool IsString() const { return kind_ == Kind::String; }
+    bool IsString() const { return kind_ == Kind::string; }
 
     /// A whole decimal number; anything else, "12.5" included, is 0.
     int AsInt() const;
@@ -60,13 +60,13 @@ public:
 
 private:
     /// A literal is a number, true or false: a scalar written without quotes.
-    enum class Kind { Null, Literal, String, Array, Object };
+    enum class Kind { null, literal, string, array, object };
     class Builder;
 
     Json(Kind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
     void DumpTo(std::string& out) const;
 
-    Kind kind_ = Kind::Null;
+    Kind kind_ = Kind::null;
     std::string text_;
     std::vector<Json> children_;
     std::vector<std::string> keys_;  // Of an object: one for each child.

@@ -1,0 +1,181 @@
+#include "engine/storage/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Strings.h"
+
+namespace engine {
+namespace {
+
+/// Copying, writing and freeing a tree all recurse, so outside text must not choose its depth.
+constexpr size_t kMaxDepth = 64;
+
+const Json& Missing() {
+    static const Json missing;
+    return missing;
+}
+
+std::string Quote(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+/// Builds the tree from the parser's events, which, unlike the parser's own tree, keep a number's text.
+class Json::Builder final : public nlohmann::json::json_sax_t {
+public:
+    Json root;
+    std::string error;
+
+    bool null() override { return Put({}); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(int64_t value) override { return Put({Kind::literal, std::to_string(value)}); }
+    bool number_unsigned(uint64_t value) override { return Put({Kind::literal, std::to_string(value)}); }
+    bool number_float(double, const std::string& text) override { return Put({Kind::literal, text}); }
+    bool string(std::string& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_array(size_t) override { return Begin(Array()); }
+    bool end_array() override { return End(); }
+    bool start_object(size_t) override { return Begin(Object()); }
+    bool end_object() override { return End(); }
+
+    bool key(std::string& name) override {
+        open_.back().nextKey = std::move(name);
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& exception) override {
+        const std::string_view message = exception.what();
+        error = message.substr(message.find(' ') + 1);  // Without the leading "[json.exception...]".
+        return false;
+    }
+
+private:
+    struct Container {
+        Json node;
+        std::string nextKey;
+    };
+
+    bool Begin(Json node) {
+        if (open_.size() == kMaxDepth) {
+            error = fmt::format("nested more than {} deep", kMaxDepth);
+            return false;
+        }
+        open_.push_back({std::move(node), {}});
+        return true;
+    }
+
+    bool End() {
+        Json node = std::move(open_.back().node);
+        open_.pop_back();
+        return Put(std::move(node));
+    }
+
+    bool Put(Json value) {
+        if (open_.empty()) {
+            root = std::move(value);
+        } else if (Container& parent = open_.back(); parent.node.IsObject()) {
+            parent.node.Set(std::move(parent.nextKey), std::move(value));
+        } else {
+            parent.node.Add(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open_;
+};
+
+Json::Json(float value) {
+    if (std::isfinite(value)) *this = {Kind::literal, ToText(value)};
+}
+
+Json Json::Array(std::vector<Json> elements) {
+    Json array(Kind::array, {});
+    array.children_ = std::move(elements);
+    return array;
+}
+
+Json Json::Object(std::vector<std::pair<std::string, Json>> members) {
+    Json object(Kind::object, {});
+    for (auto& [key, value] : members) object.Set(std::move(key), std::move(value));
+    return object;
+}
+
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    Builder builder;
+    if (nlohmann::json::sax_parse(text, &builder)) return std::move(builder.root);
+    if (error) *error = std::move(builder.error);
+    return std::nullopt;
+}
+
+std::string Json::Dump() const {
+    std::string out;
+    DumpTo(out);
+    return out;
+}
+
+void Json::DumpTo(std::string& out) const {
+    switch (kind_) {
+        case Kind::null: out += "null"; break;
+        case Kind::literal: out += text_; break;
+        case Kind::string: out += Quote(text_); break;
+        case Kind::array:
+        case Kind::object:
+            out += IsObject() ? '{' : '[';
+            for (size_t i = 0; i < children_.size(); ++i) {
+                if (i > 0) out += ',';
+                if (IsObject()) out += Quote(keys_[i]) + ':';
+                children_[i].DumpTo(out);
+            }
+            out += IsObject() ? '}' : ']';
+            break;
+    }
+}
+
+int Json::AsInt() const {
+    return ParseInt(text_).value_or(0);
+}
+
+float Json::AsFloat() const {
+    return ParseFloat(text_).value_or(0);
+}
+
+bool Json::AsBool() const {
+    return !text_.empty() && ToLower(text_) != "false";
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    const auto found = std::ranges::find(keys_, key);
+    return found != keys_.end() ? children_[found - keys_.begin()] : Missing();
+}
+
+const Json& Json::operator[](int index) const {
+    return index >= 0 && index < std::ssize(Elements()) ? children_[index] : Missing();
+}
+
+std::span<const Json> Json::Elements() const {
+    if (!IsArray()) return {};
+    return children_;
+}
+
+void Json::Add(Json element) {
+    assert(IsArray());
+    children_.push_back(std::move(element));
+}
+
+void Json::Set(std::string key, Json value) {
+    assert(IsObject());
+    if (const auto found = std::ranges::find(keys_, key); found != keys_.end()) {
+        children_[found - keys_.begin()] = std::move(value);
+    } else {
+        keys_.push_back(std::move(key));
+        children_.push_back(std::move(value));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/storage/SettingsFile.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* database) {
+    // The statements are fixed, so a plain SQLITE_ERROR means that the table is not ours.
+    const int code = sqlite3_errcode(database);
+    const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    throw SettingsFile::Error(sqlite3_errmsg(database), isDamage);
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// Runs a statement that returns no rows, with one argument for each placeholder.
+    void Run(const auto&... arguments) {
+        int index = 0;
+        (Bind(++index, arguments), ...);
+        NextRow();
+        sqlite3_reset(statement_);
+    }
+
+    bool NextRow() {
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(database_);
+        return result == SQLITE_ROW;
+    }
+
+    std::string TextAt(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+    std::optional<Settings::Value> ValueAt(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            case SQLITE_TEXT: return TextAt(column);
+            default: return std::nullopt;
+        }
+    }
+
+private:
+    void Bind(int index, int value) { Check(sqlite3_bind_int(statement_, index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(statement_, index, value)); }
+    void Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void Check(int result) const {
+        if (result != SQLITE_OK) Fail(database_);
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+/// Closing normally folds the log into the file, which must not happen to one that may be damaged.
+void SetFoldLogOnClose(sqlite3* database, bool fold) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+}
+
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    if (check.NextRow() && check.TextAt(0) != "ok") throw SettingsFile::Error(check.TextAt(0), true);
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(path.string().c_str(), &database);
+    database_.reset(database);
+    if (result != SQLITE_OK) Fail(database);
+
+    SetFoldLogOnClose(database, false);
+    Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
+    CheckIntegrity(database);
+    // `value` has no declared type, so each row keeps the type it was written with.
+    Execute(database,
+            "PRAGMA journal_mode = WAL;"
+            "PRAGMA synchronous = FULL;"
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+SettingsFile::Values SettingsFile::Read() {
+    Values values;
+    Statement select(database_.get(), "SELECT key, value FROM settings");
+    while (select.NextRow()) {
+        if (auto value = select.ValueAt(1)) values.emplace(select.TextAt(0), std::move(*value));
+    }
+    SetFoldLogOnClose(database_.get(), true);
+    return values;
+}
+
+void SettingsFile::Write(const Values& values, const Keys& changed) {
+    sqlite3* database = database_.get();
+    try {
+        Execute(database, "BEGIN IMMEDIATE");
+        Statement replace(database, "REPLACE INTO settings (key, value) VALUES (?, ?)");
+        Statement remove(database, "DELETE FROM settings WHERE key = ?");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found != values.end()) {
+                std::visit([&](const auto& value) { replace.Run(key, value); }, found->second);
+            } else {
+                remove.Run(key);
+            }
+        }
+        Execute(database, "COMMIT");
+    } catch (const Error&) {
+        // Some failures have rolled back already, so this one's result says nothing.
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::filesystem::path SettingsFile::MoveAside(const std::filesystem::path& path) {
+    const std::string from = path.string();
+    std::string to;
+    for (int number = 1; to.empty() || std::filesystem::exists(to); ++number) {
+        to = fmt::format("{}.damaged-{}", from, number);
+    }
+    // The log goes first: left behind, it would be replayed into the new database.
+    for (const char* suffix : {"-wal", ""}) {
+        std::error_code error;
+        if (std::filesystem::exists(from + suffix))
+            std::filesystem::rename(from + suffix, to + suffix, error);
+        if (error) throw Error("it is damaged and cannot be moved aside: " + error.message(), false);
+    }
+    return to;
+}
+
+}  // namespace engine

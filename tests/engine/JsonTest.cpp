@@ -1,0 +1,68 @@
+#include "engine/storage/Json.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+TEST(Json, ScalarsAreReadFromTheirText) {
+    const struct {
+        const char* json;
+        int asInt;
+        float asFloat;
+        bool asBool;
+        const char* asString;
+    } cases[] = {
+        {"-7", -7, -7, true, "-7"},
+        {R"("7")", 7, 7, true, "7"},
+        {"12.5", 0, 12.5f, true, "12.5"},
+        {"12.0", 0, 12, true, "12.0"},
+        {"0", 0, 0, true, "0"},
+        {"4000000000", 0, 4e9f, true, "4000000000"},
+        {R"("7 up")", 0, 0, true, "7 up"},
+        {R"("nan")", 0, 0, true, "nan"},
+        {"false", 0, 0, false, "false"},
+        {R"("FALSE")", 0, 0, false, "FALSE"},
+        {"null", 0, 0, false, ""},
+        {"[1]", 0, 0, false, ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.json);
+        const Json value = Json::Parse(expected.json).value();
+        EXPECT_EQ(value.AsInt(), expected.asInt);
+        EXPECT_EQ(value.AsFloat(), expected.asFloat);
+        EXPECT_EQ(value.AsBool(), expected.asBool);
+        EXPECT_EQ(value.AsString(), expected.asString);
+    }
+}
+
+TEST(Json, WhatIsMissingIsAnEmptyNodeAtAnyDepth) {
+    const Json root = Json::Parse(R"({"rows": [{"id": 1}, {"id": 0}], "name": ""})").value();
+    EXPECT_EQ(root["rows"][0]["id"].AsInt(), 1);
+    EXPECT_TRUE(root["rows"][1].Has("id"));
+    EXPECT_TRUE(root.Has("name"));
+    for (const Json& missing :
+         {root["no"]["such"][3], root["rows"][2], root["rows"][-1], root["rows"]["id"], root[0]}) {
+        EXPECT_FALSE(missing.Exists());
+    }
+    EXPECT_TRUE(root.Elements().empty());
+}
+
+TEST(Json, RefusesWhatIsNotJsonAndSaysWhere) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "none", "{", "{} {}", "\"\xff\"", std::string(100'000, '[') + std::string(100'000, ']')}) {
+        EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 10);
+    }
+    std::string error;
+    Json::Parse("{\n\"a\": 1,\n}", &error);
+    EXPECT_THAT(error, testing::HasSubstr("line 3"));
+}
+
+TEST(Json, WritingKeepsOrderAndEscapes) {
+    const Json value =
+        Json::Object({{"z\"", Json::Array({"a\\\n", "", "é\xff"})}, {"a", Json::Array({2, 0.1f, true, {}})}});
+    EXPECT_EQ(value.Dump(), R"({"z\"":["a\\\n","","é�"],"a":[2,0.1,true,null]})");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/storage/Settings.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "engine/storage/SettingsFile.h"
+#include "support/Harness.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class SettingsTest : public testing::Test {
+protected:
+    void TearDown() override { Settings::Close(); }
+    bool Reopen() { return Settings::Open(folder.Path()); }
+
+    test::TempFolder folder;
+    test::LogCapture log;
+};
+
+TEST_F(SettingsTest, KeysValuesAndTypesSurviveARestartExactly) {
+    const std::map<std::string, Settings::Value> written = {
+        {" Star0", 3},  {"Star0", INT_MIN}, {"rate", 0.1f},          {"whole", 2.0f},
+        {"empty", ""s}, {"digits", "007"s}, {"lines", "\na\n\0b "s}, {"'; DROP TABLE settings; --", 1}};
+    ASSERT_TRUE(Settings::Open(folder.Path() / "not/there/yet"));
+    for (const auto& [key, value] : written) Settings::Set(key, value);
+
+    ASSERT_TRUE(Settings::Open(folder.Path() / "not/there/yet"));
+    for (const auto& [key, value] : written) EXPECT_EQ(Settings::Get(key), value) << key;
+    EXPECT_EQ(Settings::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Settings::GetInt("digits", -1), -1);
+    EXPECT_EQ(Settings::GetFloat(" Star0"), 3);
+    EXPECT_EQ(Settings::GetInt("missing", 5), 5);
+}
+
+TEST_F(SettingsTest, DeletionsAreStoredInOrderWithWrites) {
+    Reopen();
+    for (const char* key : {"a", "b", "c"}) Settings::SetInt(key, 1);
+    Settings::Commit();
+    Settings::Delete("a");
+    Reopen();
+    EXPECT_FALSE(Settings::Has("a"));
+    EXPECT_TRUE(Settings::Has("b"));
+
+    Settings::DeleteAll();
+    Settings::SetInt("c", 1);
+    Reopen();
+    EXPECT_FALSE(Settings::Has("b"));
+    EXPECT_EQ(Settings::GetInt("c"), 1);
+}
+
+TEST_F(SettingsTest, AProcessKilledWhileSavingLeavesWholeFramesAndLosesNoneThatWasCommitted) {
+    constexpr int kKeys = 40;
+    const auto saveFrame = [](int frame) {
+        for (int key = 0; key < kKeys; ++key) {
+            Settings::SetString(std::to_string(key), std::to_string(frame) + std::string(500, ' '));
+            Settings::Save();
+        }
+        return Settings::Commit();
+    };
+    const auto storedFrame = [](int key) { return std::stoi(Settings::GetString(std::to_string(key), "0")); };
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 30; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Reopen();
+            for (int frame = storedFrame(0) + 1; saveFrame(frame); ++frame) {
+                if (write(reports[1], &frame, sizeof frame) < 0) break;
+            }
+            _exit(1);
+        }
+        close(reports[1]);
+        int committed = 0;
+        const auto readReport = [&] { return read(reports[0], &committed, sizeof committed) > 0; };
+        // Every third round may die while it opens the store, the very first one included.
+        if (round % 3 != 0) readReport();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (readReport()) continue;
+        close(reports[0]);
+
+        ASSERT_TRUE(Reopen());
+        EXPECT_GE(storedFrame(0), committed);
+        for (int key = 1; key < kKeys; ++key) ASSERT_EQ(storedFrame(key), storedFrame(0));
+        Settings::Close();
+    }
+    Reopen();
+    EXPECT_GE(storedFrame(0), 20);
+    EXPECT_THAT(log.errors, ElementsAre());
+}
+
+TEST_F(SettingsTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
+    Reopen();
+    for (int key = 0; key < 500; ++key) Settings::SetString(std::to_string(key), std::string(100, 'x'));
+    Settings::Close();
+    const std::string sound = ReadFile(folder.Path() / "settings.db");
+    const std::vector<std::string> damaged = {"not a database, but somebody's letter",
+                                              sound.substr(0, sound.size() / 2),
+                                              std::string(sound).replace(8192, 4096, 4096, '\xff')};
+
+    for (const std::string& content : damaged) {
+        folder.Write("settings.db", content);
+        ASSERT_TRUE(Reopen());
+        EXPECT_FALSE(Settings::Has("1"));
+        Settings::SetInt("gold", 1);
+        EXPECT_TRUE(Settings::Commit());
+        Settings::Close();
+    }
+    ASSERT_EQ(log.errors.size(), damaged.size());
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const std::string name = "settings.db.damaged-" + std::to_string(i + 1);
+        EXPECT_TRUE(ReadFile(folder.Path() / name) == damaged[i]) << name;
+        EXPECT_THAT(log.errors[i], HasSubstr(name));
+    }
+}
+
+TEST_F(SettingsTest, AStoreThatAnotherGameHasOpenIsLeftAlone) {
+    Reopen();
+    Settings::SetInt("gold", 7);
+    Settings::Close();
+    {
+        const SettingsFile otherGame(folder.Path() / "settings.db");
+        EXPECT_FALSE(Reopen());
+        Settings::SetInt("gold", 0);
+        EXPECT_FALSE(Settings::Save());
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("locked")));
+    }
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(Settings::GetInt("gold"), 7);
+}
+
+TEST_F(SettingsTest, AFailedCommitIsLoggedOnceReportedAndTriedAgain) {
+    Reopen();
+    rlimit roomy;
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    Settings::SetInt("gold", 7);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool wasAnyCommitted = Settings::Commit() || Settings::Commit();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_FALSE(wasAnyCommitted);
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_EQ(Settings::GetInt("gold"), 7);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save")));
+
+    EXPECT_TRUE(Settings::Commit());
+    EXPECT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("gold"), 7);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/host/Android.h"
+
+namespace test {
+
+/// A Java side that notes every call and answers none.
+class RecordingAndroid final : public engine::Android::Backend {
+public:
+    /// Makes the platform Android.
+    static std::shared_ptr<RecordingAndroid> Install() {
+        const auto android = std::make_shared<RecordingAndroid>();
+        engine::Android::SetBackend(android);
+        return android;
+    }
+
+    /// The calls since the last time, each written like `onPlayEvent(13, 'classic', 250)`.
+    std::vector<std::string> TakeCalls() { return std::exchange(calls_, {}); }
+
+    void Call(std::string_view, std::string_view method,
+              const engine::Android::Arguments& arguments) override {
+        calls_.push_back(fmt::format("{}({})", method, engine::Android::Describe(arguments)));
+    }
+
+    bool Query(std::string_view, std::string_view method) override { return trueQueries.contains(method); }
+
+    std::set<std::string, std::less<>> trueQueries = {"canShowVideo", "CanShowShortVideo"};
+
+private:
+    std::vector<std::string> calls_;
+};
+
+}  // namespace test
