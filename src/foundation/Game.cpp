@@ -1,9 +1,15 @@
 #include "foundation/Game.h"
 
+#include "foundation/ResourceManager.h"
+
 namespace game {
 
+void NameResourceRoots() {
+    Sprite::SetRoot(ResourceManager::pathUiSprite);
+}
+
 void Launch() {
-    Sprite::SetRoot("ArcherySprite/Veradintide/");
+    NameResourceRoots();
     Scenes::Change("Splash");
 }
 

@@ -7,7 +7,9 @@ namespace game {
 
 using namespace engine;
 
-/// Names the game's resource roots to the engine and asks for the first scene.
+/// Tells the engine where the sprites lie that scene files name.
+void NameResourceRoots();
+/// Names the roots and asks for the first scene.
 void Launch();
 
 }  // namespace game
