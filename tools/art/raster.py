@@ -36,6 +36,17 @@ class Surface:
     blended: bool = False
 
 
+def surfaces_of(mesh, **look):
+    """The surfaces of a `mesh.Mesh`. `look` replaces their fields, as a material file would."""
+    surfaces = []
+    for material in dict.fromkeys(mesh.materials):
+        part = mesh.select(mesh.materials == material)
+        surface = Surface(part.positions, part.normals, part.colors, part.uvs, None, 1 - material.roughness,
+                          material.unlit, material.double_sided, material.blend)
+        surfaces.append(replace(surface, **look))
+    return surfaces
+
+
 def placed(surfaces, pos=(0, 0, 0), rot=(0, 0, 0), scale=1):
     """Copies of the surfaces as an object with this placement shows them."""
     turn = rotation(*rot)

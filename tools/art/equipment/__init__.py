@@ -1,0 +1,1 @@
+"""The models, textures and icons of the bows, arrows, gloves and sights."""
