@@ -20,6 +20,18 @@ auto* RowById(List& table, int id) {
     return ItemAt(table, int64_t{id} - 1);
 }
 
+/// The position of the first `value`; -1 if absent.
+template <class List, class T>
+int IndexOf(const List& list, const T& value) {
+    const auto found = std::ranges::find(list, value);
+    return found == std::end(list) ? -1 : static_cast<int>(found - std::begin(list));
+}
+
+template <class List, class T>
+bool Contains(const List& list, const T& value) {
+    return IndexOf(list, value) >= 0;
+}
+
 /// A sum that stops at the limits of an int.
 constexpr int SaturatingAdd(int a, int b) {
     using Limits = std::numeric_limits<int>;

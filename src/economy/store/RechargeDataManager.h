@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/store/StoreData.h"
+#include "engine/storage/Json.h"
+#include "foundation/Game.h"
+
+namespace game {
+
+enum class LoadProductsStatus { notStart, loading, loadSuccess, loadFailed };
+
+/// What the shops sell: gold, diamonds and gift packs for money, at the store's local prices, and strength.
+class RechargeDataManager {
+public:
+    static inline LoadProductsStatus loadPriductsStatus = LoadProductsStatus::notStart;
+
+    /// Reads the tables and starts a short wait for the prices on `host`.
+    static void InitRechargeDataList(Ref<Component> host);
+    /// Asks the store for its prices and waits for them. Run it on `host`, which also hears the answer.
+    static Routine LoadProducts(float maxWaitTime, Ref<Component> host);
+    static bool IsLoadProductsSuc();
+    /// Takes the store's answer and its prices. Anything but a JSON object is no answer.
+    static void ProductsCallback(std::string_view products);
+    static void SetPayDataLocalPrice(int index, std::string price);
+
+    static const std::vector<RechargeData>& GetRechargeDataList() { return rechargeDataList; }
+    // By position among the products of that kind; null when out of range
+    static const RechargeData* GetRechargeData(int index);
+    static const RechargeData* GetGoldData(int index);
+    static const RechargeData* GetDiamondData(int index);
+    static const RechargeData* GetGiftData(int index);
+    static const StrengthData* GetStrengthData(int index);
+    static int GetGoldDatasCount();
+    static int GetDiamondDatasCount();
+    static int GetStrengthDataCount();
+
+private:
+    static bool HasAnswer() { return !m_pruducts.Keys().empty(); }
+    static const RechargeData* ProductOf(const std::vector<int>& kind, int index);
+
+    static inline std::vector<RechargeData> rechargeDataList;
+    /// Positions in `rechargeDataList`.
+    static inline std::vector<int> goldDataList, diamondDataList, giftDataList;
+    static inline std::vector<StrengthData> strengthDataList;
+    static inline Json m_pruducts;
+};
+
+}  // namespace game
