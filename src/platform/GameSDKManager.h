@@ -120,8 +120,8 @@ public:
 private:
     /// Logs the call and, on Android, makes it.
     static void CallAndroid(std::string_view method, const Android::Arguments& arguments = {});
-    /// Makes `step` the pending request and calls the helper or, with the bridge off, `offlineAnswer`.
-    static void Request(SDKEventType step, void (*offlineAnswer)(), std::string_view method,
+    /// Makes `kind` the pending request and calls the helper or, with the bridge off, any `offlineAnswer`.
+    static void Request(SDKEventType kind, void (*offlineAnswer)(), std::string_view method,
                         const Android::Arguments& arguments = {});
 
     // The steps that wait for a reply
@@ -137,7 +137,7 @@ private:
     void FacebookGetRankUsrInfo();
 
     // Running a flow
-    void BeginProc(int score, int index, std::initializer_list<ProcFlow> steps);
+    void BeginProc(std::initializer_list<ProcFlow> steps, int index = 0, int score = 0);
     void ResetSdkProc();
     void SetProcData(std::string id, int score, int idx);
     void AddChildPro(const ProcFlow& step);
@@ -145,6 +145,7 @@ private:
     void RunStep(SDKEventType type);
     void ExecCallback();
     void TimeOut(SDKEventType slowStep);
+    static bool IsWaitingFor(SDKEventType step) { return status == SDKStatus::waiting && eventType == step; }
 
     static inline std::vector<ProcFlow> sdkProcess;
     SDKProcessData processData;

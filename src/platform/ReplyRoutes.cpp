@@ -1,0 +1,126 @@
+#include "platform/ReplyRoutes.h"
+
+// PENDING(ReplyRoutes): drop each [[maybe_unused]] once the routes below are all in.
+namespace game::ReplyRoutes {
+namespace {
+
+using enum SDKEventType;
+
+/// Calls `handler` on the asker, if that is a `Screen`.
+template <class Screen, class... Arguments>
+void Tell(Component& asker, void (Screen::*handler)(Arguments...), Arguments... arguments) {
+    if (auto* screen = dynamic_cast<Screen*>(&asker)) (screen->*handler)(arguments...);
+}
+
+[[maybe_unused]] bool IsNamed(const Component& asker, std::string_view name) {
+    return asker.object().name == name;
+}
+
+}  // namespace
+
+void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unused]] bool isWatched) {
+    switch (purpose) {
+        case viewAdvForGold:
+            // PENDING(MenuUiManager): Tell(asker, isWatched ? &MenuUiManager::AdvForGoldCallback :
+            // &MenuUiManager::AdvForGoldFailedCallback);
+
+            // PENDING(CoinsShopUi): if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
+            break;
+        case viewAdvForMoreArrow:
+            // PENDING(GameUiManger): Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow :
+            // &GameUiManger::ViewAdvForExtralArrowFailed);
+            break;
+        case viewAdvForReflushMissionPool:
+            // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::ReflushMissionsCallback :
+            // &MissionUIManager::ReflushMissionsFailedCallback);
+            break;
+        case viewAdvForDoubleChest:
+        case viewAdvForDoubleArchieve:
+        case viewAdvForDoubleDaily:
+        case viewAdvForDoubleSign:
+            // PENDING(ViewAdvForDouble): Tell(asker, isWatched ? &ViewAdvForDouble::ShowAward :
+            // &ViewAdvForDouble::ViewVideoForDoubleFailed);
+            break;
+        case viewAdvForTryEquip:
+            // PENDING(PushEquip): if (IsNamed(asker, "palPushEquip")) Tell(asker, isWatched ?
+            // &PushEquip::ViewVideoSuccessCallback : &PushEquip::ViewVideoFailedCallback);
+
+            // PENDING(EquipShopUiManager): if (IsNamed(asker, "EQSUiControl")) Tell(asker, isWatched ?
+            // &EquipShopUiManager::ViewVideoSuccessCallback : &EquipShopUiManager::ViewVideoFailedCallback);
+
+            // PENDING(TryEquipPush): if (IsNamed(asker, "palPushTryEquip") || IsNamed(asker,
+            // "palFailedPusEquip(Clone)")) Tell(asker, isWatched ? &TryEquipPush::ViewVideoSuccessCallback :
+            // &TryEquipPush::ViewVideoFailedCallback);
+            break;
+        case viewAdvForTrain:
+            // PENDING(TranlevUiManager): if (IsNamed(asker, "TRMPUiController")) Tell(asker, isWatched ?
+            // &TranlevUiManager::ViewVedioForTrainSuccess : &TranlevUiManager::ViewVedioForTrainFailed);
+
+            // PENDING(TrainFinishUi): if (IsNamed(asker, "TRFNUiManager")) Tell(asker, isWatched ?
+            // &TrainFinishUi::ViewVedioForTrainSuccess : &TrainFinishUi::ViewVedioForTrainFailed);
+            break;
+        case viewAdvForSkipMission:
+            // PENDING(MissionUIManager): Tell(asker, isWatched ?
+            // &MissionUIManager::ViewAdvForSkipMissionCallback :
+            // &MissionUIManager::SkipMissionFailedCallback);
+            break;
+        case viewAdvForTryUnlockEquip:
+            // PENDING(GiveGiftBorder): Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback :
+            // &GiveGiftBorder::ViewVideoFailedCallback);
+            break;
+        case viewAdvForChallengeCD:
+            // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::RefreshAfterUnlockCD :
+            // &MissionUIManager::RefreshChallengeFailedCallback);
+            break;
+        case viewAdvForDrawPrize:
+            // PENDING(PrizeUiManager): Tell(asker, isWatched ? &PrizeUiManager::ViewAdvForExtralArrow :
+            // &PrizeUiManager::ViewAdvForExtralArrowFailed);
+            break;
+        default: break;
+    }
+}
+
+void Products([[maybe_unused]] Component& asker) {
+    // PENDING(TopUiManager): if (IsNamed(asker, "TopUi")) Tell(asker,
+    // &TopUiManager::LoadIapProductsCallback);
+}
+
+void Purchase([[maybe_unused]] Component& asker, [[maybe_unused]] bool isPaid) {
+    // PENDING(CoinsShopUi): if (IsNamed(asker, "DiamondShopUiController") || IsNamed(asker,
+    // "CoinShopUiController")) Tell(asker, &CoinsShopUi::BuyCallback, isPaid);
+
+    // PENDING(RechargetGiftUi): if (IsNamed(asker, "palRechargeGift")) Tell(asker,
+    // &RechargetGiftUi::BuyCallback, isPaid);
+}
+
+void DiamondPurchase([[maybe_unused]] Component& asker, [[maybe_unused]] bool isPaid) {
+    // PENDING(DiamondShopUi): Tell(asker, &DiamondShopUi::BuyCallback, isPaid);
+}
+
+void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {
+    switch (step) {
+        case callbackLogin:
+            // PENDING(GameStasticsUi): if (IsNamed(asker, "STTUiController")) Tell(asker,
+            // &GameStasticsUi::RefeshSelfWhenLoginSuc);
+
+            // PENDING(TopUiManager): Tell(asker, &TopUiManager::RefeshSelfWhenLoginSuc);
+            break;
+        case callbackFBRankSuc:
+        case callbackGGPLBSuc:
+            // PENDING(ChallengeRankingManager): Tell(asker, &ChallengeRankingManager::LoadSucCallback);
+            break;
+        case callbackFBRankFail:
+        case callbackGGPLBFail:
+            // PENDING(ChallengeRankingManager): Tell(asker, &ChallengeRankingManager::LoadFailCallback);
+            break;
+        case callBackMatchOppentSuc:
+            // PENDING(ClassicMatchUi): Tell(asker, &ClassicMatchUi::MatchOppentSuccessCallback);
+
+            // PENDING(ClassicMatching): Tell(asker, &ClassicMatching::MatchOppentSuccessCallback); (only if
+            // it declares its own; never tell one screen twice)
+            break;
+        default: break;
+    }
+}
+
+}  // namespace game::ReplyRoutes
