@@ -7,6 +7,9 @@ namespace engine {
 /// Looks along its object's z axis. The shown camera of the highest order draws the screen.
 class Camera : public Enlisted<Camera> {
 public:
+    Camera();
+    ~Camera() override;
+
     /// Vertical, in degrees.
     float fov = 60;
     float near = 0.05f;
@@ -17,6 +20,9 @@ public:
 
     /// The camera that draws the screen, if any.
     static Ref<Camera> Main();
+    /// The nearest stage of any camera, shown or not, that holds `object`; null in the open world.
+    static const Object* StageOf(const Object& object);
+    static bool IsStage(const Object& object);
 
     /// Pixels from the bottom left; z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;

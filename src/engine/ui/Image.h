@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Resolution.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ public:
     void FitToSprite() { object().SetSize(ShownSprite().Size()); }
 
     void Paint(Painter& painter, const Mat4& world) override;
+
+private:
+    Resolution resolution_;
 };
 
 constexpr std::string_view NamesOf(Image::Fit) {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/render/Font.h"
 #include "engine/scene/Values.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Resolution.h"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ public:
     ~Text() override;
 
     std::string text;
-    std::string font = "bold";
+    Font font = Font::bold;
     float fontSize = 28;
     Alignment align;
     float outline = 0;
@@ -33,7 +35,10 @@ public:
 
 private:
     struct Shaped;
+    const Shaped& Shape();
+
     std::unique_ptr<Shaped> shaped_;
+    Resolution resolution_;
 };
 
 }  // namespace engine

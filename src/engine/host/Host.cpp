@@ -1,0 +1,87 @@
+#include "engine/host/Host.h"
+
+#include <thread>
+
+#include "engine/App.h"
+#include "engine/core/Log.h"
+#include "engine/host/Audio.h"
+#include "engine/host/Device.h"
+#include "engine/host/Files.h"
+#include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Settings.h"
+
+namespace engine::Host {
+namespace {
+
+using Timer = std::chrono::steady_clock;
+using Interval = std::chrono::duration<float>;
+
+constexpr int kUsageStatus = 2;
+
+struct Options {
+    std::filesystem::path save, resources;
+};
+
+std::optional<Options> ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (size_t i = 1; i < arguments.size(); i += 2) {
+        const std::string_view name = arguments[i];
+        if (i + 1 == arguments.size() || (name != "--save" && name != "--resources")) return std::nullopt;
+        (name == "--save" ? options.save : options.resources) = arguments[i + 1];
+    }
+    return options;
+}
+
+void RunFrames(Window& window) {
+    Renderer renderer;
+    Timer::time_point lastStart = Timer::now();
+    while (true) {
+        if (window.PumpEvents()) lastStart = Timer::now();
+        if (App::IsQuitting()) return;
+
+        const Timer::time_point start = Timer::now();
+        if (App::Frame(Interval(start - std::exchange(lastStart, start)).count())) {
+            renderer.Draw();
+            window.Present();
+        }
+        // Presenting waits for the display where it can, and then this has nothing left to wait for.
+        std::this_thread::sleep_for(Interval(0.97f * window.RefreshPeriod()) - (Timer::now() - start));
+    }
+}
+
+void Play(const Game& game, const Options& options) {
+    // The window comes first: without a display nothing else should be touched.
+    Window window(game.title, game.windowSize, true);
+    if (!options.resources.empty()) Files::AddOverlay(options.resources);
+    Settings::Open(options.save.empty() ? Device::UserDataFolder(game.name) : options.save);
+    Audio::Open();
+    try {
+        game.launch();
+        RunFrames(window);
+    } catch (const std::exception& error) {
+        App::Fail(error.what());
+    }
+    App::Shutdown();
+    Audio::Close();
+    Settings::Close();
+    if (App::Failure()) window.ShowError(*App::Failure());
+}
+
+}  // namespace
+
+int Run(const Game& game, std::span<char*> arguments) {
+    const std::optional<Options> options = ParseOptions(arguments);
+    if (!options) {
+        fmt::print(stderr, "Usage: {} [--save DIR] [--resources DIR]\n", game.name);
+        return kUsageStatus;
+    }
+    try {
+        Play(game, *options);
+    } catch (const std::exception& error) {
+        App::Fail(error.what());
+    }
+    return App::Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace engine::Host

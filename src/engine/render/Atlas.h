@@ -1,0 +1,84 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// A picture within a texture. It is good until the end of the frame.
+struct Patch {
+    GLuint texture = 0;
+    /// The texture coordinates of its bottom left and its top right corner.
+    Vec2 from{0}, to{1};
+    /// In pixels.
+    Vec2 size{1};
+
+    Vec2 At(Vec2 fraction) const { return from + (to - from) * fraction; }
+};
+
+/// A key for the atlas, from everything that decides how a picture looks.
+template <class... Values>
+uint64_t KeyOf(const Values&... values) {
+    uint64_t key = 0;
+    const auto mix = [&]<class T>(const T& value) {
+        if constexpr (std::is_same_v<T, Color>) {
+            key ^= KeyOf(value.r, value.g, value.b, value.a);
+        } else {
+            key ^= std::hash<T>{}(value);
+        }
+        key = (key + 1) * 0x9e3779b97f4a7c15;
+        key ^= key >> 32;
+    };
+    (mix(values), ...);
+    return key;
+}
+
+/// Packs pictures into shared textures as they are asked for. Beyond its budget it forgets the texture that
+/// has gone unused for longest; what was on it is made again when it is next wanted.
+class Atlas {
+public:
+    /// `make` gives the `Bitmap`, and is called only if the atlas does not hold it.
+    template <class Make>
+    Patch Get(uint64_t key, Make make) {
+        const auto known = entries_.find(key);
+        const Entry& entry = known != entries_.end() ? known->second : Add(key, make());
+        entry.page->lastUsed = frame_;
+        return entry.patch;
+    }
+    /// The sprite, made for showing it over that many pixels; plain white for an absent one.
+    Patch Get(const Sprite& sprite, Vec2 pixels);
+
+    void BeginFrame(size_t budgetBytes);
+    size_t Bytes() const;
+
+private:
+    /// A row of pictures of about one height, filled from the left.
+    struct Shelf {
+        Pixels next;
+        int height;
+    };
+    struct Page {
+        Pixels size;
+        gl::Texture texture = gl::MakeTexture(size);
+        std::vector<Shelf> shelves;
+        uint64_t lastUsed = 0;
+
+        std::optional<Pixels> Reserve(Pixels room);
+    };
+    struct Entry {
+        Page* page;
+        Patch patch;
+    };
+
+    const Entry& Add(uint64_t key, const Bitmap& bitmap);
+    std::pair<Page*, Pixels> Reserve(Pixels room);
+
+    std::list<Page> pages_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

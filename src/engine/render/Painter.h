@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Placement.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+class Camera;
+class WorldRenderer;
+
+using Corners = std::array<Vec2, 4>;
+
+/// From the bottom left, anticlockwise.
+inline Corners CornersOf(const Rect& rect) {
+    return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+/// All of a patch, in fractions of it.
+inline const Rect kWhole{Vec2(0), Vec2(1)};
+
+struct Brush {
+    Patch patch;
+    Color color;
+    bool additive = false;
+};
+
+/// Draws the canvases. Each `Graphic` paints itself with it, in tree order.
+class Painter {
+public:
+    Painter(Atlas& atlas, WorldRenderer& world, Renderer::Stats& stats);
+
+    // For the renderer. Gathering draws the views' stages, so it comes before the screen is begun.
+    void Gather();
+    void Submit();
+
+    // For graphics
+    Atlas& GetAtlas() const { return atlas_; }
+    /// False if the area is clipped away or off screen, when its pixels need not be made.
+    bool Shows(const Placement& placement, const Rect& area) const;
+    /// Stretches `part` of the brush's patch, in fractions from its bottom left, over `area`.
+    void Fill(const Brush& brush, const Placement& placement, const Rect& area, const Rect& part = kWhole);
+    void Fill(const Brush& brush, const Placement& placement, const Corners& points, const Corners& parts);
+    /// Draws what a staged camera sees into a picture.
+    Patch Photograph(const Camera& camera, Pixels size, float aspect);
+
+private:
+    void Visit(const Object& object, const Mat4& world);
+    void SetClip(std::optional<Rect> clip);
+
+    Atlas& atlas_;
+    WorldRenderer& world_;
+    Renderer::Stats& stats_;
+    Batch batch_;
+    std::optional<Rect> clip_;
+    /// Those that this frame's photographs are on, and those of the last frame that can be used again.
+    std::list<RenderTarget> photographs_, spareTargets_;
+};
+
+}  // namespace engine

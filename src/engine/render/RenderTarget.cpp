@@ -1,0 +1,47 @@
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+namespace {
+
+/// The most that every OpenGL ES 3 device offers.
+constexpr int kSamples = 4;
+
+void Attach(GLenum attachment, GLuint buffer, GLenum format, Pixels size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(Pixels size, GLenum format) : size_(size) {
+    Bind();
+    Attach(GL_COLOR_ATTACHMENT0, color_, format, size);
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, size);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_.x, size_.y);
+}
+
+GLuint RenderTarget::Resolve() {
+    if (!resolved_) {
+        resolved_.emplace(gl::MakeTexture(size_));
+        glBindFramebuffer(GL_FRAMEBUFFER, resolved_->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolved_->texture, 0);
+    }
+    ResolveTo(resolved_->framebuffer);
+    return resolved_->texture;
+}
+
+void RenderTarget::ResolveTo(GLuint framebuffer) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A phone's graphics chip need then never write the samples out to memory.
+    constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(kSpent), kSpent);
+}
+
+}  // namespace engine

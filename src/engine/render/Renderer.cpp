@@ -1,0 +1,103 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+namespace {
+
+/// Sprites and texts are made at the size shown, so the room that they need grows with the screen.
+size_t AtlasBudget(Pixels screen) {
+    constexpr size_t kLeast = 32 << 20, kScreenfuls = 10;
+    return std::max(kLeast, kScreenfuls * sizeof(Texel) * screen.x * screen.y);
+}
+
+void BindScreen(Pixels size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+GLenum ScreenFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    Stats& stats;
+    Atlas atlas;
+    WorldRenderer world{atlas, stats};
+    Painter painter{atlas, world, stats};
+    /// Only the world is multisampled. The UI's pictures bring their own smooth edges.
+    std::optional<RenderTarget> worldTarget;
+
+    void DrawWorld(const Camera& camera, Pixels size) {
+        if (!worldTarget || worldTarget->Size() != size) worldTarget.emplace(size, ScreenFormat());
+        worldTarget->Bind();
+        world.Draw(Viewpoint(camera, static_cast<float>(size.x) / size.y, size.y));
+        worldTarget->ResolveToScreen();
+    }
+};
+
+Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    const Pixels size = glm::max(Pixels(Screen::Size()), 1);
+    stats_ = {};
+    parts_->atlas.BeginFrame(AtlasBudget(size));
+    parts_->painter.Gather();
+
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) parts_->DrawWorld(*camera, size);
+    BindScreen(size);
+    if (!camera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    parts_->painter.Submit();
+    stats_.atlasBytes = parts_->atlas.Bytes();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Picture Renderer::Capture() {
+    const Pixels size(Screen::Size());
+    Bitmap upsideDown(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.cells.data());
+
+    Picture picture{size.x, size.y};
+    picture.rgba.reserve(upsideDown.cells.size() * sizeof(Texel));
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Texel texel = upsideDown.At(x, y);
+            picture.rgba.insert(picture.rgba.end(), {texel.x, texel.y, texel.z, 255});
+        }
+    }
+    return picture;
+}
+
+void SavePng(const Picture& picture, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/Sprite.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/host/Files.h"
+#include "engine/render/SpriteSource.h"
+
+namespace engine {
+namespace {
+
+std::string spriteRoot;
+uint64_t sourceCount = 0;
+
+class SvgSource : public Sprite::Source {
+public:
+    explicit SvgSource(std::string file) : file_(std::move(file)) {
+        pugi::xml_document document;
+        const pugi::xml_node root = Parse(document);
+        size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
+        if (size.x <= 0 || size.y <= 0) throw ContentError("it has no width and height");
+    }
+
+    Pixels PixelsFor(Vec2 shown) const override { return WholePixels(shown); }
+
+private:
+    pugi::xml_node Parse(pugi::xml_document& document) const {
+        const pugi::xml_parse_result result = document.load_buffer(file_.data(), file_.size());
+        if (!result) throw ContentError(result.description());
+        return document.document_element();
+    }
+
+    /// The decoder can only scale both ways alike, which would leave a last row half empty. So the drawing
+    /// itself is told its size.
+    Bitmap Make(Pixels pixels) const override {
+        pugi::xml_document document;
+        pugi::xml_node root = Parse(document);
+        const auto set = [&](const char* name, const std::string& value) {
+            root.remove_attribute(name);
+            root.append_attribute(name) = value.c_str();
+        };
+        if (!root.attribute("viewBox")) set("viewBox", fmt::format("0 0 {} {}", size.x, size.y));
+        set("width", ToText(pixels.x));
+        set("height", ToText(pixels.y));
+        set("preserveAspectRatio", "none");
+        std::ostringstream sized;
+        root.print(sized, "", pugi::format_raw);
+        return DecodeBitmap(sized.view());
+    }
+
+    std::string file_;
+};
+
+/// A source with pixels of its own: it can be shrunk, but gains nothing by being enlarged.
+class RasterSource : public Sprite::Source {
+public:
+    Pixels PixelsFor(Vec2 shown) const override { return WholePixels(glm::min(shown, size)); }
+};
+
+class PngSource : public RasterSource {
+public:
+    explicit PngSource(std::string file) : file_(std::move(file)) {
+        constexpr size_t kWidthAt = 16, kHeightAt = 20;
+        if (!file_.starts_with("\x89PNG") || file_.size() < kHeightAt + 4) throw ContentError("it is not a PNG");
+        size = Vec2(NumberAt(kWidthAt), NumberAt(kHeightAt));
+    }
+
+private:
+    uint32_t NumberAt(size_t offset) const {
+        uint32_t number = 0;
+        for (const unsigned char byte : file_.substr(offset, 4)) number = number << 8 | byte;
+        return number;
+    }
+
+    Bitmap Make(Pixels pixels) const override { return Shrink(DecodeBitmap(file_), pixels); }
+
+    std::string file_;
+};
+
+class PictureSource : public RasterSource {
+public:
+    explicit PictureSource(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {
+        size = Vec2(picture_->width, picture_->height);
+    }
+
+private:
+    Bitmap Make(Pixels pixels) const override { return Shrink(ToBitmap(*picture_), pixels); }
+
+    std::shared_ptr<const Picture> picture_;
+};
+
+std::shared_ptr<Sprite::Source> OpenSource(const std::string& path) try {
+    if (auto file = Files::Read(path + ".svg")) return std::make_shared<SvgSource>(std::move(*file));
+    if (auto file = Files::Read(path + ".png")) return std::make_shared<PngSource>(std::move(*file));
+    return nullptr;
+} catch (const ContentError& error) {
+    Log::Error("The sprite \"{}\" is damaged: {}", path, error.what());
+    return nullptr;
+}
+
+}  // namespace
+
+Sprite::Source::Source() : id(++sourceCount) {}
+
+Bitmap Sprite::Source::Rasterize(Pixels pixels) const try {
+    return Make(pixels);
+} catch (const ContentError& error) {
+    Log::Error("The sprite \"{}\" is damaged: {}", path, error.what());
+    return Bitmap(pixels);
+}
+
+Sprite::Sprite(std::shared_ptr<const Picture> picture) {
+    if (picture && !picture->rgba.empty()) source_ = std::make_shared<PictureSource>(std::move(picture));
+}
+
+Sprite Sprite::Load(std::string_view path) {
+    static std::map<std::string, Sprite, std::less<>> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+
+    Sprite sprite;
+    sprite.source_ = OpenSource(std::string(path));
+    if (!sprite) return sprite;
+    sprite.source_->path = path;
+    return loaded[sprite.Path()] = sprite;
+}
+
+void Sprite::SetRoot(std::string folder) {
+    spriteRoot = std::move(folder);
+}
+
+const std::string& Sprite::Path() const {
+    static const std::string none;
+    return source_ ? source_->path : none;
+}
+
+Vec2 Sprite::Size() const {
+    return source_ ? source_->size : Vec2(0);
+}
+
+void Read(Sprite& value, std::string_view text, const ReadContext&) {
+    value = {};
+    if (text.empty()) return;
+    const std::string path = text.starts_with('/') ? std::string(text.substr(1)) : spriteRoot + std::string(text);
+    value = Sprite::Load(path);
+    if (!value) throw ContentError(fmt::format("there is no sprite \"{}\"", path));
+}
+
+}  // namespace engine

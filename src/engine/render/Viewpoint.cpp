@@ -1,0 +1,52 @@
+#include "engine/render/Viewpoint.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+Viewpoint::Viewpoint(const Camera& camera, float aspect, int height)
+    : stage_(camera.stage.Get()), base_(stage_), height_(height) {
+    while (base_ && !camera.object().IsWithin(*base_)) base_ = base_->Parent().Get();
+
+    const Mat4 placed = Place(camera.object());
+    const Quat turn = glm::conjugate(base_ ? base_->Rotation() : Euler(Vec3(0))) * camera.object().Rotation();
+    eye = placed[3];
+    right = turn * kRight;
+    up = turn * kUp;
+    forward = turn * kForward;
+
+    const Mat4 projection = camera.ProjectionMatrix(aspect);
+    slope = {1 / projection[0].x, 1 / projection[1].y};
+    toClipSpace = projection * glm::translate(glm::mat4_cast(glm::conjugate(turn)), -eye);
+}
+
+bool Viewpoint::Sees(const Object& object) const {
+    return Camera::StageOf(object) == stage_ && (stage_ || !object.GetAbove<Canvas>());
+}
+
+Mat4 Viewpoint::Place(const Object& object) const {
+    if (!base_) return object.WorldMatrix();
+    Mat4 placed(1);
+    for (const Object* link = &object; link && link != base_; link = link->Parent().Get()) {
+        placed = link->LocalMatrix() * placed;
+    }
+    return placed;
+}
+
+bool Viewpoint::MayShow(const Bounds& bounds, const Mat4& placed) const {
+    // The six planes are carried into the box's own units, so any scale or shear is allowed for.
+    const Mat4 toClip = toClipSpace * placed;
+    const Vec4 center(bounds.Center(), 1);
+    const Vec3 reach = (bounds.max - bounds.min) / 2.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec4 plane = glm::row(toClip, 3) + side * glm::row(toClip, axis);
+            if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/render/WorldRenderer.h"
+
+#include "engine/render/Cord.h"
+#include "engine/render/EffectPainter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Trail.h"
+#include "engine/render/WorldShaders.h"
+
+namespace engine {
+namespace {
+
+/// Shadows lie this far above the ground, to clear the lines that are painted on it.
+constexpr float kShadowLift = 0.03f;
+
+/// A stage is lit from over the camera's left shoulder, in white.
+Light LightFor(const Viewpoint& view) {
+    if (!view.IsStaged()) return Lighting::Shown().empty() ? Light{} : *Lighting::Shown().back();
+    return {.sun = 0.45f * view.right - 0.6f * view.up + 0.66f * view.forward,
+            .sunColor = {0.52f, 0.51f, 0.49f},
+            .ambientSky = {0.74f, 0.75f, 0.77f},
+            .ambientGround = {0.52f, 0.52f, 0.53f}};
+}
+
+/// The haze at a distance is the distance times x, plus y.
+Vec2 HazeRamp(const Light& light) {
+    const float depth = light.hazeEnd - light.hazeStart;
+    return depth > 0 ? Vec2(1, -light.hazeStart) / depth : Vec2(0);
+}
+
+/// Slides every point along the sun's rays to the ground.
+Mat4 OntoGround(Vec3 sun) {
+    const Vec3 slide = sun / std::max(-sun.y, 0.1f * glm::length(sun));
+    Mat4 flatten(1);
+    flatten[1] = {slide.x, 0, slide.z, 0};
+    flatten[3].y = kShadowLift;
+    return flatten;
+}
+
+void SetLight(const gl::Program& program, const Viewpoint& view, const Light& light) {
+    program.Set("eye", view.eye);
+    program.Set("skyward", view.IsStaged() ? view.up : kUp);
+    program.Set("toSun", -Normalized(light.sun));
+    program.Set("sunColor", light.sunColor);
+    program.Set("ambientSky", light.ambientSky);
+    program.Set("ambientGround", light.ambientGround);
+    program.Set("hazeRamp", HazeRamp(light));
+    program.Set("hazeColor", light.haze);
+}
+
+template <class Effect>
+void PaintAll(EffectPainter& painter) {
+    for (const Effect* effect : Effect::Shown()) {
+        if (painter.GetView().Sees(effect->object())) effect->Paint(painter);
+    }
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(Atlas& atlas, Renderer::Stats& stats)
+    : atlas_(atlas), stats_(stats), sky_(shaders::kSky), shadow_(shaders::kShadow) {}
+
+void WorldRenderer::Draw(const Viewpoint& view) {
+    Pass pass{view, LightFor(view)};
+    Gather(pass);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    DrawSurfaces(pass, pass.solid, true);
+
+    glDepthMask(GL_FALSE);
+    if (!view.IsStaged()) DrawSky(pass);
+    glEnable(GL_BLEND);
+    DrawShadows(pass);
+    DrawSurfaces(pass, pass.seeThrough, false);
+    DrawEffects(view);
+}
+
+void WorldRenderer::Gather(Pass& pass) {
+    const Viewpoint& view = pass.view;
+    const Mat4 ontoGround = OntoGround(pass.light.sun);
+    for (const MeshRenderer* renderer : MeshRenderer::Shown()) {
+        if (!renderer->mesh || renderer->color.a <= 0 || !view.Sees(renderer->object())) continue;
+        const Mat4 placed = view.Place(renderer->object());
+        if (glm::determinant(glm::mat3(placed)) == 0) continue;
+
+        for (const ModelStore::Part& part : models_.PartsOf(*renderer->mesh)) {
+            const Material& material = renderer->material ? *renderer->material : part.material;
+            const float distance = glm::distance(view.eye, Vec3(placed * Vec4(part.bounds.Center(), 1)));
+            const Item item{&part, &material, placed, material.color * renderer->color, renderer->queue, distance};
+            if (view.MayShow(part.bounds, placed)) {
+                (material.transparent || renderer->color.a < 1 ? pass.seeThrough : pass.solid).push_back(item);
+            }
+            if (renderer->shadow && !view.IsStaged() && view.MayShow(part.bounds, ontoGround * placed)) {
+                pass.casters.push_back(item);
+            }
+        }
+    }
+    // Solid things go from near to far, so that what they hide is never shaded.
+    std::ranges::stable_sort(pass.solid, {}, [](const Item& item) { return std::pair(item.queue, item.distance); });
+    std::ranges::stable_sort(pass.seeThrough, std::greater{}, &Item::distance);
+}
+
+void WorldRenderer::DrawSurfaces(const Pass& pass, const std::vector<Item>& items, bool areSolid) {
+    const gl::Program* inUse = nullptr;
+    for (const Item& item : items) {
+        const Material& material = *item.material;
+        const gl::Program& program = ProgramFor(material);
+        if (std::exchange(inUse, &program) != &program) {
+            program.Use();
+            program.Set("leastAlpha", areSolid ? 1.0f : 0.0f);
+            SetLight(program, pass.view, pass.light);
+        }
+        program.Set("toClipSpace", pass.view.toClipSpace * item.placed);
+        program.Set("tint", item.tint);
+        if (!material.unlit) {
+            program.Set("placed", item.placed);
+            program.Set("normalsPlaced", Mat4(glm::transpose(glm::inverse(glm::mat3(item.placed)))));
+            program.Set("gloss", material.gloss);
+            program.Set("metal", material.metal);
+            program.Set("doubleSided", material.doubleSided ? 1.0f : 0.0f);
+        }
+        if (material.texture) glBindTexture(GL_TEXTURE_2D, models_.TextureOf(material.texture));
+        DrawPart(item);
+    }
+}
+
+void WorldRenderer::DrawSky(const Pass& pass) {
+    sky_.Use();
+    sky_.Set("forward", pass.view.forward);
+    sky_.Set("right", pass.view.right * pass.view.slope.x);
+    sky_.Set("up", pass.view.up * pass.view.slope.y);
+    sky_.Set("skyTop", pass.light.skyTop);
+    sky_.Set("skyHorizon", pass.light.skyHorizon);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats_.CountDraw(1);
+}
+
+void WorldRenderer::DrawShadows(const Pass& pass) {
+    if (pass.casters.empty()) return;
+    shadow_.Use();
+    shadow_.Set("shadowColor", Premultiplied(pass.light.shadowColor));
+    shadow_.Set("hazeRamp", HazeRamp(pass.light));
+    // The stencil lets each pixel be darkened only once, however many shadows fall on it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    const Mat4 groundToClipSpace = pass.view.toClipSpace * OntoGround(pass.light.sun);
+    for (const Item& item : pass.casters) {
+        shadow_.Set("toClipSpace", groundToClipSpace * item.placed);
+        shadow_.Set("placed", item.placed);
+        DrawPart(item);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void WorldRenderer::DrawEffects(const Viewpoint& view) {
+    EffectPainter painter(view, atlas_, effects_);
+    PaintAll<Cord>(painter);
+    PaintAll<Trail>(painter);
+    PaintAll<Particles>(painter);
+    effects_.Submit(view.toClipSpace, stats_);
+}
+
+void WorldRenderer::DrawPart(const Item& item) {
+    const bool isMirrored = glm::determinant(glm::mat3(item.placed)) < 0;
+    glFrontFace(isMirrored ? GL_CW : GL_CCW);
+    gl::SetEnabled(GL_CULL_FACE, !item.material->doubleSided);
+    glBindVertexArray(item.part->layout);
+    glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT, nullptr);
+    stats_.CountDraw(item.part->indexCount / 3);
+}
+
+const gl::Program& WorldRenderer::ProgramFor(const Material& material) {
+    const bool isLit = !material.unlit, isTextured = static_cast<bool>(material.texture);
+    std::optional<gl::Program>& program = surface_[isLit][isTextured];
+    if (!program) {
+        program.emplace(shaders::kSurface,
+                        fmt::format("{}\n{}", isLit ? "#define LIT" : "", isTextured ? "#define TEXTURED" : ""));
+    }
+    return *program;
+}
+
+}  // namespace engine
