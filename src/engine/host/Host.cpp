@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/core/Log.h"

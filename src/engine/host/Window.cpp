@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/core/Input.h"
@@ -38,8 +39,8 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 wanted, bool visible) {
 
     const glm::ivec2 size = visible ? FitOnDisplay(wanted, 0) : glm::ivec2(wanted);
     const Uint32 kind = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_OPENGL | kind);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y, SDL_WINDOW_OPENGL | kind);
     if (!window) Fail("Cannot open a window with OpenGL ES 3");
     return window;
 }
@@ -67,7 +68,8 @@ Window::Video::Video(bool visible) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (visible && (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
+        throw std::runtime_error(
+            "There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
     }
 }
 
@@ -120,7 +122,8 @@ float Window::RefreshPeriod() const {
 }
 
 void Window::ShowError(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(), window_.get());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(),
+                             window_.get());
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -167,8 +170,10 @@ void Window::HandlePointer(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return Input::PostUp(kMouseFinger);
-        case SDL_FINGERDOWN: return Input::PostDown(static_cast<int>(touch.fingerId), ToScreen({touch.x, touch.y}));
-        case SDL_FINGERMOTION: return Input::PostMove(static_cast<int>(touch.fingerId), ToScreen({touch.x, touch.y}));
+        case SDL_FINGERDOWN:
+            return Input::PostDown(static_cast<int>(touch.fingerId), ToScreen({touch.x, touch.y}));
+        case SDL_FINGERMOTION:
+            return Input::PostMove(static_cast<int>(touch.fingerId), ToScreen({touch.x, touch.y}));
         case SDL_FINGERUP: return Input::PostUp(static_cast<int>(touch.fingerId));
     }
 }
