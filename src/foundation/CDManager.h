@@ -118,6 +118,15 @@ public:
     static int GetTotalOnlineCount(GameMode mode);
     /// `index` is the arena's position, from 0.
     static int GetOnlineCount(GameMode mode, int index);
+
+private:
+    static void LoadAdvGoldCD();
+    static void LoadEquipTries();
+    static void LoadFreePrizes();
+    static void RestoreStrengthOffline();
+    static void SetRefill(std::string start, float carried);
+    /// Strength can also be spent without `CastOneStrenth`, and so before any refill has begun.
+    static void EnsureRefillRuns();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/DescManager.h"
 #include "modes/AiMatchData.h"
 #include "modes/classic/ClassicSoloData.h"
 #include "modes/course/GameCourseData.h"
@@ -10,7 +11,8 @@
 #include "shooting/GameLevData.h"
 #include "shooting/SpecicalTargetData.h"
 
-/// The readers of the level and mode tables. Each gives new records in table order, or throws `ContentError`.
+/// The readers of the level, mode and description tables. Each gives new records in table order, or throws
+/// `ContentError`.
 namespace game::JsonUtil {
 
 /// Training, mission and prize levels.
@@ -23,5 +25,6 @@ std::vector<DentargAiData> ParseRushAiMatchADatas();
 std::vector<GameCourseData> parseCourseDatas();
 /// The layouts of balloons, of gifts or, for any other type, of bottles.
 std::vector<SpecicalTargetData> ParseSpecicalTargetDatas(TargetType type);
+std::vector<DsecPrimitive> ParseGameDescDatas();
 
 }  // namespace game::JsonUtil
