@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the model, template and icon of every piece of equipment, and the archer's arms."""
 
-from equipment import arms, arrows, bows, gloves, icons, sights
+from equipment import archer, arms, arrows, bows, gloves, icons, sights
 from mesh import RESOURCES, join, tube, write_glb
 
 MODELS = "models/equip"
@@ -9,7 +9,7 @@ TEMPLATES = "prefeb/Veradintide/game/equip"
 MATERIALS = "prefeb/Veradintide/game/character/Materials"
 ICONS = "ArcherySprite/Veradintide/EquipShop"
 
-TRIANGLE_BUDGETS = {"bow": 1200, "arrow": 300, "sight": 500, "arms": 1200, "glove": 1200}
+TRIANGLE_BUDGETS = {"bow": 1200, "arrow": 300, "sight": 500, "arms": 1200, "archer": 500, "glove": 1200}
 
 
 def output(path):
@@ -46,7 +46,8 @@ def write_item(kind, item, mesh, icon, **parameters):
 def write_bow(item, bow):
     mesh, (_, height, depth) = bows.build(bow), bow.tip
     string = tube([(0, -height, depth), (0, height, depth)], 0.003, 4).paint(bow.string)
-    write_item("bow", item, mesh, icons.bow(mesh + string), tip=f"{height:.3f}", string=bow.string)
+    write_item("bow", item, mesh, icons.bow(mesh + string), tip=f"{height:.3f}", cant=bows.CANT,
+               string=bow.string)
 
 
 def write_arrow(item, arrow):
@@ -55,7 +56,8 @@ def write_arrow(item, arrow):
 
 
 def write_sight(item, sight):
-    write_item("sight", item, sights.build(sight), icons.sight(sights.build(sight, weight=3)))
+    icon = icons.sight(sights.build(sight, weight=2.6) + sights.backdrop(sight))
+    write_item("sight", item, sights.build(sight), icon)
 
 
 def write_glove(item, glove, showcase):
@@ -70,6 +72,7 @@ def write_glove(item, glove, showcase):
 def main():
     showcase = arms.showcase_glove()
     write_model("arms", {**arms.bow_arm(), **arms.drawing_arm()})
+    write_model("archer", {"archer": archer.build()})
     write_model("glove", showcase)
     for item, glove in gloves.GLOVES.items():
         write_glove(item, glove, showcase)

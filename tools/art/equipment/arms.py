@@ -7,13 +7,15 @@ import numpy as np
 
 from mesh import Material, circle, join, loft, spline, tube, unit
 
+from .bows import CANT
 from .gloves import CUFF, FINGER, GUARD, HAND, SKIN
 
 GEAR = Material("gear", textured=True)
-JERSEY, JERSEY_TRIM, TAB = "#f4f7fb", "#2476e0", "#6b3f22"
+JERSEY, JERSEY_TRIM = "#2a62c4", "#f4f7fb"
+DRAW_GLOVE, FINGER_STALL = "#59627a", "#b9793f"
 
 # Half width and half thickness from the wrist to the knuckles.
-PALM = np.array([(0.025, 0.020), (0.036, 0.021), (0.043, 0.018), (0.043, 0.013), (0.034, 0.002)])
+PALM = np.array([(0.025, 0.020), (0.036, 0.021), (0.043, 0.018), (0.042, 0.013), (0.031, 0.002)])
 
 
 def _skin(path, sizes, region, sides=10, side=(1, 0, 0), along=None):
@@ -36,9 +38,9 @@ def _finger(joints, radius, rows=5, sides=6, root=1.1):
     return _skin(path, sizes * radius, FINGER, sides)
 
 
-def _palm(wrist, knuckles, thumb_side, sides=10):
+def _palm(wrist, knuckles, thumb_side, sides=10, size=1.0):
     path = np.add(wrist, np.outer([0, 0.3, 0.65, 0.95, 1.06], np.subtract(knuckles, wrist)))
-    return _skin(path, PALM, HAND, sides, thumb_side)
+    return _skin(path, PALM * size, HAND, sides, thumb_side)
 
 
 def _sleeve(wrist, heading, profile, region, sides, side):
@@ -58,54 +60,59 @@ def _guard(wrist, heading, side, length, sides=10):
     return _sleeve(wrist, heading, profile, GUARD, sides, side)
 
 
-def _bare(mesh, color=SKIN):
+def _plain(mesh, color):
     return mesh.material(Material()).paint(color)
 
 
 def _arm(wrist, elbow, shoulder, sides=8):
-    """A bare forearm and a short sleeve."""
+    """A bare wrist, and a jersey's sleeve with a stripe down it. Slim enough to fit inside the guard."""
     wrist, elbow, shoulder = np.array([wrist, elbow, shoulder])
-    forearm = [wrist + (elbow - wrist) * t for t in (0, 0.15, 0.7, 1)]
-    hem, seam = (elbow + (shoulder - elbow) * t for t in (0.2, 0.3))
-    return join([
-        tube([*forearm, hem], (0.021, 0.025, 0.035, 0.037, 0.04), sides, caps=False).paint(SKIN),
-        tube([hem, seam], 0.048, sides).paint(JERSEY_TRIM),
-        tube([seam, shoulder], (0.048, 0.055), sides).paint(JERSEY),
-    ]).smooth(70)
+
+    def forearm(along, radii):
+        return tube([wrist + (elbow - wrist) * t for t in along], radii, sides, caps=False, side=(0, 1, 0)).smooth(70)
+
+    sleeve = forearm((0.46, 0.66, 1, 1.12), (0.0325, 0.036, 0.046, 0))
+    stripe = np.arange(len(sleeve)) // 2 % sides == 0
+    return join([forearm((0, 0.4), (0.021, 0.029)).paint(SKIN),
+                 forearm((0.37, 0.38, 0.46), (0.027, 0.032, 0.0325)).paint(JERSEY_TRIM),
+                 sleeve.paint(JERSEY).paint(JERSEY_TRIM, lambda *_: stripe),
+                 tube([elbow, shoulder], (0.04, 0.055), sides, caps=False).smooth(70).paint(JERSEY)])
 
 
 def bow_arm():
     """The left arm around the grip, in the bow's own space."""
-    wrist, elbow, shoulder = np.array([(-0.046, -0.100, -0.066), (-0.215, -0.175, -0.25), (-0.31, -0.17, -0.62)])
-    glove = _palm(wrist, (-0.036, -0.074, 0.016), (0.35, 1, 0))
+    wrist, elbow, shoulder = np.array([(-0.044, -0.104, -0.066), (-0.18, -0.21, -0.26), (-0.19, -0.22, -0.77)])
+    glove = _palm(wrist, (-0.034, -0.076, 0.012), (0.3, 1, 0))
     for index in range(4):
-        y, x = -0.043 - index * 0.0205, -0.026 - index * 0.006
-        glove += _finger([(x, y, 0.002), (x + 0.003, y, 0.034), (0.006, y - 0.006, 0.040),
-                          (0.027, y - 0.011, 0.018), (0.022, y - 0.014, -0.009)], 0.011, rows=5, sides=5)
-    glove += _finger([(-0.040, -0.094, -0.056), (-0.019, -0.066, -0.043), (0.005, -0.046, -0.032),
-                      (0.026, -0.036, -0.010)], 0.0125, root=1.7)
+        y, x = -0.043 - index * 0.02, -0.025 - index * 0.004
+        glove += _finger([(x - 0.004, y - 0.016, -0.026), (x - 0.003, y, 0.016), (0.002, y - 0.002, 0.040),
+                          (0.026, y - 0.008, 0.016), (0.019, y - 0.013, -0.014)], 0.0115, rows=5, root=0.9)
+    glove += _finger([(-0.040, -0.097, -0.056), (-0.021, -0.068, -0.043), (0.001, -0.046, -0.033),
+                      (0.021, -0.035, -0.019)], 0.012, sides=8, root=1.7)
     facing = (-1, -0.1, 0.8)  # Turns the middle of the pattern up towards the eye.
-    return {
+    parts = {
         "glove": glove,
         "cuff": _cuff(wrist, elbow - wrist, facing),
         "guard": _guard(wrist, elbow - wrist, facing, 0.17),
         "bowArm": _arm(wrist, elbow, shoulder),
     }
+    return {name: part.rotate(z=CANT) for name, part in parts.items()}
 
 
-DRAW_WRIST = (0.062, -0.030, -0.095)
+DRAW_WRIST = (0.105, -0.072, -0.058)  # The place of "rightElbow" in the template.
 
 
 def drawing_arm():
-    """The right hand hooked on the string, from the nocking point; its forearm from the wrist."""
-    hand = _bare(_palm(DRAW_WRIST, (0.046, -0.012, -0.022), (0, -1, 0), sides=8).scale(0.9))
-    for y in (0.013, -0.013, -0.031):
-        finger = _finger([(0.040, y * 0.9, -0.030), (0.029, y, 0.001), (0.007, y, 0.011), (-0.009, y, 0.001)],
-                         0.0085, rows=4, sides=5)
-        hand += _bare(finger).paint(TAB, lambda centers, _: centers[:, 0] < 0.014)
-    hand += _bare(_finger([(0.050, -0.014, -0.072), (0.032, 0.002, -0.055), (0.024, -0.002, -0.032)],
-                          0.0095, rows=3, sides=5, root=1.5))
-    return {"drawHand": hand, "drawArm": _arm((-0.008, 0.005, 0.015), (0.11, -0.04, -0.22), (0.13, -0.16, -0.3), 6)}
+    """The right hand hooked on the string under the nocking point, and its forearm from the wrist."""
+    hand = _plain(_palm(DRAW_WRIST, (0.026, -0.040, 0.002), (-0.2, -1, 0), sides=8, size=0.72), DRAW_GLOVE)
+    for index in range(3):
+        joints = np.array([(0.058, -0.012 + 0.004 * index, -0.018), (0.026, 0.003, 0.003), (0.002, 0.002, 0.011),
+                           (-0.010, 0, 0.001)])
+        finger = _finger(joints + (-0.003 * index, -0.021 - 0.0175 * index, 0), 0.0092, rows=4)
+        hand += _plain(finger, DRAW_GLOVE).paint(FINGER_STALL, lambda *_: np.arange(len(finger)) >= 24)
+    thumb = _finger([(0.088, -0.056, -0.048), (0.066, -0.030, -0.036), (0.040, -0.024, -0.026)], 0.009, 3, root=1.9)
+    hand += _plain(thumb, DRAW_GLOVE).paint(FINGER_STALL, lambda *_: np.arange(len(thumb)) >= 24)
+    return {"drawHand": hand, "drawArm": _arm((-0.008, 0.003, 0.006), (0.2, -0.04, -0.15), (0.05, -0.11, -0.19), 6)}
 
 
 def showcase_glove():

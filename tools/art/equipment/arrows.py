@@ -118,7 +118,7 @@ ARROWS = {
               (CARBON, "#b4ff2e"), "#ccff70", (0.1, *CREST)),
     32: Arrow("#eef8fa", "#19c2b0", _bullet("#19c2b0") + _barbs((SILVER, WHITE), 0.012, 0.02, 0.06, 3), ROUND,
               (WHITE, "#19c2b0", "#0b7f8f"), "#a0fff0", CREST, 4, 120),
-    33: Arrow(COPPER, "#5c2c14", _leaf((COPPER, "#ffb57a"), 0.022, 0.08, (0.3, 1, 0.85, 0))
+    33: Arrow(COPPER, "#5c2c14", _leaf((COPPER, "#ffb57a"), 0.019, 0.09, (0.25, 1, 0.6, 0))
               + _upright(gem(0.006, "#b4ff2e", 4).scale(1, 1, 2.4), 0.04), DIAMOND, ("#ffb57a", "#5c2c14", COPPER),
               "#ffb070", (0.16, 0.27, 0.38, 0.49), 4, barred=True),
     34: Arrow("#1c6b3c", GOLD, _shard(("#0b9c54", "#8cffc0"), 0.011)
@@ -129,7 +129,7 @@ ARROWS = {
     36: Arrow("#8f1a35", SILVER, _leaf((STEEL, WHITE), 0.012, 0.11, (0.8, 1, 0.9, 0))
               + _upright(crescent(0.02, GOLD, 0.2), 0.095), SHIELD, (WHITE, "#c41c3c"), "#ff8095", CREST, 4,
               barred=True),
-    37: Arrow("#fff3c4", "#2fb344", _upright(clover(0.038, ("#17802f", "#7cec5c")), 0.038)
+    37: Arrow("#fff3c4", "#2fb344", _upright(clover(0.036, ("#17802f", "#7cec5c")), 0.038)
               + _upright(gem(0.008, GOLD).scale(1, 1, 1.6), 0.038), ROUND, (GOLD, "#4fd44a", "#17802f"), "#9cff70",
               (0.1, 0.34, 0.58), 4),
     38: Arrow("#d9d5ff", "#7a6fe0", _upright(crescent(0.025, "#f4f2ff", 0.3), 0.045) + _leaf(("#7a6fe0", WHITE), 0.007),
@@ -151,7 +151,6 @@ ARROWS = {
     45: Arrow("#22318c", "#5ff0ff", gem(0.02, "#5ff0ff", 8).scale(1, 1, 2).move(z=-0.028)
               + _barbs((WHITE, "#45c8ff", "#7a3de0"), 0.025, 0.028, 0.14, 5), SWEPT, (WHITE, "#45c8ff", "#b04aff"),
               "#60d0ff", (0.3, *CREST), 5, 55),
-    46: Arrow("#5a2fc4", GOLD, _upright(star(0.042, GOLD), 0.042) + _barbs((WHITE, "#ff7ad5"), 0.07, 0.03, 0.09, 4)
-              + _upright(star(0.018, PALE_GOLD, 4, 0.35), 0.3) + _upright(star(0.022, PALE_GOLD, 4, 0.35), 0.45), FLAME,
-              (PALE_GOLD, "#ff7ad5", "#6a4aff"), "#ff9cf0", (0.58,), 5, 40),
+    46: Arrow("#5a2fc4", GOLD, _upright(star(0.042, GOLD), 0.042) + _barbs((WHITE, "#ff7ad5"), 0.07, 0.03, 0.09, 4), FLAME,
+              (PALE_GOLD, "#ff7ad5", "#6a4aff"), "#ff9cf0", (0.34, *CREST), 5, 40),
 }

@@ -5,12 +5,13 @@ from typing import Callable
 
 import numpy as np
 
-from mesh import GLOSSY, MATTE, Mesh, join, lathe, loft, rgba, spline, tube, unit
+from mesh import GLOSSY, MATTE, Mesh, disc, join, lathe, loft, polygon, rgba, spline, tube, unit
 
 from .shapes import (BLACK, BRASS, CARBON, GOLD, IVORY, LEATHER, PALE_GOLD, SILVER, STEEL, WHITE, blade, blend,
                      bolt, crescent, crystal, gem, star, thorn)
 
 BRACE = 0.24
+CANT = -9  # Degrees. Archers lean the bow, and from behind an upright one is only a post.
 CAM_RADIUS = 0.052
 
 # The upper limb from the side, as (y, z) from the riser to the tip.
@@ -23,15 +24,16 @@ ZIGZAG = (0.19, 0), (0.29, 0.025), (0.35, -0.07), (0.44, -0.06), (0.50, -0.19), 
 COMPOUND = (0.19, 0), (0.30, 0.01), (0.41, -0.06), (0.49, CAM_RADIUS - BRACE)
 
 # A limb's section. Face 1 looks down range and face 4 at the shooter; the others are the bevels.
-SECTION = np.array([(1, 0), (0.45, 1), (-0.45, 1), (-1, 0), (-0.45, -1), (0.45, -1)])
+SECTION = np.array([(1, -0.3), (0.45, 1), (-0.45, 1), (-1, -0.3), (-0.45, -1), (0.45, -1)])
 SPINE, BELLY = 1, 4
 
 # The riser from bottom to top as (y, x, z, half width, half depth). It steps aside above the rest.
 RISER = np.array([
     (-0.205, 0, -0.003, 0.019, 0.018), (-0.168, 0, 0.008, 0.019, 0.029), (-0.140, 0, 0.004, 0.014, 0.020),
     (-0.034, 0, 0.002, 0.014, 0.020), (-0.015, 0.006, 0.006, 0.024, 0.029), (-0.007, 0.007, 0.006, 0.024, 0.029),
-    (-0.002, 0.020, 0.008, 0.012, 0.027), (0.070, 0.022, 0.018, 0.012, 0.024), (0.135, 0.018, 0.013, 0.013, 0.026),
-    (0.172, 0.003, 0.005, 0.019, 0.028), (0.205, 0, -0.003, 0.019, 0.018)])
+    (-0.002, 0.020, 0.008, 0.013, 0.027), (0.040, 0.022, 0.016, 0.012, 0.024), (0.085, 0.020, 0.018, 0.012, 0.024),
+    (0.125, 0.014, 0.014, 0.013, 0.026), (0.155, 0.006, 0.009, 0.016, 0.027), (0.178, 0.001, 0.004, 0.019, 0.026),
+    (0.205, 0, -0.003, 0.019, 0.018)])
 
 
 @dataclass
@@ -57,7 +59,7 @@ class Bow:
 
     @property
     def tip(self):
-        """Where the string leaves the upper limb."""
+        """Where the string leaves the upper limb, before the bow is canted."""
         return 0, self.path[self.path[:, 2].argmin(), 1], -BRACE
 
     def at(self, t, out=0.0, along=0.0, x=0.0):
@@ -86,33 +88,53 @@ def _limb(bow):
     skin = tube(path, sizes, caps=False, section=SECTION)
     skin = _striped(skin, blend(bow.limb, t[:-1] / t[-2]), bow.stripe, bow.bands, bow.trim).smooth(35)
     nock = thorn(bow.at(1, along=-0.004), bow.at(1, along=0.035), 0.013 * bow.girth, [bow.trim], thin=1)
-    pocket = tube([bow.at(0, along=-0.008), bow.at(0, along=0.03)], np.full((2, 2), 0.0235) * max(bow.girth, 0.95),
-                  section=SECTION).paint(bow.trim)
-    return (skin + pocket).material(MATTE if bow.wooden else GLOSSY) + nock
+    pocket = tube([bow.at(0, along=along) for along in (-0.016, 0, 0.03)],
+                  np.outer((0.019, 0.024, 0.0225), (1, 1)) * max(bow.girth, 0.95), caps=False, section=SECTION)
+    return (skin + pocket.paint(bow.trim)).material(MATTE if bow.wooden else GLOSSY) + nock + _chevrons(bow, sizes)
+
+
+def _chevrons(bow, sizes):
+    """Markings on the limb's belly, the part of it that the shooter sees."""
+    def mark(t):
+        width, thickness = (np.interp(t, np.linspace(0, 1, len(sizes)), column) for column in sizes.T)
+        corners = (0, 0), (0, 0.012), (width * 0.45, 0.002), (width * 0.45, -0.01)
+        return polygon(*(bow.at(t, -thickness - 0.002, along, x) for x, along in corners)).mirrored()
+
+    return join(map(mark, (0.13, 0.17, 0.21))).paint(bow.trim if bow.wooden else bow.riser).material(GLOSSY)
+
+
+def _on_window(shape, y):
+    """Lays a shape on the riser's back, beside the sight."""
+    x, z, _, depth = (np.interp(y, RISER[:, 0], column) for column in RISER.T[1:])
+    return shape.move(x, y, z - depth - 0.002)
 
 
 def _riser(bow):
     rings = [[(x + u * width, y, z + v * depth) for u, v in SECTION] for y, x, z, width, depth in RISER]
     body = _striped(loft(rings), rgba(bow.riser), bow.stripe).smooth(35).material(MATTE if bow.wooden else GLOSSY)
     wrap = lathe([(0.015, -0.146), (0.019, -0.138), (0.020, -0.08), (0.018, -0.034), (0.015, -0.026)], 6, False)
+    for y in () if bow.wooden else (0.062, 0.092, 0.122):
+        body += _on_window(disc(0.0036, 6).scale(1, 2.6, 1).rotate(z=(y - 0.04) * 170).paint(BLACK), y)
     return body + wrap.scale(1, 1, 1.4).move(z=0.003).paint(bow.grip).smooth(70)
 
 
 def _jewels(bow):
     if not bow.jewel:
         return Mesh()
-    boss = gem(0.03, bow.jewel).scale(1, 1.3, 1.9).rotate(y=90).move(*bow.at(0.04))
-    return boss.mirrored("y") + gem(0.0095, bow.jewel).scale(1, 1.7, 1).move(0.021, 0.035, -0.014)
+    boss = gem(0.028, bow.jewel).scale(0.8, 1.2, 1.9).rotate(y=90).move(*bow.at(0.02))
+    boss += gem(0.013, bow.jewel).scale(1, 1.3, 1).move(*bow.at(0.02, -0.024 * bow.girth))
+    return boss.mirrored("y") + _on_window(gem(0.008, bow.jewel).scale(1, 1.7, 1), 0.028)
 
 
 def build(bow):
+    """Upright; the templates cant it."""
     return join([_riser(bow), join([_limb(bow), *bow.on_limb(bow)]).mirrored("y"), _jewels(bow), *bow.on_riser(bow)])
 
 
 # Ornaments
 
 
-def _row(bow, shape, start, end, count, size, width, colors, sweep=0.8, shrink=0.6, splay=0.3, **options):
+def _row(bow, shape, start, end, count, size, width, colors, sweep=0.8, shrink=0.6, splay=0.55, **options):
     """Shapes along the limb's spine, swept towards the tip and splayed so that the shooter sees them too."""
     row = []
     for index, t in enumerate(np.linspace(start, end, count)):
@@ -240,7 +262,7 @@ BOWS = {
                                *_row(b, crystal, 0.12, 0.8, 6, 0.07, 0.018, ICE, 0, 0.7, 0.8)],
             on_riser=lambda b: [_sideways(star(0.085, WHITE, 6, 0.35), (0.02, 0, 0.12)), _beak(ICE, 0.16)]),
     28: Bow(SCROLL, FIRE, PALE_GOLD, "#c41c1c", GOLD, "#5c0f12", "#ffd98a", 1.3, jewel="#35e0d0",
-            on_limb=lambda b: [*_row(b, blade, 0.05, 0.8, 9, 0.18, 0.036, FIRE, 0.8, 0.55, bend=(0, -0.02, 0.02)),
+            on_limb=lambda b: [*_row(b, blade, 0.05, 0.8, 8, 0.18, 0.036, FIRE, 0.8, 0.55, bend=(0, -0.02, 0.02)),
                                *_row(b, blade, 0.05, 0.5, 5, 0.07, 0.02, (GOLD, WHITE), 1, 0.8, 0.8)],
             on_riser=lambda b: [_beak((GOLD, FIRE[0]), 0.2), _truss(GOLD, 0.09)]),
     29: Bow(HORN, ("#2b2230", "#5a1f2e"), "#ff6a1c", "#2b2230", "#e03a1c", "#7a1616", "#8fe8ff", 1.5, (3, 6),

@@ -39,7 +39,7 @@ def _shorten_shaft(points):
 
 
 def sight(mesh):
-    return _picture(mesh.rotate(y=14).rotate(x=-8).rotate(z=-28))
+    return _picture(mesh.rotate(y=20).rotate(x=-8))
 
 
 def glove(mesh, texture, gloss):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from mesh import GLOSSY, UNLIT, circle, extrude, lathe, loft, mix, rgba, spline, tube, unit
+from mesh import GLOSSY, UNLIT, circle, extrude, lathe, loft, mix, plate, rgba, spline, tube, unit
 
 GOLD, PALE_GOLD, BRASS, COPPER = "#ffc428", "#ffeb9a", "#d9a441", "#dd7a3c"
 SILVER, STEEL, CARBON, BLACK = "#dfe6ee", "#8d99a8", "#343a47", "#1b1e27"
@@ -67,5 +67,6 @@ def bolt(length, color):
 
 def clover(radius, colors):
     """Four leaves in the x-y plane."""
-    leaf = blade((0, 0, 0), (0, radius, 0), radius * 0.6, colors, swell=(0, 0.75, 0), side=(0, 0, 1), thin=0.3)
+    heart = np.multiply([(0, 0), (0.45, 0.62), (0.3, 0.98), (0, 0.84), (-0.3, 0.98), (-0.45, 0.62)], radius)
+    leaf = _fade(plate(heart).two_sided(), (0, 0, 0), (0, radius, 0), colors).material(GLOSSY)
     return leaf.around(4, "z")

@@ -7,8 +7,9 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from mesh import GLASS, GLOSSY, Material, Mesh, box, disc, join, lathe, polygon, rgba, tube
+from mesh import GLASS, GLOSSY, UNLIT, Material, Mesh, box, disc, join, lathe, mix, polygon, rgba, tube
 
+from .bows import CANT
 from .shapes import (BLACK, BRASS, CARBON, GOLD, IVORY, PALE_GOLD, SILVER, STEEL, WHITE, blade, blend,
                      crystal, gem, star)
 
@@ -32,23 +33,23 @@ class Sight:
     ornaments: list = field(default_factory=list)
 
 
-def _ring(sight):
-    inner = OPENING / np.cos(np.pi / sight.sides)
-    outer = inner + sight.width
+def _ring(sight, weight):
+    outer = OPENING / np.cos(np.pi / sight.sides) + sight.width
+    inner, edge = outer - sight.width - 0.003 * (weight - 1), 0.0012 * weight
 
     def band(profile):
         return lathe(profile, sight.sides, False, start=90).rotate(x=90)
 
-    lip = band([(inner, 0.003), (inner + 0.0016, -0.005)]).paint(sight.trim)
-    body = band([(inner + 0.0016, -0.005), (outer, -0.002), (outer - 0.001, 0.005), (inner, 0.003)])
+    lip = band([(inner, 0.003), (inner + edge, -0.005)]).paint(sight.trim)
+    body = band([(inner + edge, -0.005), (outer, -0.002), (outer - 0.001, 0.005), (inner, 0.003)])
     body = body.paint(lambda points: blend(sight.rim, points[:, 1] / outer / 2 + 0.5))
     return (lip + body).smooth(25).material(GLOSSY)
 
 
 def _bracket(sight):
-    bar = tube([(OPENING + 0.003, 0, 0), (0.078, 0, 0)], 0.0034, 4, caps=False).paint(sight.rim[0])
+    bar = tube([(OPENING + 0.003, 0, 0), (0.082, 0, 0)], 0.0034, 4, caps=False).paint(sight.rim[0])
     knob = lathe([(0.0062, 0.056), (0.0062, 0.064)], 6).rotate(z=-90).paint(sight.trim)
-    return (bar + knob + box(0.009, 0.024, 0.03).move(0.077, 0, -0.01).paint(sight.rim[0])).material(GLOSSY)
+    return (bar + knob + box(0.011, 0.02, 0.024).rotate(z=CANT).move(0.082, 0, -0.008).paint(sight.rim[0])).material(GLOSSY)
 
 
 def _stroke(start, end, width):
@@ -57,14 +58,16 @@ def _stroke(start, end, width):
 
 def _reticle(sight, weight):
     wire, clear = WIRE * weight, 0.0026 * weight ** 0.7
-    spoke = _stroke(clear + wire + (0.005 if sight.marks else 0), OPENING + 0.001, wire)
+    # Beside a bead the marks stand well off, or together they would cover a far target.
+    start = clear + (0.005 if sight.bead and sight.marks else wire)
+    spoke = _stroke(start + (0.005 if sight.marks else 0), OPENING + 0.001, wire)
     for tick in range(sight.ticks):
-        spoke += _stroke(-0.002, 0.002, wire).rotate(z=90).move(0.014 + 0.007 * tick)
+        spoke += _stroke(-0.002, 0.002, wire).rotate(z=90).move(0.016 + 0.006 * tick)
     parts = [spoke.rotate(z=angle).paint(BLACK) for angle in sight.wires]
-    mark = _stroke(clear + wire, clear + wire + 0.005, wire * 1.4).paint(sight.glow)
+    mark = _stroke(start, start + 0.005, wire * 1.2).paint(sight.glow)
     parts += [mark.rotate(z=angle) for angle in sight.marks]
     if sight.bead:
-        parts.append(disc(clear + wire * 1.3, sight.bead, clear).paint(sight.glow).move(z=-0.0002))
+        parts.append(disc(clear + wire, sight.bead, clear).paint(sight.glow).move(z=-0.0002))
     return join(parts).material(RETICLE)
 
 
@@ -77,10 +80,16 @@ def _lens(color):
     return disc(OPENING + 0.003, 16, OPENING * 0.72).paint(tint).material(GLASS)
 
 
+def backdrop(sight):
+    """What the icon shows through the ring."""
+    glass = disc((OPENING + 0.002) / np.cos(np.pi / sight.sides), sight.sides).rotate(z=90).move(z=0.002)
+    return glass.gradient(mix(sight.lens or "#c4d2e0", WHITE, 0.15), WHITE).material(UNLIT)
+
+
 def build(sight, weight=1.0):
-    """`weight` thickens the reticle, for the icon."""
+    """`weight` thickens the ring and the reticle, for the icon."""
     lens = _lens(sight.lens) if sight.lens else Mesh()
-    return join([_ring(sight), _bracket(sight), _reticle(sight, weight), lens, *sight.ornaments])
+    return join([_ring(sight, weight), _bracket(sight), _reticle(sight, weight), lens, *sight.ornaments])
 
 
 # Ornaments are built at the top of the ring and turned into place.
