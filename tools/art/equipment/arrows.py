@@ -62,7 +62,8 @@ def _vane(arrow, front=0.635, length=0.125):
 
 def build(arrow):
     shaft = _turned([(RADIUS, 0.035), (RADIUS, LENGTH - 0.02)], arrow.shaft)
-    nock = _turned([(RADIUS, LENGTH - 0.026), (RADIUS * 1.45, LENGTH - 0.016), (RADIUS, LENGTH)], arrow.crest, caps=True)
+    nock = _turned([(RADIUS, LENGTH - 0.026), (RADIUS * 1.45, LENGTH - 0.016), (RADIUS, LENGTH)], arrow.crest,
+                   caps=True)
     rings = [_turned([(RADIUS * 1.15, at), (RADIUS * 1.15, at + 0.028)], arrow.crest) for at in arrow.rings]
     return join([shaft, nock, *rings, arrow.head, _vane(arrow).around(arrow.vanes, "z")])
 
@@ -151,6 +152,7 @@ ARROWS = {
     45: Arrow("#22318c", "#5ff0ff", gem(0.02, "#5ff0ff", 8).scale(1, 1, 2).move(z=-0.028)
               + _barbs((WHITE, "#45c8ff", "#7a3de0"), 0.025, 0.028, 0.14, 5), SWEPT, (WHITE, "#45c8ff", "#b04aff"),
               "#60d0ff", (0.3, *CREST), 5, 55),
-    46: Arrow("#5a2fc4", GOLD, _upright(star(0.042, GOLD), 0.042) + _barbs((WHITE, "#ff7ad5"), 0.07, 0.03, 0.09, 4), FLAME,
+    46: Arrow("#5a2fc4", GOLD, _upright(star(0.042, GOLD), 0.042)
+              + _barbs((WHITE, "#ff7ad5"), 0.07, 0.03, 0.09, 4), FLAME,
               (PALE_GOLD, "#ff7ad5", "#6a4aff"), "#ff9cf0", (0.34, *CREST), 5, 40),
 }

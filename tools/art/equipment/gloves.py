@@ -173,7 +173,8 @@ def _cuff(glove, u, v):
     picture = _over(rgba(glove.cuff)[:3], glove.trim, np.abs(v - 0.5) > 0.27)
     if glove.pattern is knit:
         return _over(picture, glove.second, (_wave(u * 28) < 0.2) * 0.5)
-    return _over(picture, BRASS if glove.gloss < 0.5 else glove.base, np.hypot(_wave(u * 8) * 2.6, (v - 0.5) * 4.3) < 0.55)
+    studs = np.hypot(_wave(u * 8) * 2.6, (v - 0.5) * 4.3) < 0.55
+    return _over(picture, BRASS if glove.gloss < 0.5 else glove.base, studs)
 
 
 def _guard(glove, u, v):

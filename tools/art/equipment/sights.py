@@ -49,7 +49,8 @@ def _ring(sight, weight):
 def _bracket(sight):
     bar = tube([(OPENING + 0.003, 0, 0), (0.082, 0, 0)], 0.0034, 4, caps=False).paint(sight.rim[0])
     knob = lathe([(0.0062, 0.056), (0.0062, 0.064)], 6).rotate(z=-90).paint(sight.trim)
-    return (bar + knob + box(0.011, 0.02, 0.024).rotate(z=CANT).move(0.082, 0, -0.008).paint(sight.rim[0])).material(GLOSSY)
+    clamp = box(0.011, 0.02, 0.024).rotate(z=CANT).move(0.082, 0, -0.008).paint(sight.rim[0])
+    return (bar + knob + clamp).material(GLOSSY)
 
 
 def _stroke(start, end, width):
@@ -129,7 +130,8 @@ AURORA = "#7a4aff", "#25d5e6", "#5fff9c"
 SIGHTS = {
     59: Sight((BRASS,), "#8a6420", "#ff3020", (0,), bead=10, width=0.004),
     60: Sight(("#2476e0",), WHITE, "#20e04a", (90, 270), bead=14),
-    61: Sight((STEEL, SILVER), CARBON, "#ff3020", CROSS, CROSS, ornaments=[_ray(0.008, 0.005, (STEEL,)).around(4, "z")]),
+    61: Sight((STEEL, SILVER), CARBON, "#ff3020", CROSS, CROSS,
+              ornaments=[_ray(0.008, 0.005, (STEEL,)).around(4, "z")]),
     62: Sight(("#5a7a35",), "#e3cf9f", "#ff8a1c", (0, 180, 270), (0, 180, 270), lens="#d5ffb0", sides=8,
               ornaments=[_turret("#e3cf9f", 0.013)]),
     63: Sight((CARBON,), "#8cff2e", "#5fff1e", (270,), bead=12, lens="#8cff2e", width=0.006,
