@@ -17,7 +17,7 @@ TEST(Math, EulerAnglesReadBackAsWritten) {
 }
 
 TEST(Math, LookRotationKeepsUpAndToleratesDegenerateDirections) {
-    for (const Vec3 direction : {Vec3(1, 2, 3), Vec3(0, 0, -1), Vec3(0, 1, 0)}) {
+    for (const Vec3& direction : {Vec3(1, 2, 3), Vec3(0, 0, -1), Vec3(0, 1, 0)}) {
         const Quat rotation = LookRotation(direction);
         EXPECT_LT(glm::distance(rotation * kForward, Normalized(direction)), 1e-5f);
         EXPECT_NEAR((rotation * kRight).y, 0, 1e-5f);

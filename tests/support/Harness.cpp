@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <utility>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/core/Log.h"

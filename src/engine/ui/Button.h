@@ -22,12 +22,16 @@ public:
 
     void OnShown() override { RefreshLook(); }
     void OnAfterFrame() override { RefreshLook(); }
-    void OnPointerDown(const PointerEvent&) override { press.Emit(); }
-    void OnPointerUp(const PointerEvent&) override { release.Emit(); }
+    void OnDestroyed() override { Release(); }
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override { Release(); }
     void OnPointerClick(const PointerEvent&) override;
 
 private:
     void RefreshLook();
+    void Release();
+
+    bool isPressed_ = false;
     bool looksDisabled_ = false;
 };
 

@@ -48,6 +48,8 @@ Ref<Object> ListenerOf(Ref<Object> hit);
 
 /// For the frame loop: turns this frame's touches into events, without consuming them.
 void Dispatch();
+/// Ends every press and drag, without a click.
+void ReleaseAll();
 
 }  // namespace Pointer
 }  // namespace engine

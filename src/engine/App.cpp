@@ -1,0 +1,116 @@
+#include "engine/App.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "engine/host/Android.h"
+#include "engine/host/Device.h"
+#include "engine/host/Downloads.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
+
+namespace engine::App {
+namespace {
+
+bool isQuitting = false;
+std::optional<std::string> failure;
+
+/// Hidden objects count too.
+Ref<Object> FindAnywhere(std::string_view name) {
+    for (const auto& root : World::Roots()) {
+        if (root->name == name) return *root;
+    }
+    for (const auto& root : World::Roots()) {
+        if (const Ref<Object> found = root->FindBelow(name)) return found;
+    }
+    return {};
+}
+
+void Deliver(const Android::Reply& reply) {
+    const Ref<Object> receiver = FindAnywhere(reply.object);
+    bool isTaken = false;
+    for (size_t i = 0; receiver && !isTaken && i < receiver->Components().size(); ++i) {
+        Component& component = *receiver->Components()[i];
+        isTaken = true;
+        Guarded(component, [&] { isTaken = component.Call(reply.method, reply.text); });
+    }
+    if (!isTaken) Log::Warning("nobody takes the reply {}.{}", reply.object, reply.method);
+}
+
+bool ChangeScene() {
+    try {
+        return Scenes::ApplyChange();
+    } catch (const ContentError& error) {
+        Fail(error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool Frame(float realSeconds) {
+    Clock::BeginFrame(realSeconds);
+    Scheduler::BeginFrame();
+    Input::BeginFrame();
+    for (Canvas* canvas : Canvas::Shown()) canvas->FitToScreen();
+
+    for (const Android::Reply& reply : Android::TakeReplies()) Deliver(reply);
+    Downloads::Poll();
+
+    while (Clock::NextPhysicsStep()) World::RunPass(&Component::OnPhysicsStep);
+    Physics::MoveBodies(Clock::FrameTime());
+
+    Pointer::Dispatch();
+    World::RunStarts();
+    World::RunPass(&Component::OnUpdate);
+    Scheduler::RunDue();
+    Tween::AdvanceAll();
+    World::RunPass(&Component::OnAfterFrame);
+
+    World::DestroyDue();
+    const bool hasChangedScene = ChangeScene();
+    for (Layout* layout : Layout::Shown()) layout->Arrange();
+    Settings::Commit();
+    return !hasChangedScene;
+}
+
+void SetFocus(bool hasFocus) {
+    if (hasFocus == Device::HasFocus()) return;
+    Device::SetFocus(hasFocus);
+    if (!hasFocus) {
+        Pointer::ReleaseAll();
+        Input::PostUpAll();
+    }
+    World::NotifyFocus(hasFocus);
+}
+
+void Suspend() {
+    SetFocus(false);
+    Settings::Commit();
+}
+
+void Shutdown() {
+    World::DestroyEverything();
+    Settings::Commit();
+}
+
+void Quit() { isQuitting = true; }
+
+void Fail(std::string message) {
+    Log::Error("{}", message);
+    if (!failure) failure = std::move(message);
+    Quit();
+}
+
+bool IsQuitting() { return isQuitting; }
+const std::optional<std::string>& Failure() { return failure; }
+
+}  // namespace engine::App
