@@ -5,6 +5,7 @@
 
 namespace game {
 
+// PENDING(SenceInit): put <SDKListenner/> on an always-active object of the six game scenes.
 COMPONENT(SDKListenner, Component) {}
 
 void SDKListenner::OnStart() {

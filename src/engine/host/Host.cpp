@@ -51,13 +51,21 @@ void RunFrames(Window& window) {
     }
 }
 
+/// Playing on without the store would show a first start, and then lose whatever the player earned.
+void OpenSave(const std::filesystem::path& folder) {
+    if (Settings::Open(folder)) return;
+    throw std::runtime_error(
+        fmt::format("The saved game in {} cannot be opened. Is the game running already, or the disk full?",
+                    folder.string()));
+}
+
 void Play(const Game& game, const Options& options) {
     // The window comes first: without a display nothing else should be touched.
     Window window(game.title, game.windowSize, true);
     if (!options.resources.empty()) Files::AddOverlay(options.resources);
-    Settings::Open(options.save.empty() ? Device::UserDataFolder(game.name) : options.save);
     Audio::Open();
     try {
+        OpenSave(options.save.empty() ? Device::UserDataFolder(game.name) : options.save);
         game.launch();
         RunFrames(window);
     } catch (const std::exception& error) {
