@@ -69,10 +69,8 @@ std::vector<int> LoadPropCounts() {
 
 void GameDataManager::Init() {
     ResetScreenScale();
-    if (Settings::GetInt("GameDataVersion") != GameConfig::dataVersion) {
-        isNeedRefreshData = true;
-        Settings::SetInt("GameDataVersion", GameConfig::dataVersion);
-    }
+    isNeedRefreshData = Settings::GetInt("GameDataVersion") != GameConfig::dataVersion;
+    if (isNeedRefreshData) Settings::SetInt("GameDataVersion", GameConfig::dataVersion);
     LoadGameData();
     CountryManager::InitCountryList();
 }
