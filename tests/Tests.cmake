@@ -28,7 +28,14 @@ add_dependencies(jvm-tests stand-in)
 target_link_libraries(jvm-tests PRIVATE JNI::JVM)
 target_compile_definitions(jvm-tests PRIVATE STAND_IN_JAR="$<TARGET_PROPERTY:stand-in,JAR_FILE>")
 
+file(GLOB DRIVER_SOURCES CONFIGURE_DEPENDS tests/driver/[A-Z]*.cpp)
+add_library(driver OBJECT ${DRIVER_SOURCES})
+target_link_libraries(driver PUBLIC support game)
+target_precompile_headers(driver PRIVATE ${PRECOMPILED})
+add_executable(archery-drive tests/driver/main.cpp)
+target_link_libraries(archery-drive PRIVATE driver game engine)
+
 file(GLOB_RECURSE GAME_TESTS CONFIGURE_DEPENDS tests/foundation/*.cpp tests/shooting/*.cpp tests/modes/*.cpp
      tests/screens/*.cpp tests/hud/*.cpp tests/economy/*.cpp tests/platform/*.cpp tests/play/*.cpp)
-add_test_program(game-tests ${GAME_TESTS} src/foundation/Game.h)
-target_link_libraries(game-tests PRIVATE game)
+add_test_program(game-tests ${GAME_TESTS})
+target_link_libraries(game-tests PRIVATE driver game)

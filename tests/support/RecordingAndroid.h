@@ -22,12 +22,22 @@ public:
         return android;
     }
 
-    /// The calls since the last time, each written like `onPlayEvent(13, 'classic', 250)`.
-    std::vector<std::string> TakeCalls() { return std::exchange(calls_, {}); }
+    using Calls = std::vector<std::pair<std::string, engine::Android::Arguments>>;
+    /// The methods called since the last time, with their arguments.
+    Calls TakeRawCalls() { return std::exchange(calls_, {}); }
+
+    /// The same calls, each written like `onPlayEvent(13, 'classic', 250)`.
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> texts;
+        for (const auto& [method, arguments] : TakeRawCalls()) {
+            texts.push_back(fmt::format("{}({})", method, engine::Android::Describe(arguments)));
+        }
+        return texts;
+    }
 
     void Call(std::string_view, std::string_view method,
               const engine::Android::Arguments& arguments) override {
-        calls_.push_back(fmt::format("{}({})", method, engine::Android::Describe(arguments)));
+        calls_.emplace_back(method, arguments);
     }
 
     bool Query(std::string_view, std::string_view method) override { return trueQueries.contains(method); }
@@ -35,7 +45,7 @@ public:
     std::set<std::string, std::less<>> trueQueries = {"canShowVideo", "CanShowShortVideo"};
 
 private:
-    std::vector<std::string> calls_;
+    Calls calls_;
 };
 
 }  // namespace test

@@ -1,0 +1,209 @@
+// The driver's text commands (docs/testing.md).
+
+#include <map>
+
+#include "driver/Driver.h"
+#include "driver/Screen.h"
+#include "engine/App.h"
+#include "engine/host/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/Game.h"
+#include "screens/UIBaseManager.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+/// The words of one command after its name.
+struct Arguments {
+    std::vector<std::string> words;
+
+    const std::string& Text(size_t index) const {
+        if (index >= words.size()) throw DriverError("too few arguments");
+        return words[index];
+    }
+
+    float Number(size_t index) const {
+        const std::optional<float> number = ParseFloat(Text(index));
+        if (!number) throw DriverError(Text(index) + " is not a number");
+        return *number;
+    }
+
+    float NumberOr(size_t index, float fallback) const { return index < words.size() ? Number(index) : fallback; }
+    Vec3 Point(size_t index) const { return {Number(index), Number(index + 1), Number(index + 2)}; }
+    /// Commands count pixels from the top left, the engine from the bottom left.
+    Vec2 Pixel() const { return {Number(0), Screen::Size().y - Number(1)}; }
+    bool IsOn() const { return ReadChoice(Text(0), "off on") == 1; }
+};
+
+/// Splits as a shell does, into commands (at line ends and ";") and words.
+std::vector<std::vector<std::string>> SplitCommands(std::string_view text) {
+    std::vector<std::vector<std::string>> commands(1);
+    bool isInWord = false;
+    char quote = 0;
+    const auto word = [&]() -> std::string& {
+        return std::exchange(isInWord, true) ? commands.back().back() : commands.back().emplace_back();
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool hasNext = i + 1 < text.size();
+        if (c == '\\' && hasNext && (!quote || (quote == '"' && (text[i + 1] == '"' || text[i + 1] == '\\')))) {
+            word() += text[++i];
+        } else if (quote) {
+            c == quote ? void(quote = 0) : void(word() += c);
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            word();
+        } else if (c == '#' && !isInWord) {
+            i = std::min(text.find('\n', i), text.size()) - 1;
+        } else if (c == ';' || std::isspace(static_cast<unsigned char>(c))) {
+            isInWord = false;
+            if (c == ';' || c == '\n') commands.emplace_back();
+        } else {
+            word() += c;
+        }
+    }
+    if (quote) throw DriverError("an open quote");
+    std::erase_if(commands, [](const auto& words) { return words.empty(); });
+    return commands;
+}
+
+Json State() {
+    Json popups = Json::Array();
+    for (const game::BorderInfo& border : game::UIBaseManager::GetBorders()) popups.Add(border.name);
+    const std::vector<Canvas*> canvases = Canvas::InOrder();
+    return Json::Object({{"scene", Scenes::Current()},
+                         {"canvas", canvases.empty() ? "" : canvases.front()->object().name},
+                         {"popups", popups},
+                         {"timeScale", Clock::TimeScale()},
+                         {"quit", App::IsQuitting()}});
+}
+
+Json Widgets() {
+    Json items = Json::Array();
+    for (const Ref<Object>& object : ShownWidgets()) {
+        const Ref<Text> text = object->Get<Text>();
+        const Ref<Image> image = object->Get<Image>();
+        const bool isButton = bool(object->Get<Button>());
+        if (!isButton && (text ? text->text.empty() : !image || !image->ShownSprite())) continue;
+
+        const Rect rect = object->ScreenRect();
+        Json box = Json::Array();
+        for (const float value : {rect.min.x, Screen::Size().y - rect.max.y, rect.Size().x, rect.Size().y}) {
+            box.Add(std::round(value));
+        }
+        Json item = Json::Object({{"path", object->Path()}, {"rect", box}});
+        if (text) item.Set("text", text->text);
+        if (image) item.Set("sprite", image->ShownSprite().Path());
+        item.Set("tappable", isButton && !WhyNotTappable(*object));
+        items.Add(item);
+    }
+    return Json::Object({{"items", items}});
+}
+
+void Expect(const std::string& path, const std::string& expected) {
+    const std::string shown = TextOf(path);
+    if (shown != expected) throw DriverError(fmt::format("{} shows \"{}\", not \"{}\"", path, shown, expected));
+}
+
+Json GetSetting(const std::string& key) {
+    const std::optional<Settings::Value> value = Settings::Get(key);
+    return Json::Object({{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}});
+}
+
+/// What is not JSON counts as a text, so that a script need not quote twice.
+void SetSetting(const std::string& key, const std::string& text) {
+    const std::optional<Json> json = Json::Parse(text);
+    if (!json || json->IsString()) return Settings::SetString(key, json ? json->AsString() : text);
+    if (!json->Exists()) return Settings::Delete(key);
+    if (const std::optional<int> whole = ParseInt(text)) return Settings::SetInt(key, *whole);
+    if (const std::optional<float> number = ParseFloat(text)) return Settings::SetFloat(key, *number);
+    Settings::SetString(key, text);
+}
+
+void SetClock(const std::string& stamp) {
+    const std::optional<WallClock::Time> time = WallClock::Parse(stamp);
+    if (!time) throw DriverError(stamp + " is not YYYY-MM-DD HH:MM:SS");
+    WallClock::Set(*time);
+}
+
+void SetVideos(Driver& driver, bool areReady) {
+    if (!driver.Android()) throw DriverError("there are videos only with --android");
+    driver.Android()->trueQueries = areReady ? RecordingAndroid().trueQueries : decltype(RecordingAndroid::trueQueries)();
+}
+
+void PlaceCamera(const Arguments& arguments) {
+    Ref<Object> object = TryFind("DriverCamera");
+    if (!object) (object = Object::Create("DriverCamera"))->Add<Camera>()->order = 1000;
+    object->SetPosition(arguments.Point(0));
+    object->LookAt(arguments.Point(3));
+    object->Get<Camera>()->fov = arguments.NumberOr(6, 60);
+    object->Get<Camera>()->far = 1000;
+}
+
+void Spawn(const Arguments& arguments) {
+    const Ref<Object> object = Template(arguments.Text(0)).Instantiate(arguments.words.size() == 2 ? Find(arguments.Text(1)) : nullptr);
+    if (arguments.words.size() > 2) object->SetPosition(arguments.Point(1));
+    object->Show();
+}
+
+using Action = void (*)(Driver&, const Arguments&);
+using Query = Json (*)(Driver&, const Arguments&);
+
+// clang-format off
+const std::map<std::string_view, Action> kActions = {
+    {"wait",       [](Driver& d, const Arguments& a) { d.Wait(a.Number(0)); }},
+    {"until",      [](Driver& d, const Arguments& a) { d.Until(a.Text(0), a.NumberOr(1, 30)); }},
+    {"tap",        [](Driver& d, const Arguments& a) { d.Tap(a.Text(0)); }},
+    {"down",       [](Driver& d, const Arguments& a) { d.Down(a.Pixel()); }},
+    {"move",       [](Driver& d, const Arguments& a) { d.Move(a.Pixel()); }},
+    {"up",         [](Driver& d, const Arguments&)   { d.Up(); }},
+    {"back",       [](Driver& d, const Arguments&)   { d.Back(); }},
+    {"expect",     [](Driver&,   const Arguments& a) { Expect(a.Text(0), a.Text(1)); }},
+    {"set",        [](Driver&,   const Arguments& a) { SetSetting(a.Text(0), a.Text(1)); }},
+    {"clock",      [](Driver&,   const Arguments& a) { SetClock(a.Text(0)); }},
+    {"network",    [](Driver&,   const Arguments& a) { Device::SetReachable(a.IsOn()); }},
+    {"focus",      [](Driver&,   const Arguments& a) { App::SetFocus(a.IsOn()); }},
+    {"videos",     [](Driver& d, const Arguments& a) { SetVideos(d, a.IsOn()); }},
+    {"reply",      [](Driver&,   const Arguments& a) { Android::PostReply("GameStaticController", a.Text(0), a.Text(1)); }},
+    {"screenshot", [](Driver& d, const Arguments& a) { d.Screenshot(a.Text(0)); }},
+    // For looking at content, past the game's own ways to it.
+    {"scene",      [](Driver& d, const Arguments& a) { Scenes::Change(a.Text(0)); d.Frame(); d.Frame(); }},
+    {"spawn",      [](Driver&,   const Arguments& a) { Spawn(a); }},
+    {"camera",     [](Driver&,   const Arguments& a) { PlaceCamera(a); }},
+    {"canvas",     [](Driver& d, const Arguments& a) { game::UIBaseManager::PushAndGotoCvs(a.Text(0)); d.Frame(); }},
+};
+
+const std::map<std::string_view, Query> kQueries = {
+    {"state",      [](Driver&,   const Arguments&)   { return State(); }},
+    {"ui",         [](Driver&,   const Arguments&)   { return Widgets(); }},
+    {"get",        [](Driver&,   const Arguments& a) { return GetSetting(a.Text(0)); }},
+    {"events",     [](Driver& d, const Arguments&)   { return d.TakeEvents(); }},
+    {"stats",      [](Driver& d, const Arguments&)   { return d.TakeStats(); }},
+};
+// clang-format on
+
+Json Execute(Driver& driver, const std::vector<std::string>& words) {
+    const Arguments arguments{{words.begin() + 1, words.end()}};
+    if (const auto query = kQueries.find(words[0]); query != kQueries.end()) return query->second(driver, arguments);
+    const auto action = kActions.find(words[0]);
+    if (action == kActions.end()) throw DriverError("no command " + words[0]);
+    action->second(driver, arguments);
+    return Json::Object();
+}
+
+}  // namespace
+
+Json Driver::Run(std::string_view line) {
+    Json answer;
+    for (const std::vector<std::string>& words : SplitCommands(line)) answer = Execute(*this, words);
+    return answer;
+}
+
+void Driver::Script(std::string_view lines) { Run(lines); }
+
+}  // namespace test

@@ -1,0 +1,171 @@
+#include "driver/Driver.h"
+
+#include "driver/Screen.h"
+#include "engine/App.h"
+#include "engine/core/World.h"
+#include "engine/host/Audio.h"
+#include "engine/host/Device.h"
+#include "engine/host/Files.h"
+#include "engine/host/Window.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/Game.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+using Timer = std::chrono::steady_clock;
+
+constexpr int kFinger = 0;
+
+float MillisecondsSince(Timer::time_point start) {
+    return std::chrono::duration<float, std::milli>(Timer::now() - start).count();
+}
+
+Json Percentiles(std::vector<float> samples) {
+    std::ranges::sort(samples);
+    const auto at = [&](float share) { return samples.empty() ? 0 : samples[static_cast<size_t>(share * (samples.size() - 1))]; };
+    return Json::Object({{"p50", at(0.5f)}, {"p99", at(0.99f)}, {"max", at(1)}});
+}
+
+int CountObjects(const World::ObjectList& objects) {
+    int count = 0;
+    for (const auto& object : objects) count += 1 + CountObjects(object->ChildList());
+    return count;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::error) errors_.emplace_back(line);
+        if (level == Log::Level::error || options_.verbose) Log::Print(level, line);
+    });
+    Audio::SetListener([this](std::string_view path) { sounds_.emplace_back(path); });
+    Device::SetUrlOpener([](const std::string&) { return true; });
+    Random::Pin(options_.seed);
+    Screen::SetSize(options_.size);
+    if (const auto time = WallClock::Parse(options_.clock)) WallClock::Set(*time);
+    if (!options_.resources.empty()) Files::AddOverlay(options_.resources);
+    if (!options_.save.empty()) Settings::Open(options_.save);
+    if (options_.android) android_ = RecordingAndroid::Install();
+    game::Launch();
+}
+
+Driver::~Driver() {
+    App::Shutdown();
+    Settings::Close();
+    Audio::SetListener({});
+    Log::SetSink({});
+}
+
+void Driver::Frame() {
+    if (App::Failure()) throw DriverError(*App::Failure());
+    const Timer::time_point start = Timer::now();
+    if (!App::Frame(frameTime)) {
+        sceneChangeMs_ = std::max(sceneChangeMs_, MillisecondsSince(start));
+        return;
+    }
+    logicMs_.push_back(MillisecondsSince(start));
+    if (options_.render) Draw();
+    frameMs_.push_back(MillisecondsSince(start));
+}
+
+void Driver::Draw() {
+    if (!renderer_) {
+        window_ = std::make_unique<Window>("Archery", options_.size, false);
+        renderer_ = std::make_unique<Renderer>();
+    }
+    renderer_->Draw();
+    renderer_->Finish();
+    heaviest_.drawCalls = std::max(heaviest_.drawCalls, renderer_->GetStats().drawCalls);
+    heaviest_.triangles = std::max(heaviest_.triangles, renderer_->GetStats().triangles);
+}
+
+void Driver::Wait(float seconds) {
+    for (long frames = std::lround(seconds / frameTime); frames > 0; --frames) Frame();
+}
+
+void Driver::WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    for (long frames = std::lround(seconds / frameTime); !condition(); --frames) {
+        if (frames <= 0) throw DriverError(fmt::format("waited {} s in vain for {}", seconds, what));
+        Frame();
+    }
+}
+
+void Driver::Until(std::string_view path, float seconds) {
+    Ref<Object> object;
+    WaitFor([&] { return (object = TryFind(path)) && IsReachable(*object); }, path, seconds);
+
+    // Something that never stops moving is given a second.
+    for (float settled = 0; settled < 1 && object; settled += frameTime) {
+        const Rect before = object->ScreenRect();
+        Frame();
+        if (object && before.min == object->ScreenRect().min && before.max == object->ScreenRect().max) break;
+    }
+}
+
+void Driver::Down(Vec2 pixel) {
+    Input::PostDown(kFinger, pixel);
+    Frame();
+}
+
+void Driver::Move(Vec2 pixel) {
+    Input::PostMove(kFinger, pixel);
+    Frame();
+}
+
+void Driver::Up() {
+    Input::PostUp(kFinger);
+    Frame();
+}
+
+void Driver::Back() {
+    Input::PostBack();
+    Frame();
+}
+
+void Driver::Tap(std::string_view path) { Tap(*Find(path)); }
+
+void Driver::Tap(Object& object) {
+    if (const Ref<ScrollView> view = ScrollViewAround(object); view && !IsOnScreen(object)) view->CenterOn(object);
+    if (const std::optional<std::string> reason = WhyNotTappable(object)) {
+        throw DriverError(fmt::format("{} is {}", object.Path(), *reason));
+    }
+    Down(object.ScreenRect().Center());
+    Up();
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+    Draw();
+    SavePng(renderer_->Capture(), file);
+}
+
+Json Driver::TakeEvents() {
+    Json calls = Json::Array();
+    for (const auto& [method, arguments] : android_ ? android_->TakeRawCalls() : RecordingAndroid::Calls()) {
+        Json call = Json::Array({method});
+        for (const auto& argument : arguments) std::visit([&](const auto& value) { call.Add(value); }, argument);
+        calls.Add(call);
+    }
+    const auto firstNew = errors_.begin() + std::exchange(reportedErrors_, errors_.size());
+    return Json::Object({{"sounds", Json::Array(std::exchange(sounds_, {}))},
+                         {"calls", calls},
+                         {"errors", Json::Array({firstNew, errors_.end()})}});
+}
+
+Json Driver::TakeStats() {
+    const Renderer::Stats heaviest = std::exchange(heaviest_, {});
+    return Json::Object({{"frames", static_cast<int>(logicMs_.size())},
+                         {"logicMs", Percentiles(std::exchange(logicMs_, {}))},
+                         {"frameMs", Percentiles(std::exchange(frameMs_, {}))},
+                         {"sceneChangeMs", std::exchange(sceneChangeMs_, 0.0f)},
+                         {"drawCalls", heaviest.drawCalls},
+                         {"triangles", heaviest.triangles},
+                         {"objects", CountObjects(World::Roots())}});
+}
+
+}  // namespace test

@@ -1,0 +1,109 @@
+#include "driver/Screen.h"
+
+#include "driver/Driver.h"
+#include "engine/Engine.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+
+namespace test {
+
+using namespace engine;
+
+namespace {
+
+bool EndsWith(const Object* object, std::span<const std::string_view> names) {
+    if (names.empty()) return true;
+    return object && object->name == names.back() && EndsWith(object->Parent().Get(), names.first(names.size() - 1));
+}
+
+template <class Accept>
+void CollectActive(const World::ObjectList& objects, std::vector<Ref<Object>>& found, const Accept& accept) {
+    for (const auto& object : objects) {
+        if (!object->IsActive()) continue;
+        if (accept(*object)) found.emplace_back(*object);
+        CollectActive(object->ChildList(), found, accept);
+    }
+}
+
+}  // namespace
+
+Ref<Object> TryFind(std::string_view path) {
+    const size_t hash = path.find('#');
+    const size_t index = hash == path.npos ? 0 : ParseInt(path.substr(hash + 1)).value_or(0);
+    const std::vector<std::string_view> names = Split(path.substr(0, hash), '/');
+    std::vector<Ref<Object>> matches;
+    CollectActive(World::Roots(), matches, [&](const Object& object) { return EndsWith(&object, names); });
+    // Closed pop-ups stay active, and are full of namesakes of what the player sees.
+    std::ranges::stable_partition(matches, [](const Ref<Object>& object) { return IsReachable(*object); });
+    return index < matches.size() ? matches[index] : nullptr;
+}
+
+Ref<Object> Find(std::string_view path) {
+    const Ref<Object> object = TryFind(path);
+    if (!object) throw DriverError(fmt::format("no active object {}", path));
+    return object;
+}
+
+std::string TextOf(std::string_view path) {
+    for (const Ref<Text>& text : Find(path)->GetAll<Text>()) {
+        if (text->object().IsActive()) return text->text;
+    }
+    throw DriverError(fmt::format("{} shows no text", path));
+}
+
+bool IsOnScreen(const Object& object) {
+    if (!object.IsActive() || !object.GetAbove<Canvas>()) return object.IsActive();
+    const Vec3 scale = glm::abs(object.WorldScale());
+    const Vec2 center = object.ScreenRect().Center();
+    if (std::min(scale.x, scale.y) < 0.02f || !Rect{Vec2(0), Screen::Size()}.Contains(center)) return false;
+    for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+        if (above->Get<Clip>() && !above->ScreenRect().Contains(center)) return false;
+    }
+    return true;
+}
+
+bool IsOnScreen(std::string_view path) {
+    const Ref<Object> object = TryFind(path);
+    return object && IsOnScreen(*object);
+}
+
+Ref<ScrollView> ScrollViewAround(const Object& object) {
+    const Ref<ScrollView> view = object.GetAbove<ScrollView>();
+    return view && object.IsWithin(*view->content) ? view : nullptr;
+}
+
+bool IsReachable(const Object& object) {
+    if (IsOnScreen(object)) return true;
+    const Ref<ScrollView> view = ScrollViewAround(object);
+    return object.IsActive() && view && IsOnScreen(view->object());
+}
+
+std::optional<std::string> WhyNotTappable(Object& object) {
+    if (!IsOnScreen(object)) return "not on screen";
+    const Ref<Object> listener = Pointer::ListenerOf(object);
+    if (const Ref<Button> button = listener ? listener->Get<Button>() : nullptr; button && !button->interactable) {
+        return "disabled";
+    }
+    const Ref<Object> hit = Pointer::HitTest(object.ScreenRect().Center());
+    if (!hit) return "taking no taps";
+    const bool isOwn = listener ? Pointer::ListenerOf(hit) == listener : hit->IsWithin(object);
+    return isOwn ? std::nullopt : std::optional("covered by " + hit->Path());
+}
+
+std::vector<Ref<Object>> ShownWidgets() {
+    std::vector<Ref<Object>> widgets;
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        CollectActive(canvas->object().ChildList(), widgets,
+                      [](const Object& object) { return object.Get<Graphic>() && IsOnScreen(object); });
+    }
+    return widgets;
+}
+
+std::vector<Ref<Object>> TappableButtons() {
+    std::vector<Ref<Object>> buttons = ShownWidgets();
+    std::erase_if(buttons, [](const Ref<Object>& object) { return !object->Get<Button>() || WhyNotTappable(*object); });
+    return buttons;
+}
+
+}  // namespace test

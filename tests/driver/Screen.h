@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class ScrollView;
+}
+
+// What a player can see and touch. A path is the last names of an active object's path, joined by "/";
+// "PATH#2" is the third match.
+namespace test {
+
+engine::Ref<engine::Object> TryFind(std::string_view path);
+/// Throws `DriverError` when there is none.
+engine::Ref<engine::Object> Find(std::string_view path);
+/// The text of the object or, failing that, of its first descendant that shows one.
+std::string TextOf(std::string_view path);
+
+/// Active and, if it is UI, with its centre in view and not scaled to nothing.
+bool IsOnScreen(const engine::Object& object);
+bool IsOnScreen(std::string_view path);
+/// On screen, or in a scroll view that is.
+bool IsReachable(const engine::Object& object);
+engine::Ref<engine::ScrollView> ScrollViewAround(const engine::Object& object);
+/// Nothing when a touch on its centre would reach it.
+std::optional<std::string> WhyNotTappable(engine::Object& object);
+
+/// The texts, images and controls on screen, in drawing order.
+std::vector<engine::Ref<engine::Object>> ShownWidgets();
+/// The buttons that a tap would click.
+std::vector<engine::Ref<engine::Object>> TappableButtons();
+
+}  // namespace test
