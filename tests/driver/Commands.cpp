@@ -10,7 +10,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Game.h"
-#include "screens/UIBaseManager.h"
+// PENDING(UIBaseManager): #include "screens/UIBaseManager.h"
 
 namespace test {
 
@@ -33,7 +33,9 @@ struct Arguments {
         return *number;
     }
 
-    float NumberOr(size_t index, float fallback) const { return index < words.size() ? Number(index) : fallback; }
+    float NumberOr(size_t index, float fallback) const {
+        return index < words.size() ? Number(index) : fallback;
+    }
     Vec3 Point(size_t index) const { return {Number(index), Number(index + 1), Number(index + 2)}; }
     /// Commands count pixels from the top left, the engine from the bottom left.
     Vec2 Pixel() const { return {Number(0), Screen::Size().y - Number(1)}; }
@@ -51,7 +53,8 @@ std::vector<std::vector<std::string>> SplitCommands(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool hasNext = i + 1 < text.size();
-        if (c == '\\' && hasNext && (!quote || (quote == '"' && (text[i + 1] == '"' || text[i + 1] == '\\')))) {
+        if (c == '\\' && hasNext &&
+            (!quote || (quote == '"' && (text[i + 1] == '"' || text[i + 1] == '\\')))) {
             word() += text[++i];
         } else if (quote) {
             c == quote ? void(quote = 0) : void(word() += c);
@@ -74,7 +77,8 @@ std::vector<std::vector<std::string>> SplitCommands(std::string_view text) {
 
 Json State() {
     Json popups = Json::Array();
-    for (const game::BorderInfo& border : game::UIBaseManager::GetBorders()) popups.Add(border.name);
+    // PENDING(UIBaseManager):     for (const game::BorderInfo& border : game::UIBaseManager::GetBorders())
+    // popups.Add(border.name);
     const std::vector<Canvas*> canvases = Canvas::InOrder();
     return Json::Object({{"scene", Scenes::Current()},
                          {"canvas", canvases.empty() ? "" : canvases.front()->object().name},
@@ -107,12 +111,14 @@ Json Widgets() {
 
 void Expect(const std::string& path, const std::string& expected) {
     const std::string shown = TextOf(path);
-    if (shown != expected) throw DriverError(fmt::format("{} shows \"{}\", not \"{}\"", path, shown, expected));
+    if (shown != expected)
+        throw DriverError(fmt::format("{} shows \"{}\", not \"{}\"", path, shown, expected));
 }
 
 Json GetSetting(const std::string& key) {
     const std::optional<Settings::Value> value = Settings::Get(key);
-    return Json::Object({{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}});
+    return Json::Object(
+        {{"value", value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json()}});
 }
 
 /// What is not JSON counts as a text, so that a script need not quote twice.
@@ -133,7 +139,8 @@ void SetClock(const std::string& stamp) {
 
 void SetVideos(Driver& driver, bool areReady) {
     if (!driver.Android()) throw DriverError("there are videos only with --android");
-    driver.Android()->trueQueries = areReady ? RecordingAndroid().trueQueries : decltype(RecordingAndroid::trueQueries)();
+    driver.Android()->trueQueries =
+        areReady ? RecordingAndroid().trueQueries : decltype(RecordingAndroid::trueQueries)();
 }
 
 void PlaceCamera(const Arguments& arguments) {
@@ -146,7 +153,9 @@ void PlaceCamera(const Arguments& arguments) {
 }
 
 void Spawn(const Arguments& arguments) {
-    const Ref<Object> object = Template(arguments.Text(0)).Instantiate(arguments.words.size() == 2 ? Find(arguments.Text(1)) : nullptr);
+    const Ref<Object> object =
+        Template(arguments.Text(0))
+            .Instantiate(arguments.words.size() == 2 ? Find(arguments.Text(1)) : nullptr);
     if (arguments.words.size() > 2) object->SetPosition(arguments.Point(1));
     object->Show();
 }
@@ -175,7 +184,7 @@ const std::map<std::string_view, Action> kActions = {
     {"scene",      [](Driver& d, const Arguments& a) { Scenes::Change(a.Text(0)); d.Frame(); d.Frame(); }},
     {"spawn",      [](Driver&,   const Arguments& a) { Spawn(a); }},
     {"camera",     [](Driver&,   const Arguments& a) { PlaceCamera(a); }},
-    {"canvas",     [](Driver& d, const Arguments& a) { game::UIBaseManager::PushAndGotoCvs(a.Text(0)); d.Frame(); }},
+// PENDING(UIBaseManager):     {"canvas",     [](Driver& d, const Arguments& a) { game::UIBaseManager::PushAndGotoCvs(a.Text(0)); d.Frame(); }},
 };
 
 const std::map<std::string_view, Query> kQueries = {
@@ -189,7 +198,8 @@ const std::map<std::string_view, Query> kQueries = {
 
 Json Execute(Driver& driver, const std::vector<std::string>& words) {
     const Arguments arguments{{words.begin() + 1, words.end()}};
-    if (const auto query = kQueries.find(words[0]); query != kQueries.end()) return query->second(driver, arguments);
+    if (const auto query = kQueries.find(words[0]); query != kQueries.end())
+        return query->second(driver, arguments);
     const auto action = kActions.find(words[0]);
     if (action == kActions.end()) throw DriverError("no command " + words[0]);
     action->second(driver, arguments);
@@ -204,6 +214,8 @@ Json Driver::Run(std::string_view line) {
     return answer;
 }
 
-void Driver::Script(std::string_view lines) { Run(lines); }
+void Driver::Script(std::string_view lines) {
+    Run(lines);
+}
 
 }  // namespace test
