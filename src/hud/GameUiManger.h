@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string_view>
+
+#include "hud/GameUiBaseManager.h"
+
+namespace game {
+
+class ArrowCountManager;
+class TryEquipPush;
+
+/// The HUD of training levels, and the base of the mission and prize HUDs.
+class GameUiManger : public GameUiBaseManager {
+public:
+    // Set by the template; each HUD of the family has those that it uses.
+    Ref<Object> cvsPause, cvsTarget;
+    Ref<Image> palTargetInFinish, palTargetInPause, palTargetInTarget;
+    Ref<Text> txtResult, txtLevel;
+    Ref<Object> palPassTarget;
+    Ref<Object> palOutRange;
+    Ref<Object> txtGold;
+    Ref<Object> palPayForMoreArrow, palMaskGame;
+    Ref<Object> gameUiShow;
+    Ref<Button> btnMusicInSet, btnSoundInSet;
+    Ref<Image> palPayForSkip, PalSkipMask;
+    Ref<Text> txtDistance, txtLev, txtTarget, txtTargetScore;
+    Ref<Slider> sldComplete;
+    Ref<Image> palPass, palFinishProm, palMission, btmGameData;
+    Ref<TryEquipPush> tryEquipPush;
+
+    Ref<Object> palFinish;
+    Ref<Object> passTargeShow;
+    Vec3 posPalSkip{0};
+    bool isBeginRefreshTotalRank = false;
+    float rankRefreshCount = 0;
+    int passCount = 0;
+    /// The offer's video has been asked for, and not yet answered.
+    bool isShowVideo = false;
+    /// Locks the offer's pay button.
+    bool isGetExtralArrow = false;
+
+    void OnUpdate() override { UpdateProc(); }
+
+    // ---- Life cycle
+    void AwakeProc() override;
+    void StartProc() override;
+    /// The back key.
+    virtual void UpdateProc();
+    virtual void ShowGuid();
+    void BeginGame() override;
+    void BowOutRangePrompt();
+    void StopBowOutRangePrompt();
+    Ref<Object> GetGameDataBorder() override { return btmGameData->object(); }
+
+    // ---- Pausing, finishing and leaving
+    void pauseGame() override;
+    void ResumeGame() override;
+    void ShowGameTarget();
+    void FinishPassTargetGame() override;
+    void ShowFinishTrainProc() override;
+    void PlayShopScale();
+    void BackUiLayer() override;
+    void ClickBtnPauseBegan() override;
+    void ClickBtnPauseEnd() override;
+    /// Also the continue button of a level that is won.
+    void ClickBtnResumeEnd() override;
+    virtual void ClickBtnRestart();
+    virtual void ClichBtnShop();
+    void ClickBtnSoundInSet();
+    void ClickBtnMusicInSet();
+    virtual void ShowNativeAdvPause() {}
+    virtual void showInterstitial(int key);
+
+    // ---- Score and goals (GameUiMangerGoals.cpp)
+    void LoadGameBorder() override { LoadTrainGameData(); }
+    void LoadTrainGameData();
+    void RefreshScoreUi();
+    void RefreshArrowCountUi() override;
+    void AddExtralArrowAndRefresh(int addCount);
+    void AddExtralPoint(int addCount);
+    void ShowHitErrorGift() override;
+    void ShowHitErrorBottle() override;
+    void ShowPrize(const PrizeInfo& prizeInfo) override;
+    void ShowPassTarget(int index, int /*order*/) override { ShowPassTrainTarget(index); }
+    void ShowPassTrainTarget(int index);
+
+    virtual void SetTargetBorder(Ref<Image> /*palTarget*/) {}
+    virtual void reflushFinishBoder() {}
+    virtual void reflushPauseBoder() {}
+    void InitPauseBorder() { SetTargetBorder(palTargetInPause); }
+    void ReflushPauseBoderForPassTarget();
+    /// `index` counts from 1.
+    void RefreshMissionTargetFlag(int index);
+    void RefreshTargetComplete();
+    void ShowPassMissionTarget(int index, int order);
+
+    // ---- The extra-arrow offer and the skip (GameUiMangerOffers.cpp)
+    virtual void RefershExtralArrowBorder();
+    void ShowExtraArrowBorder();
+    void HideExtraArrowBorder();
+    virtual void ClickBtnPayExtraArrow();
+    virtual void ClickBtnAdvExtraArrow();
+    void ClickBtnNotPayExtraArrow();
+    virtual void ViewAdvForExtralArrow();
+    virtual void ViewAdvForExtralArrowFailed();
+    Routine UnLockGetExtralArrow(float delay);
+    void ClickBtnAdvExtralArrowBegan() { PressOfferButton("btnAdv", true); }
+    void ClickBtnAdvExtralArrowCancle() { PressOfferButton("btnAdv", false); }
+    void ClickBtnPayExtralArrowBegan() { PressOfferButton("btnDiamond", true); }
+    void ClickBtnPayExtralArrowCancle() { PressOfferButton("btnDiamond", false); }
+    void ShowSkipPal();
+    void ClickSkipYes();
+    void ClickSkipNo();
+
+protected:
+    /// Notes where the pause panel and the skip offer wait; every `StartProc` begins with it.
+    void RecordRestPositions();
+    /// Ends the level and lets the menus come up on `returnScreen`, with any `topScreen` above it.
+    void LeaveLevel(std::string_view returnScreen, std::string_view topScreen = {});
+    /// Sets or clears the tick of each row "imgBtmTarget1"... of `panel`.
+    static void TickGoals(Widget panel, bool isFinished);
+    /// The level is won or lost.
+    bool IsDecided() const;
+    /// The level waits for the answer to the extra-arrow offer. At other times the offer must do nothing.
+    bool IsOfferOpen() const;
+    Ref<ArrowCountManager> Arrows() const;
+
+private:
+    void ShowGuidePrompt(std::string_view name);
+    void ReportLeaving();
+    void ShowLostPanel();
+    void ShowWonPanel();
+    Routine FailedGameDelay(int key);
+    Routine ShowFinishTrainDelay();
+    void GrantExtraArrows();
+    void PressOfferButton(std::string_view name, bool isPressed);
+};
+
+}  // namespace game
