@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
+#include "support/Harness.h"
+
+namespace {
+
+using namespace engine;
+using namespace test;
+
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xffffff, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+/// Light that leaves a surface its own colour where the sun meets it squarely, and black where it does not.
+constexpr std::string_view kPlainLight = R"(<Lighting sun="0 0 1" sunColor="#ffffff" ambientSky="#000000"
+    ambientGround="#000000" skyTop="#0000ff" skyHorizon="#0000ff"/>)";
+
+template <class T>
+std::string BytesOf(std::initializer_list<T> values) {
+    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// A white card that faces -z and, once mirrored into the game, reaches from the origin to (1, 1).
+std::string CardModel() {
+    const std::string data = BytesOf<float>({0, 0, 0, -1, 0, 0, -1, 1, 0, 0, 1, 0}) +
+                             BytesOf<float>({0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1}) +
+                             BytesOf<uint16_t>({0, 1, 2, 0, 2, 3});
+    std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 108}],
+        "bufferViews": [{"buffer": 0, "byteLength": 96}, {"buffer": 0, "byteOffset": 96, "byteLength": 12}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
+                      {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 4, "type": "VEC3"},
+                      {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}],
+        "meshes": [{"name": "card", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2}]}]})";
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](size_t number) { return BytesOf({static_cast<uint32_t>(number)}); };
+    const std::string chunks = word(json.size()) + "JSON" + json + word(data.size()) + "BIN" + '\0' + data;
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
+void WriteFixtures() {
+    WriteResource("card.glb", CardModel());
+    WriteResource("unlit.xml", R"(<material unlit="true"/>)");
+    // Red, with a green square in its top left corner.
+    WriteResource("flag.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="#f00"/>
+        <rect width="10" height="10" fill="#0f0"/></svg>)");
+}
+
+/// The screen is half the design size, so a pixel is two units.
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() { WriteFixtures(); }
+    ~RenderTest() override { EXPECT_TRUE(log.errors.empty()); }
+
+    Ref<Object> Ui(std::string_view content) { return Spawn(fmt::format("<canvas>{}</canvas>", content)); }
+    /// Seen from the origin. At a distance of 2.84, a metre is 100 pixels.
+    Ref<Object> World(std::string_view content, std::string_view light = kPlainLight) {
+        return Spawn(fmt::format(R"(<object>{}<camera name="eye" fov="90"/>{}</object>)", light, content));
+    }
+
+    void Shoot() {
+        RunFrames();
+        renderer.Draw();
+        picture = renderer.Capture();
+    }
+
+    /// The pixel so far to the right of the screen's middle, and above it.
+    uint32_t At(int x, int y) const {
+        const uint8_t* pixel = &picture.rgba[4 * ((picture.height / 2 - 1 - y) * picture.width + picture.width / 2 + x)];
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    /// Around all pixels of that colour, measured from the screen's middle.
+    Rect Extent(uint32_t color) const {
+        Rect extent{Vec2(1e6f), Vec2(-1e6f)};
+        for (int y = -picture.height / 2; y < picture.height / 2; ++y) {
+            for (int x = -picture.width / 2; x < picture.width / 2; ++x) {
+                if (At(x, y) != color) continue;
+                extent = {glm::min(extent.min, Vec2(x, y)), glm::max(extent.max, Vec2(x, y) + 1.0f)};
+            }
+        }
+        return extent;
+    }
+
+    void ExpectExtent(uint32_t color, Rect expected, float tolerance = 0) const {
+        const Rect extent = Extent(color);
+        const Vec2 error = glm::max(glm::abs(extent.min - expected.min), glm::abs(extent.max - expected.max));
+        EXPECT_LE(std::max(error.x, error.y), tolerance) << fmt::format(
+            "#{:06x} reaches from {}, {} to {}, {}", color, extent.min.x, extent.min.y, extent.max.x, extent.max.y);
+    }
+
+    LogCapture log;
+    Window window{"test", {320, 568}, false};
+    Renderer renderer;
+    Picture picture;
+};
+
+TEST_F(RenderTest, SpritesAreUprightAndSharpAtAnySizeAndTurn) {
+    const Ref<Object> flag = Ui(R"(<image sprite="flag" size="400 240" pos="0.6 0.6"/>)")->Child(0);
+    Shoot();
+    ExpectExtent(kGreen, {{-100, 30}, {-50, 60}});
+    EXPECT_EQ(At(-50, 45), kRed);
+
+    flag->SetLocalEuler({0, 180, 0});
+    Shoot();
+    ExpectExtent(kGreen, {{50, 30}, {100, 60}});
+}
+
+TEST_F(RenderTest, NineSlicesKeepTheirCorners) {
+    Ui(R"(<image sprite="flag" size="400 200" slice="10" sliceScale="2"/>)");
+    Shoot();
+    ExpectExtent(kGreen, {{-100, 40}, {-90, 50}});
+    ExpectExtent(kRed, {{-100, -50}, {100, 50}});
+}
+
+TEST_F(RenderTest, FillsRunFromTheLeftAndClockwise) {
+    Ui(R"(<image size="200" pos="0 400" fill="0.25" color="#ff0000"/>
+          <image size="200" fill="0.375" fillMode="radial"/>)");
+    Shoot();
+    ExpectExtent(kRed, {{-50, 150}, {-25, 250}});
+    EXPECT_EQ(At(10, 40), kWhite);
+    EXPECT_EQ(At(40, -30), kWhite);
+    EXPECT_EQ(At(30, -40), kBlack);
+    EXPECT_EQ(At(-10, 40), kBlack);
+}
+
+TEST_F(RenderTest, ClipsNestAndEndWithTheirChildren) {
+    Ui(R"(<box size="200"><Clip/>
+            <box size="200" pos="100 0"><Clip/><image size="900" color="#ff0000"/></box>
+            <image size="900 20" color="#00ff00"/>
+          </box>
+          <image size="400 20" pos="0 300" color="#0000ff"/>)");
+    Shoot();
+    ExpectExtent(kRed, {{0, -50}, {50, 50}});
+    ExpectExtent(kGreen, {{-50, -5}, {50, 5}});
+    ExpectExtent(kBlue, {{-100, 145}, {100, 155}});
+}
+
+TEST_F(RenderTest, AlphaBlendsAndLightAddsInOneBatch) {
+    Ui(R"(<image size="fill" color="#0000ff"/>
+          <image size="100" color="#ff000033"/>
+          <image size="100" pos="0 200" color="#ff0000" additive="true"/>)");
+    Shoot();
+    EXPECT_EQ(At(0, 0), 0x3300ccu);
+    EXPECT_EQ(At(0, 100), 0xff00ffu);
+    EXPECT_EQ(renderer.GetStats().drawCalls, 1);
+}
+
+TEST_F(RenderTest, CapitalsAreCentredOutlinedAndKeptInTheirBox) {
+    const Ref<Text> text = Ui(R"(<text text="HHH" size="600 200" fontSize="120" outline="8" shadow="10"
+                                       outlineColor="#ff0000"/>)")->Child(0)->Get<Text>();
+    for (const Font font : {Font::display, Font::bold}) {
+        text->font = font;
+        Shoot();
+        const Rect letters = Extent(kWhite);
+        EXPECT_LE(glm::length(letters.Center()), 1.5f);
+        ExpectExtent(kRed, {letters.min - Vec2(4, 9), letters.max + 4.0f}, 1);
+    }
+
+    text->text = "HHH HHH HHH HHH HHH HHH";
+    Shoot();
+    EXPECT_NEAR(Extent(kRed).Size().x, 295, 5);
+    const float oneLine = Extent(kWhite).Size().y;
+    text->wrap = true;
+    Shoot();
+    EXPECT_LE(Extent(kRed).Size().x, 300);
+    EXPECT_LE(Extent(kWhite).Size().y, 100);
+    EXPECT_GT(Extent(kWhite).Size().y, 3 * oneLine);
+}
+
+TEST_F(RenderTest, TexturesStayBoundedAndComeBackAfterBeingDropped) {
+    const Ref<Object> canvas = Ui(R"(<image sprite="flag" size="80" pos="0 400"/><text fontSize="300"/>)");
+    size_t most = 0;
+    for (int i = 0; i < 300; ++i) {
+        canvas->Child(1)->Get<Text>()->text = ToText(10000 + i);
+        renderer.Draw();
+        most = std::max(most, renderer.GetStats().atlasBytes);
+    }
+    EXPECT_GT(most, 32u << 20);
+    EXPECT_LE(most, 40u << 20);
+    Shoot();
+    ExpectExtent(kGreen, {{-20, 210}, {-10, 220}});
+}
+
+TEST_F(RenderTest, AScaleTweenMakesNoNewPictures) {
+    const Ref<Object> flag = Ui(R"(<image sprite="flag" size="1000"/>)")->Child(0);
+    Shoot();
+    const size_t atRest = renderer.GetStats().atlasBytes;
+    for (int i = 1; i < 20; ++i) {
+        flag->SetLocalScale(1 + i * 0.01f);
+        Shoot();
+    }
+    EXPECT_EQ(renderer.GetStats().atlasBytes, atRest);
+}
+
+TEST_F(RenderTest, MeshesAreLitFromTheFrontMirroredOrNotAndCulledOffScreen) {
+    const Ref<Object> world = World(R"(
+        <mesh mesh="card" pos="0 0 2.84" color="#ff0000"/>
+        <mesh mesh="card#card" pos="0 0 2.84" scale="-1 0.5 3" color="#00ff00"/>
+        <mesh mesh="card" pos="0 -1 2.84" rot="0 180 0" material="unlit"/>
+        <mesh mesh="card" pos="9 0 2.84"/>)");
+    Shoot();
+    ExpectExtent(kRed, {{0, 0}, {100, 100}});
+    ExpectExtent(kGreen, {{-100, 0}, {0, 50}});
+    EXPECT_EQ(At(-50, -50), kBlue);
+    EXPECT_EQ(renderer.GetStats().triangles, 3 * 2 + 1);
+    EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen({1, 1, 2.84f}), Vec3(260, 384, 2.84f)), 0.01f);
+}
+
+TEST_F(RenderTest, OverlappingShadowsDarkenOnceAndHazeGrowsAcrossOneTriangle) {
+    World(R"(<mesh mesh="card" material="unlit" pos="-500 0 0" rot="90 0 0" scale="1000"/>
+             <mesh mesh="card" shadow="true" pos="-1 3 0" scale="2"/>
+             <mesh mesh="card" shadow="true" pos="0 3 0" scale="2"/>)",
+          R"(<Lighting sun="0 -1 1" shadowColor="#00000033" haze="#ff0000" hazeStart="10" hazeEnd="20"/>)")
+        ->Find("eye")->SetLocalY(2);
+    Shoot();
+    // The ground at a distance d lies 568 / d pixels below the middle.
+    EXPECT_EQ(At(-35, -142), 0xccccccu);
+    EXPECT_EQ(At(35, -142), 0xccccccu);
+    EXPECT_EQ(At(0, -70), kWhite);
+    EXPECT_EQ(At(0, -20), kRed);
+}
+
+TEST_F(RenderTest, AStageShowsOnlyInItsViewHoweverTheCanvasScalesIt) {
+    World(R"(<object name="stage"><mesh mesh="card" pos="0 0 2"/></object>
+             <camera stage="stage" active="false"/>)");
+    const Ref<Object> popup = Ui(R"(
+        <view size="400" camera="lens">
+          <object name="stage">
+            <camera name="lens" stage="stage" fov="90" near="1" far="3" pos="0 0 -2"/>
+            <mesh mesh="card" material="unlit" color="#ff0000"/>
+          </object>
+        </view>)")->Child(0);
+    Shoot();
+    ExpectExtent(kRed, {{0, 0}, {50, 50}});
+    EXPECT_EQ(At(-20, 20), kBlue);
+    EXPECT_EQ(At(70, 70), kBlue);
+
+    popup->SetLocalScale({0.5f, 0.5f, 0});
+    Shoot();
+    ExpectExtent(kRed, {{0, 0}, {25, 25}}, 1);
+}
+
+TEST_F(RenderTest, TrailsFollowThroughUndrawnFramesAndCordsJoinTheirObjects) {
+    const Ref<Object> arrow = World(R"(
+        <object name="arrow" pos="-1 0 2.84"><Trail width="0.2" time="0.5" color="#ff0000" endColor="#ff0000"/></object>
+        <object name="a" pos="-1 1 2.84"/><object name="b" pos="1 1 2.84"/>
+        <Cord through="a b" width="0.04" color="#00ff00"/>)")->Find("arrow");
+    for (int i = 0; i < 60; ++i) {
+        RunFrames();
+        arrow->SetLocalX(-1 + (i + 1) / 30.0f);
+    }
+    Shoot();
+    ExpectExtent(kRed, {{0, -10}, {100, 10}}, 2);
+    ExpectExtent(kGreen, {{-100, 98}, {100, 102}}, 1);
+}
+
+TEST_F(RenderTest, ParticlesFlyInTreeOrderStartAnewAndLeaveTheGamesLuckAlone) {
+    Random::Seed(7);
+    const int next = Random::Range(0, 1 << 30);
+    Random::Seed(7);
+    const Ref<Object> sparks = Ui(R"(
+        <particles burst="1" life="2" speed="200" direction="1 0" gravity="400" particleSize="40" colors="#ff0000"/>
+        <image size="40" pos="220 -200"/>)")->Child(0);
+    for (int round = 0; round < 2; ++round) {
+        RunFrames(59);
+        Shoot();
+        ExpectExtent(kRed, {{90, -110}, {100, -90}}, 1);
+        sparks->Hide();
+        sparks->Show();
+    }
+    RunSeconds(2.1f);
+    EXPECT_EQ(sparks->Get<Particles>()->Count(), 0);
+    EXPECT_EQ(Random::Range(0, 1 << 30), next);
+}
+
+TEST(RenderWithoutWindowTest, MeasuresSpritesAndKernedText) {
+    WriteFixtures();
+    EXPECT_EQ(Sprite::Load("flag").Size(), Vec2(40));
+    EXPECT_FALSE(Sprite::Load("nothing"));
+
+    const Ref<Text> text = Spawn(R"(<text font="display" fontSize="100"/>)")->Get<Text>();
+    const auto widthOf = [&](const char* letters) {
+        text->text = letters;
+        return text->PreferredSize().x;
+    };
+    EXPECT_LT(widthOf("AVAVAV"), widthOf("AAAVVV") - 10);
+    EXPECT_EQ(widthOf(""), 0);
+}
+
+TEST(RenderWithoutWindowTest, RefusesWhatIsMissingOrDamaged) {
+    WriteFixtures();
+    WriteResource("torn.glb", CardModel().substr(0, 100));
+    WriteResource("odd.xml", R"(<material shine="1"/>)");
+    for (const char* xml : {R"(<image sprite="nothing"/>)", R"(<text font="nothing"/>)", R"(<mesh mesh="nothing"/>)",
+                            R"(<mesh mesh="card#nothing"/>)", R"(<mesh mesh="torn"/>)",
+                            R"(<mesh mesh="card" material="nothing"/>)", R"(<mesh mesh="card" material="odd"/>)"}) {
+        EXPECT_THROW(Spawn(xml), ContentError) << xml;
+    }
+}
+
+}  // namespace
