@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/Engine.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
@@ -20,7 +22,9 @@ constexpr std::string_view kPlainLight = R"(<Lighting sun="0 0 1" sunColor="#fff
 
 template <class T>
 std::string BytesOf(std::initializer_list<T> values) {
-    return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+    std::string bytes(values.size() * sizeof(T), 0);
+    std::memcpy(bytes.data(), values.begin(), bytes.size());
+    return bytes;
 }
 
 /// A white card that faces -z and, once mirrored into the game, reaches from the origin to (1, 1).
@@ -36,8 +40,8 @@ std::string CardModel() {
         "meshes": [{"name": "card", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2}]}]})";
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const auto word = [](size_t number) { return BytesOf({static_cast<uint32_t>(number)}); };
-    const std::string chunks = word(json.size()) + "JSON" + json + word(data.size()) + "BIN" + '\0' + data;
-    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+    const std::string chunks = fmt::format("{}JSON{}{}BIN{}{}", word(json.size()), json, word(data.size()), '\0', data);
+    return fmt::format("glTF{}{}{}", word(2), word(12 + chunks.size()), chunks);
 }
 
 void WriteFixtures() {
@@ -155,7 +159,8 @@ TEST_F(RenderTest, CapitalsAreCentredOutlinedAndKeptInTheirBox) {
         text->font = font;
         Shoot();
         const Rect letters = Extent(kWhite);
-        EXPECT_LE(glm::length(letters.Center()), 1.5f);
+        EXPECT_NEAR(letters.Center().x, 0, 1.5f);
+        EXPECT_NEAR(letters.Center().y, 0, 1);
         ExpectExtent(kRed, {letters.min - Vec2(4, 9), letters.max + 4.0f}, 1);
     }
 
@@ -196,7 +201,7 @@ TEST_F(RenderTest, AScaleTweenMakesNoNewPictures) {
 }
 
 TEST_F(RenderTest, MeshesAreLitFromTheFrontMirroredOrNotAndCulledOffScreen) {
-    const Ref<Object> world = World(R"(
+    World(R"(
         <mesh mesh="card" pos="0 0 2.84" color="#ff0000"/>
         <mesh mesh="card#card" pos="0 0 2.84" scale="-1 0.5 3" color="#00ff00"/>
         <mesh mesh="card" pos="0 -1 2.84" rot="0 180 0" material="unlit"/>
