@@ -40,7 +40,8 @@ std::string CardModel() {
         "meshes": [{"name": "card", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "indices": 2}]}]})";
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const auto word = [](size_t number) { return BytesOf({static_cast<uint32_t>(number)}); };
-    const std::string chunks = fmt::format("{}JSON{}{}BIN{}{}", word(json.size()), json, word(data.size()), '\0', data);
+    const std::string chunks =
+        fmt::format("{}JSON{}{}BIN{}{}", word(json.size()), json, word(data.size()), '\0', data);
     return fmt::format("glTF{}{}{}", word(2), word(12 + chunks.size()), chunks);
 }
 
@@ -72,7 +73,8 @@ protected:
 
     /// The pixel so far to the right of the screen's middle, and above it.
     uint32_t At(int x, int y) const {
-        const uint8_t* pixel = &picture.rgba[4 * ((picture.height / 2 - 1 - y) * picture.width + picture.width / 2 + x)];
+        const uint8_t* pixel =
+            &picture.rgba[4 * ((picture.height / 2 - 1 - y) * picture.width + picture.width / 2 + x)];
         return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
 
@@ -91,8 +93,9 @@ protected:
     void ExpectExtent(uint32_t color, Rect expected, float tolerance = 0) const {
         const Rect extent = Extent(color);
         const Vec2 error = glm::max(glm::abs(extent.min - expected.min), glm::abs(extent.max - expected.max));
-        EXPECT_LE(std::max(error.x, error.y), tolerance) << fmt::format(
-            "#{:06x} reaches from {}, {} to {}, {}", color, extent.min.x, extent.min.y, extent.max.x, extent.max.y);
+        EXPECT_LE(std::max(error.x, error.y), tolerance)
+            << fmt::format("#{:06x} reaches from {}, {} to {}, {}", color, extent.min.x, extent.min.y,
+                           extent.max.x, extent.max.y);
     }
 
     LogCapture log;
@@ -110,6 +113,12 @@ TEST_F(RenderTest, SpritesAreUprightAndSharpAtAnySizeAndTurn) {
     flag->SetLocalEuler({0, 180, 0});
     Shoot();
     ExpectExtent(kGreen, {{50, 30}, {100, 60}});
+
+    // As large as a backdrop, which is made in bands.
+    flag->SetSize({640, 1136});
+    Shoot();
+    ExpectExtent(kGreen, {{80, 142}, {160, 284}});
+    for (int y = -284; y < 284; ++y) ASSERT_EQ(At(0, y), kRed) << y;
 }
 
 TEST_F(RenderTest, NineSlicesKeepTheirCorners) {
@@ -154,7 +163,9 @@ TEST_F(RenderTest, AlphaBlendsAndLightAddsInOneBatch) {
 
 TEST_F(RenderTest, CapitalsAreCentredOutlinedAndKeptInTheirBox) {
     const Ref<Text> text = Ui(R"(<text text="HHH" size="600 200" fontSize="120" outline="8" shadow="10"
-                                       outlineColor="#ff0000"/>)")->Child(0)->Get<Text>();
+                                       outlineColor="#ff0000"/>)")
+                               ->Child(0)
+                               ->Get<Text>();
     for (const Font font : {Font::display, Font::bold}) {
         text->font = font;
         Shoot();
@@ -219,7 +230,8 @@ TEST_F(RenderTest, OverlappingShadowsDarkenOnceAndHazeGrowsAcrossOneTriangle) {
              <mesh mesh="card" shadow="true" pos="-1 3 0" scale="2"/>
              <mesh mesh="card" shadow="true" pos="0 3 0" scale="2"/>)",
           R"(<Lighting sun="0 -1 1" shadowColor="#00000033" haze="#ff0000" hazeStart="10" hazeEnd="20"/>)")
-        ->Find("eye")->SetLocalY(2);
+        ->Find("eye")
+        ->SetLocalY(2);
     Shoot();
     // The ground at a distance d lies 568 / d pixels below the middle.
     EXPECT_EQ(At(-35, -142), 0xccccccu);
@@ -237,7 +249,8 @@ TEST_F(RenderTest, AStageShowsOnlyInItsViewHoweverTheCanvasScalesIt) {
             <camera name="lens" stage="stage" fov="90" near="1" far="3" pos="0 0 -2"/>
             <mesh mesh="card" material="unlit" color="#ff0000"/>
           </object>
-        </view>)")->Child(0);
+        </view>)")
+                                  ->Child(0);
     Shoot();
     ExpectExtent(kRed, {{0, 0}, {50, 50}});
     EXPECT_EQ(At(-20, 20), kBlue);
@@ -252,7 +265,8 @@ TEST_F(RenderTest, TrailsFollowThroughUndrawnFramesAndCordsJoinTheirObjects) {
     const Ref<Object> arrow = World(R"(
         <object name="arrow" pos="-1 0 2.84"><Trail width="0.2" time="0.5" color="#ff0000" endColor="#ff0000"/></object>
         <object name="a" pos="-1 1 2.84"/><object name="b" pos="1 1 2.84"/>
-        <Cord through="a b" width="0.04" color="#00ff00"/>)")->Find("arrow");
+        <Cord through="a b" width="0.04" color="#00ff00"/>)")
+                                  ->Find("arrow");
     for (int i = 0; i < 60; ++i) {
         RunFrames();
         arrow->SetLocalX(-1 + (i + 1) / 30.0f);
@@ -268,7 +282,8 @@ TEST_F(RenderTest, ParticlesFlyInTreeOrderStartAnewAndLeaveTheGamesLuckAlone) {
     Random::Seed(7);
     const Ref<Object> sparks = Ui(R"(
         <particles burst="1" life="2" speed="200" direction="1 0" gravity="400" particleSize="40" colors="#ff0000"/>
-        <image size="40" pos="220 -200"/>)")->Child(0);
+        <image size="40" pos="220 -200"/>)")
+                                   ->Child(0);
     for (int round = 0; round < 2; ++round) {
         RunFrames(59);
         Shoot();
@@ -299,9 +314,10 @@ TEST(RenderWithoutWindowTest, RefusesWhatIsMissingOrDamaged) {
     WriteFixtures();
     WriteResource("torn.glb", CardModel().substr(0, 100));
     WriteResource("odd.xml", R"(<material shine="1"/>)");
-    for (const char* xml : {R"(<image sprite="nothing"/>)", R"(<text font="nothing"/>)", R"(<mesh mesh="nothing"/>)",
-                            R"(<mesh mesh="card#nothing"/>)", R"(<mesh mesh="torn"/>)",
-                            R"(<mesh mesh="card" material="nothing"/>)", R"(<mesh mesh="card" material="odd"/>)"}) {
+    for (const char* xml :
+         {R"(<image sprite="nothing"/>)", R"(<text font="nothing"/>)", R"(<mesh mesh="nothing"/>)",
+          R"(<mesh mesh="card#nothing"/>)", R"(<mesh mesh="torn"/>)",
+          R"(<mesh mesh="card" material="nothing"/>)", R"(<mesh mesh="card" material="odd"/>)"}) {
         EXPECT_THROW(Spawn(xml), ContentError) << xml;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteSource.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace {
 constexpr int kPageSide = 1024;
 /// A picture of more pixels than this gets a texture of its own.
 constexpr int kLargestShared = kPageSide * kPageSide / 8;
+constexpr size_t kMostOrders = 32;
 
 /// Repeats the outermost pixels all round, so that filtering never reaches a neighbour.
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -27,7 +29,24 @@ Patch Atlas::Get(const Sprite& sprite, Vec2 pixels) {
     const Sprite::Source* source = sprite.GetSource();
     if (!source) return Get(KeyOf(0), [] { return Bitmap(Pixels(1), Texel(255)); });
     const Pixels size = source->PixelsFor(pixels);
-    return Get(KeyOf(source->id, size.x, size.y), [&] { return source->Rasterize(size); });
+    const uint64_t key = KeyOf(source->id, size.x, size.y);
+    if (const std::optional<Patch> known = Find(key)) return *known;
+
+    if (orders_.size() == kMostOrders) Complete();
+    orders_.push_back(
+        {Add(key, size), sprite, std::async(std::launch::async, &Sprite::Source::Rasterize, source, size)});
+    return orders_.back().entry.patch;
+}
+
+void Atlas::Complete() {
+    for (Order& order : std::exchange(orders_, {})) {
+        try {
+            order.entry.Fill(order.bitmap.get());
+        } catch (const ContentError& error) {
+            Log::Error("The sprite \"{}\" is damaged: {}", order.sprite.Path(), error.what());
+            order.entry.Fill(Bitmap(order.entry.patch.size));
+        }
+    }
 }
 
 void Atlas::BeginFrame(size_t budgetBytes) {
@@ -45,17 +64,27 @@ size_t Atlas::Bytes() const {
     return bytes;
 }
 
-const Atlas::Entry& Atlas::Add(uint64_t key, const Bitmap& bitmap) {
+std::optional<Patch> Atlas::Find(uint64_t key) {
+    const auto known = entries_.find(key);
+    if (known == entries_.end()) return std::nullopt;
+    known->second.page->lastUsed = frame_;
+    return known->second.patch;
+}
+
+const Atlas::Entry& Atlas::Add(uint64_t key, Pixels size) {
+    const auto [page, corner] = Reserve(size + 2);
+    page->lastUsed = frame_;
+    const Vec2 topLeft = Vec2(corner + 1) / Vec2(page->size);
+    const Vec2 bottomRight = Vec2(corner + 1 + size) / Vec2(page->size);
+    const Patch patch{page->texture, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, size};
+    return entries_[key] = {page, corner, patch};
+}
+
+void Atlas::Entry::Fill(const Bitmap& bitmap) const {
     const Bitmap bordered = WithBorder(bitmap);
-    const auto [page, corner] = Reserve(bordered.size);
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bordered.size.x, bordered.size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, bordered.cells.data());
-
-    const Vec2 topLeft = Vec2(corner + 1) / Vec2(page->size);
-    const Vec2 bottomRight = Vec2(corner + 1 + bitmap.size) / Vec2(page->size);
-    const Patch patch{page->texture, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, bitmap.size};
-    return entries_[key] = {page, patch};
 }
 
 std::pair<Atlas::Page*, Pixels> Atlas::Reserve(Pixels room) {

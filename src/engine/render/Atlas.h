@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <list>
 #include <unordered_map>
 
@@ -43,13 +44,16 @@ public:
     /// `make` gives the `Bitmap`, and is called only if the atlas does not hold it.
     template <class Make>
     Patch Get(uint64_t key, Make make) {
-        const auto known = entries_.find(key);
-        const Entry& entry = known != entries_.end() ? known->second : Add(key, make());
-        entry.page->lastUsed = frame_;
+        if (const std::optional<Patch> known = Find(key)) return *known;
+        const Bitmap bitmap = make();
+        const Entry& entry = Add(key, bitmap.size);
+        entry.Fill(bitmap);
         return entry.patch;
     }
-    /// The sprite, made for showing it over that many pixels; plain white for an absent one.
+    /// The sprite, made for showing it over that many pixels; plain white for an absent one. New sprites are
+    /// made side by side on other threads, and are not there until `Complete`.
     Patch Get(const Sprite& sprite, Vec2 pixels);
+    void Complete();
 
     void BeginFrame(size_t budgetBytes);
     size_t Bytes() const;
@@ -70,14 +74,24 @@ private:
     };
     struct Entry {
         Page* page;
+        Pixels corner;
         Patch patch;
+
+        void Fill(const Bitmap& bitmap) const;
+    };
+    struct Order {
+        Entry entry;
+        Sprite sprite;
+        std::future<Bitmap> bitmap;
     };
 
-    const Entry& Add(uint64_t key, const Bitmap& bitmap);
+    std::optional<Patch> Find(uint64_t key);
+    const Entry& Add(uint64_t key, Pixels size);
     std::pair<Page*, Pixels> Reserve(Pixels room);
 
     std::list<Page> pages_;
     std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<Order> orders_;
     uint64_t frame_ = 0;
 };
 

@@ -38,7 +38,8 @@ Bitmap ShrinkRowsToColumns(const Bitmap& from, int width) {
 }
 
 bool IsOnEdge(const Coverage& shape, int x, int y) {
-    const int least = std::min({shape.At(x - 1, y), shape.At(x + 1, y), shape.At(x, y - 1), shape.At(x, y + 1)});
+    const int least =
+        std::min({shape.At(x - 1, y), shape.At(x + 1, y), shape.At(x, y - 1), shape.At(x, y + 1)});
     return shape.At(x, y) > 0 && least < 128;
 }
 
@@ -48,13 +49,16 @@ Bitmap ToBitmap(const Picture& picture) {
     return Premultiply(picture.rgba.data(), {picture.width, picture.height});
 }
 
-Bitmap DecodeBitmap(std::string_view file) {
+Bitmap DecodeBitmap(std::string_view file, Pixels size) {
+    // Left to its first use, the codec would be set up without a lock.
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) throw ContentError(SDL_GetError());
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) throw ContentError(SDL_GetError());
-    return Premultiply(rgba->pixels, {rgba->w, rgba->h});
+    if (Pixels(rgba->w, rgba->h) != size) throw ContentError("it is not of the size that it declares");
+    return Premultiply(rgba->pixels, size);
 }
 
 Bitmap Shrink(const Bitmap& bitmap, Pixels size) {
@@ -76,7 +80,8 @@ Coverage Spread(const Coverage& shape, float radius) {
     const auto stamp = [&](Pixels corner, int covered) {
         for (int y = 0; y < disc.size.y; ++y) {
             uint8_t* row = &spread.At(corner.x, corner.y + y);
-            for (int x = 0; x < disc.size.x; ++x) row[x] = std::clamp<int>(disc.At(x, y) + covered, row[x], 255);
+            for (int x = 0; x < disc.size.x; ++x)
+                row[x] = std::clamp<int>(disc.At(x, y) + covered, row[x], 255);
         }
     };
     for (int y = reach; y < shape.size.y - reach; ++y) {

@@ -43,8 +43,8 @@ inline Color operator*(Color a, Color b) {
 }
 
 Bitmap ToBitmap(const Picture& picture);
-/// Decodes a shipped PNG, JPEG or SVG file. Throws `ContentError`.
-Bitmap DecodeBitmap(std::string_view file);
+/// Decodes a shipped PNG or SVG file of that size, on any thread. Throws `ContentError`.
+Bitmap DecodeBitmap(std::string_view file, Pixels size);
 /// Each new pixel is the mean of those that it covers. `size` is no larger than the bitmap's.
 Bitmap Shrink(const Bitmap& bitmap, Pixels size);
 /// Spreads a shape by `radius` pixels all round, which rounds its corners. Its margin must be that wide.

@@ -15,7 +15,9 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& values) {
 }  // namespace
 
 ModelStore::Part::Part(const Surface& surface)
-    : indexCount(static_cast<int>(surface.indices.size())), bounds(surface.bounds), material(surface.material) {
+    : indexCount(static_cast<int>(surface.indices.size())),
+      bounds(surface.bounds),
+      material(surface.material) {
     using Vertex = Surface::Vertex;
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertices, surface.vertices);
@@ -41,7 +43,12 @@ const std::vector<ModelStore::Part>& ModelStore::PartsOf(const Mesh& mesh) {
 GLuint ModelStore::TextureOf(const Sprite& sprite) {
     const Sprite::Source& source = *sprite.GetSource();
     if (const auto known = textures_.find(source.id); known != textures_.end()) return known->second;
-    const Bitmap bitmap = source.Rasterize(source.PixelsFor(source.size));
+    Bitmap bitmap(Pixels(1), Texel(255));
+    try {
+        bitmap = source.Rasterize(source.PixelsFor(source.size));
+    } catch (const ContentError& error) {
+        Log::Error("The texture \"{}\" is damaged: {}", source.path, error.what());
+    }
     return textures_.emplace(source.id, gl::MakeTiledTexture(bitmap)).first->second;
 }
 

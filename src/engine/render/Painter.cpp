@@ -27,6 +27,7 @@ void Painter::Gather() {
 }
 
 void Painter::Submit() {
+    atlas_.Complete();
     glDisable(GL_DEPTH_TEST);
     batch_.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), stats_);
 }
@@ -66,7 +67,8 @@ void Painter::Fill(const Brush& brush, const Placement& placement, const Rect& a
     if (Shows(placement, area)) Fill(brush, placement, CornersOf(area), CornersOf(part));
 }
 
-void Painter::Fill(const Brush& brush, const Placement& placement, const Corners& points, const Corners& parts) {
+void Painter::Fill(const Brush& brush, const Placement& placement, const Corners& points,
+                   const Corners& parts) {
     const Texel tint = Batch::Tint(brush.color, brush.additive);
     std::array<Batch::Vertex, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i) {

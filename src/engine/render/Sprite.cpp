@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <future>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -20,35 +21,62 @@ public:
         const pugi::xml_node root = Parse(document);
         size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
         if (size.x <= 0 || size.y <= 0) throw ContentError("it has no width and height");
+
+        viewSize_ = size;
+        std::string box = root.attribute("viewBox").value();
+        std::ranges::replace(box, ',', ' ');
+        std::istringstream(box) >> viewCorner_.x >> viewCorner_.y >> viewSize_.x >> viewSize_.y;
     }
 
     Pixels PixelsFor(Vec2 shown) const override { return WholePixels(shown); }
 
+    /// A backdrop would hold up its frame, so it is drawn in bands, all at once.
+    Bitmap Rasterize(Pixels pixels) const override {
+        const int bandHeight = std::max(kBandPixels / pixels.x, pixels.y / kMostBands + 1);
+        // Percentages would count from the band.
+        if (bandHeight >= pixels.y || file_.find('%') != file_.npos)
+            return RasterizeRows(pixels, 0, pixels.y);
+        std::vector<std::future<Bitmap>> bands;
+        for (int top = 0; top < pixels.y; top += bandHeight) {
+            bands.push_back(std::async(std::launch::async, &SvgSource::RasterizeRows, this, pixels, top,
+                                       std::min(bandHeight, pixels.y - top)));
+        }
+        Bitmap whole(pixels);
+        auto next = whole.cells.begin();
+        for (std::future<Bitmap>& band : bands) next = std::ranges::copy(band.get().cells, next).out;
+        return whole;
+    }
+
 private:
+    static constexpr int kBandPixels = 256 * 256;
+    static constexpr int kMostBands = 8;
+
     pugi::xml_node Parse(pugi::xml_document& document) const {
         const pugi::xml_parse_result result = document.load_buffer(file_.data(), file_.size());
         if (!result) throw ContentError(result.description());
         return document.document_element();
     }
 
-    /// The decoder can only scale both ways alike, which would leave a last row half empty. So the drawing
-    /// itself is told its size.
-    Bitmap Make(Pixels pixels) const override {
+    /// The decoder can neither crop nor scale the two axes apart, so the drawing itself is told to.
+    Bitmap RasterizeRows(Pixels whole, int top, int count) const {
         pugi::xml_document document;
         pugi::xml_node root = Parse(document);
         const auto set = [&](const char* name, const std::string& value) {
             root.remove_attribute(name);
             root.append_attribute(name) = value.c_str();
         };
-        if (!root.attribute("viewBox")) set("viewBox", fmt::format("0 0 {} {}", size.x, size.y));
-        set("width", ToText(pixels.x));
-        set("height", ToText(pixels.y));
+        const float row = viewSize_.y / whole.y;
+        set("viewBox", fmt::format("{:f} {:f} {:f} {:f}", viewCorner_.x, viewCorner_.y + top * row,
+                                   viewSize_.x, count * row));
+        set("width", ToText(whole.x));
+        set("height", ToText(count));
         set("preserveAspectRatio", "none");
         std::ostringstream sized;
         root.print(sized, "", pugi::format_raw);
-        return DecodeBitmap(sized.view());
+        return DecodeBitmap(sized.view(), {whole.x, count});
     }
 
+    Vec2 viewCorner_{0}, viewSize_{0};
     std::string file_;
 };
 
@@ -62,9 +90,12 @@ class PngSource : public RasterSource {
 public:
     explicit PngSource(std::string file) : file_(std::move(file)) {
         constexpr size_t kWidthAt = 16, kHeightAt = 20;
-        if (!file_.starts_with("\x89PNG") || file_.size() < kHeightAt + 4) throw ContentError("it is not a PNG");
+        if (!file_.starts_with("\x89PNG") || file_.size() < kHeightAt + 4)
+            throw ContentError("it is not a PNG");
         size = Vec2(NumberAt(kWidthAt), NumberAt(kHeightAt));
     }
+
+    Bitmap Rasterize(Pixels pixels) const override { return Shrink(DecodeBitmap(file_, size), pixels); }
 
 private:
     uint32_t NumberAt(size_t offset) const {
@@ -72,8 +103,6 @@ private:
         for (const unsigned char byte : file_.substr(offset, 4)) number = number << 8 | byte;
         return number;
     }
-
-    Bitmap Make(Pixels pixels) const override { return Shrink(DecodeBitmap(file_), pixels); }
 
     std::string file_;
 };
@@ -84,9 +113,9 @@ public:
         size = Vec2(picture_->width, picture_->height);
     }
 
-private:
-    Bitmap Make(Pixels pixels) const override { return Shrink(ToBitmap(*picture_), pixels); }
+    Bitmap Rasterize(Pixels pixels) const override { return Shrink(ToBitmap(*picture_), pixels); }
 
+private:
     std::shared_ptr<const Picture> picture_;
 };
 
@@ -102,13 +131,6 @@ std::shared_ptr<Sprite::Source> OpenSource(const std::string& path) try {
 }  // namespace
 
 Sprite::Source::Source() : id(++sourceCount) {}
-
-Bitmap Sprite::Source::Rasterize(Pixels pixels) const try {
-    return Make(pixels);
-} catch (const ContentError& error) {
-    Log::Error("The sprite \"{}\" is damaged: {}", path, error.what());
-    return Bitmap(pixels);
-}
 
 Sprite::Sprite(std::shared_ptr<const Picture> picture) {
     if (picture && !picture->rgba.empty()) source_ = std::make_shared<PictureSource>(std::move(picture));
@@ -141,7 +163,8 @@ Vec2 Sprite::Size() const {
 void Read(Sprite& value, std::string_view text, const ReadContext&) {
     value = {};
     if (text.empty()) return;
-    const std::string path = text.starts_with('/') ? std::string(text.substr(1)) : spriteRoot + std::string(text);
+    const std::string path =
+        text.starts_with('/') ? std::string(text.substr(1)) : spriteRoot + std::string(text);
     value = Sprite::Load(path);
     if (!value) throw ContentError(fmt::format("there is no sprite \"{}\"", path));
 }

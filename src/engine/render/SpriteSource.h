@@ -12,16 +12,13 @@ struct Sprite::Source {
 
     /// The number of pixels worth making in order to show it at `shown`.
     virtual Pixels PixelsFor(Vec2 shown) const = 0;
-    /// Logs a damaged file and gives a transparent bitmap for it.
-    Bitmap Rasterize(Pixels pixels) const;
+    /// Safe on any thread. Throws `ContentError` for a damaged file.
+    virtual Bitmap Rasterize(Pixels pixels) const = 0;
 
     /// Never given to another source, so it can key a cache that outlives this one.
     const uint64_t id;
     std::string path;
     Vec2 size{0};
-
-private:
-    virtual Bitmap Make(Pixels pixels) const = 0;
 };
 
 }  // namespace engine

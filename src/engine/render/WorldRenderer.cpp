@@ -91,9 +91,11 @@ void WorldRenderer::Gather(Pass& pass) {
         for (const ModelStore::Part& part : models_.PartsOf(*renderer->mesh)) {
             const Material& material = renderer->material ? *renderer->material : part.material;
             const float distance = glm::distance(view.eye, Vec3(placed * Vec4(part.bounds.Center(), 1)));
-            const Item item{&part, &material, placed, material.color * renderer->color, renderer->queue, distance};
+            const Item item{&part,           &material, placed, material.color * renderer->color,
+                            renderer->queue, distance};
             if (view.MayShow(part.bounds, placed)) {
-                (material.transparent || renderer->color.a < 1 ? pass.seeThrough : pass.solid).push_back(item);
+                (material.transparent || renderer->color.a < 1 ? pass.seeThrough : pass.solid)
+                    .push_back(item);
             }
             if (renderer->shadow && !view.IsStaged() && view.MayShow(part.bounds, ontoGround * placed)) {
                 pass.casters.push_back(item);
@@ -101,7 +103,8 @@ void WorldRenderer::Gather(Pass& pass) {
         }
     }
     // Solid things go from near to far, so that what they hide is never shaded.
-    std::ranges::stable_sort(pass.solid, {}, [](const Item& item) { return std::pair(item.queue, item.distance); });
+    std::ranges::stable_sort(pass.solid, {},
+                             [](const Item& item) { return std::pair(item.queue, item.distance); });
     std::ranges::stable_sort(pass.seeThrough, std::greater{}, &Item::distance);
 }
 
@@ -165,6 +168,7 @@ void WorldRenderer::DrawEffects(const Viewpoint& view) {
     PaintAll<Cord>(painter);
     PaintAll<Trail>(painter);
     PaintAll<Particles>(painter);
+    atlas_.Complete();
     effects_.Submit(view.toClipSpace, stats_);
 }
 
@@ -181,8 +185,8 @@ const gl::Program& WorldRenderer::ProgramFor(const Material& material) {
     const bool isLit = !material.unlit, isTextured = static_cast<bool>(material.texture);
     std::optional<gl::Program>& program = surface_[isLit][isTextured];
     if (!program) {
-        program.emplace(shaders::kSurface,
-                        fmt::format("{}\n{}", isLit ? "#define LIT" : "", isTextured ? "#define TEXTURED" : ""));
+        program.emplace(shaders::kSurface, fmt::format("{}\n{}", isLit ? "#define LIT" : "",
+                                                       isTextured ? "#define TEXTURED" : ""));
     }
     return *program;
 }
