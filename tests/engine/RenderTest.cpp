@@ -116,6 +116,7 @@ TEST_F(RenderTest, SpritesAreUprightAndSharpAtAnySizeAndTurn) {
 
     // As large as a backdrop, which is made in bands.
     flag->SetSize({640, 1136});
+    RunSeconds(1);
     Shoot();
     ExpectExtent(kGreen, {{80, 142}, {160, 284}});
     for (int y = -284; y < 284; ++y) ASSERT_EQ(At(0, y), kRed) << y;

@@ -14,6 +14,15 @@ namespace {
 std::string spriteRoot;
 uint64_t sourceCount = 0;
 
+/// Such an element would measure itself by a band of the drawing, not by the whole.
+bool IsSizedInPercent(pugi::xml_node element) {
+    const std::string_view name = element.name(), units = element.attribute("gradientUnits").value();
+    if (name == "stop" || (name.ends_with("Gradient") && units != "userSpaceOnUse")) return false;
+    return std::ranges::any_of(element.attributes(), [](pugi::xml_attribute attribute) {
+        return std::string_view(attribute.value()).ends_with('%');
+    });
+}
+
 class SvgSource : public Sprite::Source {
 public:
     explicit SvgSource(std::string file) : file_(std::move(file)) {
@@ -26,6 +35,7 @@ public:
         std::string box = root.attribute("viewBox").value();
         std::ranges::replace(box, ',', ' ');
         std::istringstream(box) >> viewCorner_.x >> viewCorner_.y >> viewSize_.x >> viewSize_.y;
+        canBeCut_ = !root.find_node(IsSizedInPercent);
     }
 
     Pixels PixelsFor(Vec2 shown) const override { return WholePixels(shown); }
@@ -77,6 +87,7 @@ private:
     }
 
     Vec2 viewCorner_{0}, viewSize_{0};
+    bool canBeCut_ = false;
     std::string file_;
 };
 
