@@ -102,7 +102,9 @@ void Shutdown() {
     Settings::Commit();
 }
 
-void Quit() { isQuitting = true; }
+void Quit() {
+    isQuitting = true;
+}
 
 void Fail(std::string message) {
     Log::Error("{}", message);
@@ -110,7 +112,11 @@ void Fail(std::string message) {
     Quit();
 }
 
-bool IsQuitting() { return isQuitting; }
-const std::optional<std::string>& Failure() { return failure; }
+bool IsQuitting() {
+    return isQuitting;
+}
+const std::optional<std::string>& Failure() {
+    return failure;
+}
 
 }  // namespace engine::App

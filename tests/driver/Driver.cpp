@@ -27,7 +27,9 @@ float MillisecondsSince(Timer::time_point start) {
 
 Json Percentiles(std::vector<float> samples) {
     std::ranges::sort(samples);
-    const auto at = [&](float share) { return samples.empty() ? 0 : samples[static_cast<size_t>(share * (samples.size() - 1))]; };
+    const auto at = [&](float share) {
+        return samples.empty() ? 0 : samples[static_cast<size_t>(share * (samples.size() - 1))];
+    };
     return Json::Object({{"p50", at(0.5f)}, {"p99", at(0.99f)}, {"max", at(1)}});
 }
 
@@ -128,10 +130,13 @@ void Driver::Back() {
     Frame();
 }
 
-void Driver::Tap(std::string_view path) { Tap(*Find(path)); }
+void Driver::Tap(std::string_view path) {
+    Tap(*Find(path));
+}
 
 void Driver::Tap(Object& object) {
-    if (const Ref<ScrollView> view = ScrollViewAround(object); view && !IsOnScreen(object)) view->CenterOn(object);
+    if (const Ref<ScrollView> view = ScrollViewAround(object); view && !IsOnScreen(object))
+        view->CenterOn(object);
     if (const std::optional<std::string> reason = WhyNotTappable(object)) {
         throw DriverError(fmt::format("{} is {}", object.Path(), *reason));
     }
@@ -148,7 +153,8 @@ Json Driver::TakeEvents() {
     Json calls = Json::Array();
     for (const auto& [method, arguments] : android_ ? android_->TakeRawCalls() : RecordingAndroid::Calls()) {
         Json call = Json::Array({method});
-        for (const auto& argument : arguments) std::visit([&](const auto& value) { call.Add(value); }, argument);
+        for (const auto& argument : arguments)
+            std::visit([&](const auto& value) { call.Add(value); }, argument);
         calls.Add(call);
     }
     const auto firstNew = errors_.begin() + std::exchange(reportedErrors_, errors_.size());

@@ -14,7 +14,8 @@ namespace {
 
 bool EndsWith(const Object* object, std::span<const std::string_view> names) {
     if (names.empty()) return true;
-    return object && object->name == names.back() && EndsWith(object->Parent().Get(), names.first(names.size() - 1));
+    return object && object->name == names.back() &&
+           EndsWith(object->Parent().Get(), names.first(names.size() - 1));
 }
 
 template <class Accept>
@@ -82,7 +83,8 @@ bool IsReachable(const Object& object) {
 std::optional<std::string> WhyNotTappable(Object& object) {
     if (!IsOnScreen(object)) return "not on screen";
     const Ref<Object> listener = Pointer::ListenerOf(object);
-    if (const Ref<Button> button = listener ? listener->Get<Button>() : nullptr; button && !button->interactable) {
+    if (const Ref<Button> button = listener ? listener->Get<Button>() : nullptr;
+        button && !button->interactable) {
         return "disabled";
     }
     const Ref<Object> hit = Pointer::HitTest(object.ScreenRect().Center());
@@ -102,7 +104,8 @@ std::vector<Ref<Object>> ShownWidgets() {
 
 std::vector<Ref<Object>> TappableButtons() {
     std::vector<Ref<Object>> buttons = ShownWidgets();
-    std::erase_if(buttons, [](const Ref<Object>& object) { return !object->Get<Button>() || WhyNotTappable(*object); });
+    std::erase_if(
+        buttons, [](const Ref<Object>& object) { return !object->Get<Button>() || WhyNotTappable(*object); });
     return buttons;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <utility>
-#include <utility>
 
 #include "engine/App.h"
 #include "engine/core/Log.h"

@@ -27,15 +27,33 @@ std::optional<double> wallOrigin;
 
 }  // namespace
 
-float Clock::Now() { return static_cast<float>(now); }
-double Clock::PreciseNow() { return now; }
-float Clock::FrameTime() { return isInPhysicsStep ? physicsStep : frameTime; }
-float Clock::UnscaledNow() { return static_cast<float>(unscaledNow); }
-float Clock::UnscaledFrameTime() { return unscaledFrameTime; }
-float Clock::TimeScale() { return timeScale; }
-void Clock::SetTimeScale(float scale) { timeScale = std::max(scale, 0.0f); }
-float Clock::PhysicsStep() { return physicsStep; }
-void Clock::SetPhysicsStep(float seconds) { physicsStep = std::max(seconds, kShortestStep); }
+float Clock::Now() {
+    return static_cast<float>(now);
+}
+double Clock::PreciseNow() {
+    return now;
+}
+float Clock::FrameTime() {
+    return isInPhysicsStep ? physicsStep : frameTime;
+}
+float Clock::UnscaledNow() {
+    return static_cast<float>(unscaledNow);
+}
+float Clock::UnscaledFrameTime() {
+    return unscaledFrameTime;
+}
+float Clock::TimeScale() {
+    return timeScale;
+}
+void Clock::SetTimeScale(float scale) {
+    timeScale = std::max(scale, 0.0f);
+}
+float Clock::PhysicsStep() {
+    return physicsStep;
+}
+void Clock::SetPhysicsStep(float seconds) {
+    physicsStep = std::max(seconds, kShortestStep);
+}
 
 void Clock::BeginFrame(float realSeconds) {
     unscaledFrameTime = std::clamp(realSeconds, 0.0f, kLongestFrame);
@@ -78,7 +96,9 @@ std::string Format(Time time) {
 
 std::optional<Time> Parse(std::string_view stamp) {
     if (stamp.size() != std::string_view("YYYY-MM-DD HH:MM:SS").size()) return std::nullopt;
-    const auto number = [&](size_t at, size_t digits = 2) { return ParseInt(stamp.substr(at, digits)).value_or(0); };
+    const auto number = [&](size_t at, size_t digits = 2) {
+        return ParseInt(stamp.substr(at, digits)).value_or(0);
+    };
     const Time time = local_days(year(number(0, 4)) / number(5) / number(8)) + hours(number(11)) +
                       minutes(number(14)) + seconds(number(17));
     // Whatever is malformed or out of range does not print back the same.

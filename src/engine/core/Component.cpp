@@ -20,12 +20,24 @@ void Component::SetEnabled(bool enabled) {
     World::Sync(*this);
 }
 
-RoutineId Component::Run(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
-RoutineId Component::After(float delay, std::function<void()> action) { return Run(WaitThen(delay, std::move(action))); }
-void Component::Stop(RoutineId routine) { Scheduler::Stop(routine); }
-void Component::StopRoutines() { Scheduler::StopRoutines(*this); }
-void Component::CallLater(std::string_view handler, float delay) { Scheduler::CallLater(*this, handler, delay); }
-void Component::CancelCalls(std::string_view handler) { Scheduler::CancelCalls(*this, handler); }
+RoutineId Component::Run(Routine routine) {
+    return Scheduler::Start(*this, std::move(routine));
+}
+RoutineId Component::After(float delay, std::function<void()> action) {
+    return Run(WaitThen(delay, std::move(action)));
+}
+void Component::Stop(RoutineId routine) {
+    Scheduler::Stop(routine);
+}
+void Component::StopRoutines() {
+    Scheduler::StopRoutines(*this);
+}
+void Component::CallLater(std::string_view handler, float delay) {
+    Scheduler::CallLater(*this, handler, delay);
+}
+void Component::CancelCalls(std::string_view handler) {
+    Scheduler::CancelCalls(*this, handler);
+}
 
 void Signal::Connect(Ref<Component> owner, std::function<void()> action) {
     connections.push_back({owner, [action = std::move(action)](Component&) { action(); }});
@@ -34,7 +46,8 @@ void Signal::Connect(Ref<Component> owner, std::function<void()> action) {
 void Signal::Emit() const {
     // A copy, since an action may connect to this signal.
     for (const Connection& connection : std::vector(connections)) {
-        if (connection.receiver) Guarded(*connection.receiver, [&] { connection.action(*connection.receiver); });
+        if (connection.receiver)
+            Guarded(*connection.receiver, [&] { connection.action(*connection.receiver); });
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Curve::Curve(std::vector<Key> keys, Wrap wrap, Join join) : keys_(std::move(keys)), wrap_(wrap), join_(join) {}
+Curve::Curve(std::vector<Key> keys, Wrap wrap, Join join)
+    : keys_(std::move(keys)), wrap_(wrap), join_(join) {}
 
 float Curve::Evaluate(float time) const {
     if (keys_.empty()) return 0;

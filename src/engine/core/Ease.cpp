@@ -9,7 +9,9 @@ namespace {
 enum class Family { sine, quad, cubic, quart, quint, expo, circ, back, elastic, bounce };
 
 float BounceOut(float t) {
-    const auto arc = [t](float middle, float floor) { return 7.5625f * std::pow(t - middle / 2.75f, 2.0f) + floor; };
+    const auto arc = [t](float middle, float floor) {
+        return 7.5625f * std::pow(t - middle / 2.75f, 2.0f) + floor;
+    };
     if (t < 1 / 2.75f) return arc(0, 0);
     if (t < 2 / 2.75f) return arc(1.5f, 0.75f);
     return t < 2.5f / 2.75f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);

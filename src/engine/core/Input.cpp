@@ -35,27 +35,51 @@ bool Apply(const Touch& event) {
     return true;
 }
 
-bool FirstTouchIs(Phase phase) { return !touches.empty() && touches.front().phase == phase; }
+bool FirstTouchIs(Phase phase) {
+    return !touches.empty() && touches.front().phase == phase;
+}
 
 }  // namespace
 
-std::span<const Touch> Input::Touches() { return touches; }
-bool Input::MouseDown() { return FirstTouchIs(Phase::began); }
-bool Input::MouseHeld() { return !touches.empty() && !MouseUp(); }
-bool Input::MouseUp() { return FirstTouchIs(Phase::ended); }
-Vec2 Input::MousePosition() { return mousePosition; }
-bool Input::BackPressed() { return isBackPressed; }
+std::span<const Touch> Input::Touches() {
+    return touches;
+}
+bool Input::MouseDown() {
+    return FirstTouchIs(Phase::began);
+}
+bool Input::MouseHeld() {
+    return !touches.empty() && !MouseUp();
+}
+bool Input::MouseUp() {
+    return FirstTouchIs(Phase::ended);
+}
+Vec2 Input::MousePosition() {
+    return mousePosition;
+}
+bool Input::BackPressed() {
+    return isBackPressed;
+}
 
 float Input::Axis(std::string_view name) {
     const auto axis = axes.find(name);
     return axis == axes.end() ? 0 : axis->second;
 }
 
-void Input::PostDown(int fingerId, Vec2 position) { posted.push_back({fingerId, position, Phase::began}); }
-void Input::PostMove(int fingerId, Vec2 position) { posted.push_back({fingerId, position, Phase::moved}); }
-void Input::PostUp(int fingerId) { posted.push_back({fingerId, {}, Phase::ended}); }
-void Input::PostBack() { isBackPosted = true; }
-void Input::SetAxis(std::string_view name, float value) { axes[std::string(name)] = value; }
+void Input::PostDown(int fingerId, Vec2 position) {
+    posted.push_back({fingerId, position, Phase::began});
+}
+void Input::PostMove(int fingerId, Vec2 position) {
+    posted.push_back({fingerId, position, Phase::moved});
+}
+void Input::PostUp(int fingerId) {
+    posted.push_back({fingerId, {}, Phase::ended});
+}
+void Input::PostBack() {
+    isBackPosted = true;
+}
+void Input::SetAxis(std::string_view name, float value) {
+    axes[std::string(name)] = value;
+}
 
 void Input::PostUpAll() {
     posted.clear();
@@ -70,7 +94,11 @@ void Input::BeginFrame() {
     isBackPressed = std::exchange(isBackPosted, false);
 }
 
-Vec2 Screen::Size() { return screenSize; }
-void Screen::SetSize(Vec2 size) { screenSize = glm::max(size, Vec2(1)); }
+Vec2 Screen::Size() {
+    return screenSize;
+}
+void Screen::SetSize(Vec2 size) {
+    screenSize = glm::max(size, Vec2(1));
+}
 
 }  // namespace engine

@@ -25,17 +25,25 @@ Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
 float Repeat(float value, float length) {
     const float rest = value - std::floor(value / length) * length;
     return rest >= 0 && rest < length ? rest : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
-Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
-Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }
+Vec2 Normalized(Vec2 v) {
+    return UnitOrZero(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return UnitOrZero(v);
+}
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
     const float distance = glm::distance(from, to);

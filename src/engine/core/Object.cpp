@@ -57,7 +57,9 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
-void Object::Destroy(float delay) { World::DestroyLater(*this, delay); }
+void Object::Destroy(float delay) {
+    World::DestroyLater(*this, delay);
+}
 
 void Object::SetActive(bool active) {
     if (active == isActiveSelf_) return;
@@ -97,7 +99,8 @@ std::vector<Ref<Object>> Object::Children() const {
 
 int Object::SiblingIndex() const {
     const World::ObjectList& siblings = World::SiblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -111,7 +114,9 @@ void Object::SetSiblingIndex(int index) {
     }
 }
 
-Ref<Object> Object::FindActive(std::string_view path) { return FindActiveIn(World::Roots(), path); }
+Ref<Object> Object::FindActive(std::string_view path) {
+    return FindActiveIn(World::Roots(), path);
+}
 
 Ref<Object> Object::Find(std::string_view path) const {
     for (const auto& child : children_) {
@@ -135,7 +140,9 @@ bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+std::string Object::Path() const {
+    return parent_ ? parent_->Path() + "/" + name : name;
+}
 
 // Placement
 
@@ -150,17 +157,37 @@ Vec3 Object::AnchorShift() const {
     return {shift, 0};
 }
 
-Vec3 Object::LocalPosition() const { return offset_ + AnchorShift(); }
-void Object::SetLocalPosition(Vec3 position) { offset_ = position - AnchorShift(); }
-void Object::SetLocalX(float x) { offset_.x = x - AnchorShift().x; }
-void Object::SetLocalY(float y) { offset_.y = y - AnchorShift().y; }
-void Object::SetLocalZ(float z) { offset_.z = z; }
-void Object::SetLocalRotation(Quat rotation) { rotation_ = glm::normalize(rotation); }
+Vec3 Object::LocalPosition() const {
+    return offset_ + AnchorShift();
+}
+void Object::SetLocalPosition(Vec3 position) {
+    offset_ = position - AnchorShift();
+}
+void Object::SetLocalX(float x) {
+    offset_.x = x - AnchorShift().x;
+}
+void Object::SetLocalY(float y) {
+    offset_.y = y - AnchorShift().y;
+}
+void Object::SetLocalZ(float z) {
+    offset_.z = z;
+}
+void Object::SetLocalRotation(Quat rotation) {
+    rotation_ = glm::normalize(rotation);
+}
 
-Vec3 Object::Position() const { return parent_ ? parent_->ToWorld(LocalPosition()) : LocalPosition(); }
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->ToLocal(position) : position); }
-Quat Object::Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }
-Vec3 Object::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
+Vec3 Object::Position() const {
+    return parent_ ? parent_->ToWorld(LocalPosition()) : LocalPosition();
+}
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
+}
+Quat Object::Rotation() const {
+    return parent_ ? parent_->Rotation() * rotation_ : rotation_;
+}
+Vec3 Object::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * scale_ : scale_;
+}
 
 void Object::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
@@ -178,7 +205,9 @@ Mat4 Object::LocalMatrix() const {
     return matrix;
 }
 
-Mat4 Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+Mat4 Object::WorldMatrix() const {
+    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
 
 Vec3 Object::ToWorld(Vec3 localPoint) const {
     const Vec3 inParent = LocalPosition() + rotation_ * (scale_ * localPoint);
@@ -196,7 +225,9 @@ Vec2 Object::Size() const {
     return parent_ && box.fraction != Vec2(0) ? box.fraction * parent_->Size() + box.extent : box.extent;
 }
 
-void Object::SetSize(Vec2 size) { box.extent = parent_ ? size - box.fraction * parent_->Size() : size; }
+void Object::SetSize(Vec2 size) {
+    box.extent = parent_ ? size - box.fraction * parent_->Size() : size;
+}
 
 Rect Object::LocalRect() const {
     const Vec2 size = Size();
@@ -207,7 +238,8 @@ Rect Object::ScreenRect() const {
     const Mat4 world = WorldMatrix();
     const Rect local = LocalRect();
     const Vec2 center(world * Vec4(local.Center(), 0, 1));
-    const Vec2 half = (glm::abs(Vec2(world[0])) * local.Size().x + glm::abs(Vec2(world[1])) * local.Size().y) * 0.5f;
+    const Vec2 half =
+        (glm::abs(Vec2(world[0])) * local.Size().x + glm::abs(Vec2(world[1])) * local.Size().y) * 0.5f;
     return {center - half, center + half};
 }
 

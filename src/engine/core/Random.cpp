@@ -25,8 +25,12 @@ void Pin(uint64_t seed) {
     isPinned = true;
 }
 
-int Range(int min, int max) { return Offset(min, int64_t{max} - min); }
-int Between(int min, int max) { return Offset(min, int64_t{max} - min + 1); }
+int Range(int min, int max) {
+    return Offset(min, int64_t{max} - min);
+}
+int Between(int min, int max) {
+    return Offset(min, int64_t{max} - min + 1);
+}
 
 float Float(float min, float max) {
     constexpr float kLargest = (1 << 24) - 1;

@@ -22,7 +22,9 @@ Slots& Table() {
 
 }  // namespace
 
-bool Life::IsAlive() const { return Table().generations[slot] == generation; }
+bool Life::IsAlive() const {
+    return Table().generations[slot] == generation;
+}
 
 Tracked::Tracked() {
     Slots& slots = Table();

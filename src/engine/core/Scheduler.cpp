@@ -31,7 +31,9 @@ Task* current = nullptr;
 uint64_t frame = 0;
 uint64_t lastId = 0;
 
-Task& NewTask(Component& owner) { return *tasks.emplace_back(new Task{RoutineId{++lastId}, owner}); }
+Task& NewTask(Component& owner) {
+    return *tasks.emplace_back(new Task{RoutineId{++lastId}, owner});
+}
 
 void Resume(Task& task) {
     Task* const outer = std::exchange(current, &task);
@@ -45,7 +47,8 @@ void Resume(Task& task) {
 void MakeCall(Task& task) {
     task.hasEnded = true;
     Guarded(*task.owner, [&] {
-        if (!task.owner->Call(task.handler)) throw std::logic_error("no handler " + task.handler + " to call");
+        if (!task.owner->Call(task.handler))
+            throw std::logic_error("no handler " + task.handler + " to call");
     });
 }
 
@@ -97,7 +100,9 @@ void Scheduler::CancelCalls(const Component& owner, std::string_view handler) {
     }
 }
 
-void Scheduler::BeginFrame() { ++frame; }
+void Scheduler::BeginFrame() {
+    ++frame;
+}
 
 void Scheduler::RunDue() {
     RunWhere([](const Task& task) { return !task.wakeTime; });
@@ -105,6 +110,8 @@ void Scheduler::RunDue() {
     std::erase_if(tasks, [](const auto& task) { return task->hasEnded || !task->owner; });
 }
 
-bool Scheduler::HasCome(double time) { return time <= Clock::PreciseNow() + 1e-6; }
+bool Scheduler::HasCome(double time) {
+    return time <= Clock::PreciseNow() + 1e-6;
+}
 
 }  // namespace engine

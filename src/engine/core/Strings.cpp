@@ -21,10 +21,16 @@ std::optional<Number> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-std::string ToText(float value) { return value == 0 ? "0" : fmt::format("{:.7g}", value); }
-std::string ToText(int value) { return std::to_string(value); }
+std::string ToText(float value) {
+    return value == 0 ? "0" : fmt::format("{:.7g}", value);
+}
+std::string ToText(int value) {
+    return std::to_string(value);
+}
 
-std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text) {
     const auto value = ParseWhole<float>(text);

@@ -46,7 +46,8 @@ struct Tween::State {
     }
 
     bool HasLiveTarget() const {
-        return target || std::ranges::any_of(steps, [](const Step& step) { return step.tween->HasLiveTarget(); });
+        return target ||
+               std::ranges::any_of(steps, [](const Step& step) { return step.tween->HasLiveTarget(); });
     }
 
     bool IsOrphan() const { return Moves(nullptr) && !HasLiveTarget(); }
@@ -87,7 +88,8 @@ struct Tween::State {
             const Step step = steps[isBackwards ? steps.size() - 1 - i : i];
             if (position < step.start && step.tween->time < 0) continue;
             // At the very end, rounding must not leave a step a hair short of its own end.
-            step.tween->Seek(position >= duration ? step.tween->Length() : std::max(position - step.start, 0.0f));
+            step.tween->Seek(position >= duration ? step.tween->Length()
+                                                  : std::max(position - step.start, 0.0f));
         }
     }
 
@@ -110,7 +112,9 @@ namespace {
 // In the order in which they were made, so that the later of two wins.
 auto& playing = *new std::vector<std::shared_ptr<Tween::State>>;
 
-std::shared_ptr<Tween::State> NewState() { return playing.emplace_back(std::make_shared<Tween::State>()); }
+std::shared_ptr<Tween::State> NewState() {
+    return playing.emplace_back(std::make_shared<Tween::State>());
+}
 
 /// Moves the property that `get` and `set` reach from what it is when the step begins.
 template <class Value, class Get, class Set>
@@ -130,7 +134,8 @@ Tween AxisTowards(Ref<Object> target, int axis, float to, float duration, Get ge
         vector[axis] = value;
         std::invoke(set, object, vector);
     };
-    return Towards(target, to, duration, [=](Object& object) { return std::invoke(get, object)[axis]; }, setAxis);
+    return Towards(
+        target, to, duration, [=](Object& object) { return std::invoke(get, object)[axis]; }, setAxis);
 }
 
 template <class Get, class Set>
@@ -160,8 +165,10 @@ Tween Tween::Custom(Ref<Object> target, float duration, std::function<Apply()> b
     return Tween(state);
 }
 
-Tween Tween::Value(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
-    return Towards(target, to, duration, [get](Object&) { return get(); }, [set](Object&, float value) { set(value); });
+Tween Tween::Value(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float to,
+                   float duration) {
+    return Towards(
+        target, to, duration, [get](Object&) { return get(); }, [set](Object&, float value) { set(value); });
 }
 
 Tween Tween::Move(Ref<Object> target, Vec3 to, float duration) {
@@ -192,7 +199,9 @@ Tween Tween::Scale(Ref<Object> target, Vec3 to, float duration) {
     return Towards(target, to, duration, &Object::LocalScale, kSetScale);
 }
 
-Tween Tween::Scale(Ref<Object> target, float to, float duration) { return Scale(target, Vec3(to), duration); }
+Tween Tween::Scale(Ref<Object> target, float to, float duration) {
+    return Scale(target, Vec3(to), duration);
+}
 
 Tween Tween::ScaleX(Ref<Object> target, float to, float duration) {
     return AxisTowards(target, 0, to, duration, &Object::LocalScale, kSetScale);
@@ -212,11 +221,14 @@ Tween Tween::LocalRotate(Ref<Object> target, Vec3 to, float duration) {
 
 Tween Tween::Spin(Ref<Object> target, Vec3 by, float duration) {
     return Custom(target, duration, [=]() -> Apply {
-        return [=, from = target->LocalRotation()](float t) { target->SetLocalRotation(from * Euler(by * t)); };
+        return
+            [=, from = target->LocalRotation()](float t) { target->SetLocalRotation(from * Euler(by * t)); };
     });
 }
 
-Tween Tween::Sequence() { return Tween(NewState()); }
+Tween Tween::Sequence() {
+    return Tween(NewState());
+}
 
 Tween Tween::Insert(float time, Tween step) const {
     step.state_->isStep = true;
@@ -231,7 +243,9 @@ Tween Tween::Append(Tween step) const {
     return Join(step);
 }
 
-Tween Tween::Join(Tween step) const { return Insert(state_->lastAppendStart, step); }
+Tween Tween::Join(Tween step) const {
+    return Insert(state_->lastAppendStart, step);
+}
 
 Tween Tween::Wait(float seconds) const {
     state_->lastAppendStart = state_->duration;
@@ -278,7 +292,9 @@ void Tween::StopAll(Ref<Object> target) {
     for (const auto& state : playing) state->isStopped |= state->Moves(target.Get());
 }
 
-bool Tween::HasEnded() const { return !state_ || state_->HasEnded(); }
+bool Tween::HasEnded() const {
+    return !state_ || state_->HasEnded();
+}
 
 void Tween::AdvanceAll() {
     // Those that callbacks make meanwhile begin with the next frame.
@@ -286,7 +302,8 @@ void Tween::AdvanceAll() {
         State& state = *playing[i];
         if (state.isStep) continue;
         try {
-            state.Seek(std::max(state.time, 0.0f) + (state.isUnscaled ? Clock::UnscaledFrameTime() : Clock::FrameTime()));
+            state.Seek(std::max(state.time, 0.0f) +
+                       (state.isUnscaled ? Clock::UnscaledFrameTime() : Clock::FrameTime()));
         } catch (const std::exception& failure) {
             state.isStopped = true;
             Log::Error("a tween was stopped: {}", failure.what());

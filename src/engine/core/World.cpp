@@ -44,7 +44,9 @@ std::unique_ptr<Object> TakeOut(Object& object) {
 
 }  // namespace
 
-const World::ObjectList& World::Roots() { return state.roots; }
+const World::ObjectList& World::Roots() {
+    return state.roots;
+}
 
 Object& World::Nowhere() {
     static Object nowhere;
@@ -77,7 +79,9 @@ void World::Wake(const std::vector<Object*>& trees) {
     RefreshActive(trees);
 }
 
-void World::Discard(Object& tree) { TakeOut(tree); }
+void World::Discard(Object& tree) {
+    TakeOut(tree);
+}
 
 void World::Move(Object& object, Object* parent) {
     std::unique_ptr<Object> taken = TakeOut(object);
@@ -96,7 +100,9 @@ void World::MarkActive(Object& object, std::vector<Component*>& changed) {
     for (const auto& child : object.children_) MarkActive(*child, changed);
 }
 
-void World::RefreshActive(Object& object) { RefreshActive(std::vector{&object}); }
+void World::RefreshActive(Object& object) {
+    RefreshActive(std::vector{&object});
+}
 
 void World::RefreshActive(const std::vector<Object*>& trees) {
     std::vector<Component*> changed;
@@ -148,7 +154,8 @@ void World::RunPass(void (Component::*callback)()) {
     ++state.pass;
     for (const Ref<Component>& listed : state.running) {
         Component* component = listed.Get();
-        if (component && component->isShown_ && component->isStarted_ && component->shownInPass_ != state.pass) {
+        if (component && component->isShown_ && component->isStarted_ &&
+            component->shownInPass_ != state.pass) {
             Guarded(*component, [&] { (component->*callback)(); });
         }
     }
@@ -185,7 +192,8 @@ void World::DestroyNow(const std::vector<Ref<Object>>& trees) {
         CollectComponents(*tree, all);
     }
     for (Component* component : all) {
-        if (std::exchange(component->isCreated_, false)) Guarded(*component, [&] { component->OnDestroyed(); });
+        if (std::exchange(component->isCreated_, false))
+            Guarded(*component, [&] { component->OnDestroyed(); });
     }
     for (const Ref<Object>& tree : trees) {
         // It may have gone with an ancestor, or been shown again by one of the callbacks.
@@ -206,7 +214,11 @@ void World::DestroyRoots(bool sparePersistent) {
     }
 }
 
-void World::DestroyScene() { DestroyRoots(true); }
-void World::DestroyEverything() { DestroyRoots(false); }
+void World::DestroyScene() {
+    DestroyRoots(true);
+}
+void World::DestroyEverything() {
+    DestroyRoots(false);
+}
 
 }  // namespace engine

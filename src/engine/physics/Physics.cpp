@@ -13,21 +13,27 @@ namespace {
 /// The least half-width of a shape; a collider scaled to less is not there.
 constexpr float kThinnest = 1e-4f;
 
-btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-btTransform ToBullet(Quat q, Vec3 position) { return btTransform({q.x, q.y, q.z, q.w}, ToBullet(position)); }
+btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+btTransform ToBullet(Quat q, Vec3 position) {
+    return btTransform({q.x, q.y, q.z, q.w}, ToBullet(position));
+}
 
 /// Half the collider's extent along its own axes, in world units.
 Vec3 HalfExtents(const Collider& collider) {
     const Vec3 scale = glm::abs(collider.object().WorldScale());
     if (collider.shape == Collider::Shape::box) return collider.size * scale * 0.5f;
-    if (collider.shape == Collider::Shape::sphere) return Vec3(collider.radius * std::max({scale.x, scale.y, scale.z}));
+    if (collider.shape == Collider::Shape::sphere)
+        return Vec3(collider.radius * std::max({scale.x, scale.y, scale.z}));
     const float radius = collider.radius * std::max(scale.x, scale.y);
     return {radius, radius, collider.height * scale.z * 0.5f};
 }
 
 std::unique_ptr<btConvexShape> MakeShape(Collider::Shape kind, Vec3 half) {
     if (kind == Collider::Shape::sphere) return std::make_unique<btSphereShape>(half.x);
-    if (kind == Collider::Shape::capsule) return std::make_unique<btCapsuleShapeZ>(half.x, 2 * std::max(half.z - half.x, 0.0f));
+    if (kind == Collider::Shape::capsule)
+        return std::make_unique<btCapsuleShapeZ>(half.x, 2 * std::max(half.z - half.x, 0.0f));
     std::unique_ptr<btConvexShape> shape;
     if (kind == Collider::Shape::box) {
         shape = std::make_unique<btBoxShape>(ToBullet(half));
@@ -73,7 +79,8 @@ struct Sweep {
         const std::optional<Vec2> stretch = ClipToBox(origin, heading, distance, half + reach + kSlack);
         if (!stretch) return std::nullopt;
 
-        // Single precision cannot find a centimetre on a field-sized box, so only the part near the path is tested.
+        // Single precision cannot find a centimetre on a field-sized box, so only the part near the path is
+        // tested.
         Vec3 middle{0};
         const Vec3 from = origin + heading * stretch->x;
         const Vec3 to = origin + heading * stretch->y;
@@ -86,8 +93,9 @@ struct Sweep {
         const std::unique_ptr<btConvexShape> target = MakeShape(collider.shape, half);
         btCollisionObject holder;
         btCollisionWorld::ClosestConvexResultCallback result(ToBullet(from), ToBullet(to));
-        btCollisionWorld::objectQuerySingle(&shape, ToBullet(back * rotation, from - middle), ToBullet(back * rotation, to - middle),
-                                            &holder, target.get(), btTransform::getIdentity(), result, 0);
+        btCollisionWorld::objectQuerySingle(&shape, ToBullet(back * rotation, from - middle),
+                                            ToBullet(back * rotation, to - middle), &holder, target.get(),
+                                            btTransform::getIdentity(), result, 0);
         if (!result.hasHit()) return std::nullopt;
         const btVector3& point = result.m_hitPointWorld;
         return Physics::Hit{collider, Lerp(stretch->x, stretch->y, result.m_closestHitFraction),
@@ -99,15 +107,20 @@ void Deliver(Collider& collider, Object& mover) {
     const Object& object = collider.object();
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
-        if (component.IsEnabled()) Guarded(component, [&] { component.OnContact({mover, collider.trigger}); });
+        if (component.IsEnabled())
+            Guarded(component, [&] { component.OnContact({mover, collider.trigger}); });
     }
 }
 
 }  // namespace
 
-COMPONENT(Collider, Component) { FIELDS(shape, center, size, radius, height, trigger); }
+COMPONENT(Collider, Component) {
+    FIELDS(shape, center, size, radius, height, trigger);
+}
 
-COMPONENT(Body, Component) { FIELDS(mass); }
+COMPONENT(Body, Component) {
+    FIELDS(mass);
+}
 
 void Body::Advance(float seconds) {
     const float distance = glm::length(velocity) * seconds;
@@ -120,7 +133,8 @@ void Body::Advance(float seconds) {
         const float radius = std::max(HalfExtents(*own).x, kThinnest);
         const Vec3 ball = start - direction * radius;
         for (const Physics::Hit& hit : Physics::CastCapsule(ball, ball, radius, direction, distance)) {
-            if (!hit.collider->object().IsActive() || std::ranges::count(touched_, hit.collider) > 0) continue;
+            if (!hit.collider->object().IsActive() || std::ranges::count(touched_, hit.collider) > 0)
+                continue;
             touched_.push_back(hit.collider);
             object().SetPosition(start + direction * hit.distance);
             Deliver(*hit.collider, object());
@@ -133,7 +147,8 @@ void Body::Advance(float seconds) {
 
 std::vector<Physics::Hit> Physics::CastCapsule(Vec3 a, Vec3 b, float radius, Vec3 direction, float distance) {
     const float length = glm::distance(a, b);
-    const Sweep sweep{{radius, length}, LookRotation(b - a), (a + b) * 0.5f, Normalized(direction), distance, radius + length / 2};
+    const Sweep sweep{{radius, length}, LookRotation(b - a), (a + b) * 0.5f, Normalized(direction),
+                      distance,         radius + length / 2};
     std::vector<Hit> hits;
     for (Collider* collider : Collider::Shown()) {
         if (collider->object().Get<Body>()) continue;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-COMPONENT(SplinePath, Component) { FIELDS(points, closed, smooth); }
+COMPONENT(SplinePath, Component) {
+    FIELDS(points, closed, smooth);
+}
 
 void SplinePath::OnLoaded() {
     if (points.size() < 2) throw ContentError("a path needs two points at least");
@@ -40,7 +42,9 @@ Vec3 SplinePath::PositionAt(float fraction) const {
     return object().ToWorld(Lerp(samples_[next - 1], samples_[next], t));
 }
 
-COMPONENT(SplineFollower, Component) { FIELDS(path, speed, offset, wrap); }
+COMPONENT(SplineFollower, Component) {
+    FIELDS(path, speed, offset, wrap);
+}
 
 void SplineFollower::Place() {
     const float time = passedTime + offset;

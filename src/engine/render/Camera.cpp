@@ -38,7 +38,8 @@ Ref<Camera> Camera::Main() {
 }
 
 bool Camera::IsStage(const Object& object) {
-    return std::ranges::any_of(AllCameras(), [&](const Camera* camera) { return camera->stage.Get() == &object; });
+    return std::ranges::any_of(AllCameras(),
+                               [&](const Camera* camera) { return camera->stage.Get() == &object; });
 }
 
 const Object* Camera::StageOf(const Object& object) {

@@ -12,7 +12,9 @@ COMPONENT(Cord, Component) {
 void Cord::Paint(EffectPainter& painter) const {
     const Viewpoint& view = painter.GetView();
     const float scaled = width * glm::length(Vec3(view.Place(object())[0]));
-    const auto knotAt = [&](const Object& point) { return EffectPainter::Knot{view.Place(point)[3], scaled, color}; };
+    const auto knotAt = [&](const Object& point) {
+        return EffectPainter::Knot{view.Place(point)[3], scaled, color};
+    };
     // Stretch by stretch, so that it is not pinched at a sharp bend.
     for (size_t i = 1; i < through.size(); ++i) {
         if (!through[i - 1] || !through[i]) continue;

@@ -6,7 +6,8 @@ void EffectPainter::Ribbon(std::span<const Knot> knots, bool additive) {
     const Patch white = atlas_.Get(Sprite(), Vec2(1));
     const auto edgesAt = [&](size_t i) {
         const Knot& knot = knots[i];
-        const Vec3 along = knots[std::min(i + 1, knots.size() - 1)].position - knots[i > 0 ? i - 1 : 0].position;
+        const Vec3 along =
+            knots[std::min(i + 1, knots.size() - 1)].position - knots[i > 0 ? i - 1 : 0].position;
         const Vec3 across = Normalized(glm::cross(Normalized(along), Normalized(view_.eye - knot.position)));
         // Below a pixel's width it would break up into dashes, so it grows fainter instead.
         const float width = std::max({knot.width, view_.PixelWidthAt(knot.position), 1e-6f});
@@ -28,7 +29,8 @@ void EffectPainter::Card(const Brush& brush, Vec3 center, const Corners& corners
     const Corners parts = CornersOf(kWhole);
     std::array<Batch::Vertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {center + view_.right * corners[i].x + view_.up * corners[i].y, brush.patch.At(parts[i]), tint};
+        vertices[i] = {center + view_.right * corners[i].x + view_.up * corners[i].y,
+                       brush.patch.At(parts[i]), tint};
     }
     batch_.Add(brush.patch.texture, vertices);
 }

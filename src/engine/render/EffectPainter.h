@@ -16,7 +16,8 @@ public:
         Color color;
     };
 
-    EffectPainter(const Viewpoint& view, Atlas& atlas, Batch& batch) : view_(view), atlas_(atlas), batch_(batch) {}
+    EffectPainter(const Viewpoint& view, Atlas& atlas, Batch& batch)
+        : view_(view), atlas_(atlas), batch_(batch) {}
 
     const Viewpoint& GetView() const { return view_; }
     Atlas& GetAtlas() const { return atlas_; }

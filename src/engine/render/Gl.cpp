@@ -6,8 +6,9 @@ namespace engine::gl {
 namespace {
 
 void Attach(GLuint program, GLenum stage, std::string_view source, std::string_view defines) {
-    const char* prelude = stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out"
-                                                    : "#define varying in\nprecision highp float;\nout vec4 pixel;";
+    const char* prelude = stage == GL_VERTEX_SHADER
+                              ? "#define VERTEX\n#define varying out"
+                              : "#define varying in\nprecision highp float;\nout vec4 pixel;";
     const std::string text = fmt::format("#version 300 es\n{}\n{}\n{}", prelude, defines, source);
     const char* start = text.c_str();
     const GLuint shader = glCreateShader(stage);

@@ -56,7 +56,9 @@ public:
     void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
-    void Set(const char* uniform, Color value) const { Set(uniform, Vec4(value.r, value.g, value.b, value.a)); }
+    void Set(const char* uniform, Color value) const {
+        Set(uniform, Vec4(value.r, value.g, value.b, value.a));
+    }
     void Set(const char* uniform, const Mat4& value) const {
         glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
     }

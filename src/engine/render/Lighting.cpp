@@ -5,7 +5,8 @@
 namespace engine {
 
 COMPONENT(Lighting, Component) {
-    FIELDS(sun, sunColor, ambientSky, ambientGround, skyTop, skyHorizon, haze, hazeStart, hazeEnd, shadowColor);
+    FIELDS(sun, sunColor, ambientSky, ambientGround, skyTop, skyHorizon, haze, hazeStart, hazeEnd,
+           shadowColor);
 }
 
 }  // namespace engine

@@ -89,7 +89,8 @@ private:
 /// glTF's colours are linear.
 Vec4 AsDisplayed(Vec4 color) {
     for (int i = 0; i < 3; ++i) {
-        color[i] = color[i] <= 0.0031308f ? color[i] * 12.92f : 1.055f * std::pow(color[i], 1 / 2.4f) - 0.055f;
+        color[i] =
+            color[i] <= 0.0031308f ? color[i] * 12.92f : 1.055f * std::pow(color[i], 1 / 2.4f) - 0.055f;
     }
     return glm::clamp(color, 0.0f, 1.0f);
 }
@@ -116,7 +117,8 @@ Material ReadMaterial(const tinygltf::Model& model, int index) {
             .doubleSided = material.doubleSided};
 }
 
-std::vector<Surface::Vertex> ReadVertices(const tinygltf::Model& model, const tinygltf::Primitive& primitive) {
+std::vector<Surface::Vertex> ReadVertices(const tinygltf::Model& model,
+                                          const tinygltf::Primitive& primitive) {
     std::vector<Surface::Vertex> vertices(Accessor(model, primitive.attributes.at("POSITION")).Count());
     const auto read = [&](const char* attribute, auto store) {
         const auto found = primitive.attributes.find(attribute);
@@ -148,7 +150,8 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& model, int accessor, si
 
 Surface ReadSurface(const tinygltf::Model& model, const tinygltf::Primitive& primitive) {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw ContentError("it is not made of triangles");
-    Surface surface{.vertices = ReadVertices(model, primitive), .material = ReadMaterial(model, primitive.material)};
+    Surface surface{.vertices = ReadVertices(model, primitive),
+                    .material = ReadMaterial(model, primitive.material)};
     surface.indices = ReadIndices(model, primitive.indices, surface.vertices.size());
     Bounds& bounds = surface.bounds = {surface.vertices[0].position, surface.vertices[0].position};
     for (const Surface::Vertex& vertex : surface.vertices) {

@@ -111,7 +111,8 @@ Bitmap Paragraph::Draw(float density, const Ink& ink) const {
     const Vec4 front = Premultiplied(ink.fill), back = Premultiplied(ink.outline);
     for (size_t i = 0; i < bitmap.cells.size(); ++i) {
         const float covered = letters.cells[i], backed = backing.cells[i];
-        if (covered + backed > 0) bitmap.cells[i] = front * covered + back * (backed * (1 - covered / 255)) + 0.5f;
+        if (covered + backed > 0)
+            bitmap.cells[i] = front * covered + back * (backed * (1 - covered / 255)) + 0.5f;
     }
     return bitmap;
 }

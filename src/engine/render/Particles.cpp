@@ -60,7 +60,8 @@ void Particles::OnShown() {
 void Particles::OnAfterFrame() {
     time_ += Clock::FrameTime();
     EmitUntil(time_);
-    std::erase_if(particles_, [&](const Particle& particle) { return particle.birth + particle.life <= time_; });
+    std::erase_if(particles_,
+                  [&](const Particle& particle) { return particle.birth + particle.life <= time_; });
 }
 
 void Particles::EmitUntil(double time) {
@@ -148,8 +149,9 @@ void Particles::Paint(Painter& painter, const Mat4& placed) {
 void Particles::Paint(EffectPainter& painter) const {
     if (particles_.empty()) return;
     const Patch patch = painter.GetAtlas().Get(sprite, ShapeOf(sprite) * kPixelsInWorld);
-    ForEachLook(painter.GetView().Place(object()),
-                [&](const Look& look) { painter.Card({patch, look.color, additive}, look.center, look.corners); });
+    ForEachLook(painter.GetView().Place(object()), [&](const Look& look) {
+        painter.Card({patch, look.color, additive}, look.center, look.corners);
+    });
 }
 
 }  // namespace engine

@@ -68,7 +68,8 @@ float Typeface::Width(const std::string& line) const {
 Typeface::Line Typeface::Draw(const std::string& line, float pixelSize) {
     TTF_Font* face = drawing_.get();
     const int points = static_cast<int>(std::max(pixelSize, 1.0f) * kPointsPerPixel);
-    if (std::exchange(drawingSize_, points) != points) TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
+    if (std::exchange(drawingSize_, points) != points)
+        TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
 
     // The palette indices of a shaded rendering are its coverage.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

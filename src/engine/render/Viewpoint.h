@@ -11,7 +11,8 @@ struct Bounds {
 };
 
 /// A camera at one moment, and the space in which its picture is worked out. That is the world, or for a
-/// stage the nearest object that holds both camera and stage: how a canvas moves and scales it is of no account.
+/// stage the nearest object that holds both camera and stage: how a canvas moves and scales it is of no
+/// account.
 class Viewpoint {
 public:
     /// `height` is the picture's, in pixels.
@@ -26,7 +27,9 @@ public:
     /// False if the box, thus placed, lies wholly outside the picture.
     bool MayShow(const Bounds& bounds, const Mat4& placed) const;
     /// How wide one pixel is at that point.
-    float PixelWidthAt(Vec3 point) const { return std::abs(glm::dot(point - eye, forward)) * slope.y * 2 / height_; }
+    float PixelWidthAt(Vec3 point) const {
+        return std::abs(glm::dot(point - eye, forward)) * slope.y * 2 / height_;
+    }
 
     Vec3 eye, right, up, forward;
     /// How far the picture reaches to the right and up, at a distance of 1.

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// Colours are mixed as they are displayed, and light is worked out at the vertices: on low-polygon models that
-// looks the same, and leaves very little to do for each pixel.
+// Colours are mixed as they are displayed, and light is worked out at the vertices: on low-polygon models
+// that looks the same, and leaves very little to do for each pixel.
 namespace engine::shaders {
 
 /// With or without LIT and TEXTURED.

@@ -153,7 +153,8 @@ Blueprint Compile(const Element& element) {
     Blueprint object{element.name};
     for (const std::string_view type : Words(kind->components)) AddPart(object, type, element.place);
     if (!kind->presetField.empty()) {
-        Assign(object.parts, {std::string(kind->presetField), std::string(kind->presetValue), element.place}, element.name);
+        Assign(object.parts, {std::string(kind->presetField), std::string(kind->presetValue), element.place},
+               element.name);
     }
     for (const Element& child : element.children) {
         if (std::isupper(static_cast<unsigned char>(child.name[0]))) {
@@ -181,7 +182,8 @@ Object& BuildTree(const Blueprint& blueprint, Object* parent) {
     object.SetLocalZ(blueprint.offset.z);
     object.SetLocalRotation(blueprint.rotation);
     object.SetLocalScale(blueprint.scale);
-    for (const Blueprint::Part& part : blueprint.parts) World::NewComponent(object, part.type->create(), part.isEnabled);
+    for (const Blueprint::Part& part : blueprint.parts)
+        World::NewComponent(object, part.type->create(), part.isEnabled);
     for (const Blueprint& child : blueprint.children) BuildTree(child, &object);
     return object;
 }
@@ -191,13 +193,15 @@ void FillFields(const Blueprint& blueprint, Object& object) {
     const ReadContext context{object};
     for (size_t i = 0; i < blueprint.parts.size(); ++i) {
         for (const Blueprint::Setting& setting : blueprint.parts[i].settings) {
-            At(setting.source, [&] { setting.field->read(*object.Components()[i], setting.source.value, context); });
+            At(setting.source,
+               [&] { setting.field->read(*object.Components()[i], setting.source.value, context); });
         }
     }
     if (!blueprint.hasSize) {
         if (const Ref<Image> image = object.Get<Image>(); image && image->sprite) image->FitToSprite();
     }
-    for (size_t i = 0; i < blueprint.children.size(); ++i) FillFields(blueprint.children[i], *object.ChildList()[i]);
+    for (size_t i = 0; i < blueprint.children.size(); ++i)
+        FillFields(blueprint.children[i], *object.ChildList()[i]);
 }
 
 }  // namespace
@@ -205,7 +209,8 @@ void FillFields(const Blueprint& blueprint, Object& object) {
 const Blueprint& Blueprint::Load(const std::string& path) {
     static std::map<std::string, Blueprint> loaded;
     const auto found = loaded.find(path);
-    return found != loaded.end() ? found->second : loaded.emplace(path, Compile(Markup::Load(path))).first->second;
+    return found != loaded.end() ? found->second
+                                 : loaded.emplace(path, Compile(Markup::Load(path))).first->second;
 }
 
 std::vector<Object*> Blueprint::Build(std::span<const Blueprint> trees, Object* parent) {

@@ -24,13 +24,15 @@ using Elements = std::vector<Element>;
 // Files, as they are written
 
 Element Convert(pugi::xml_node node, std::string_view file, const std::vector<size_t>& lineEnds) {
-    const auto line = std::ranges::lower_bound(lineEnds, static_cast<size_t>(node.offset_debug())) - lineEnds.begin();
+    const auto line =
+        std::ranges::lower_bound(lineEnds, static_cast<size_t>(node.offset_debug())) - lineEnds.begin();
     Element element{node.name(), {}, {}, {file, static_cast<int>(line) + 1}};
     if (node.type() != pugi::node_element) element.place.Fail("stray text");
     for (const pugi::xml_attribute attribute : node.attributes()) {
         element.attributes.push_back({attribute.name(), attribute.value(), element.place});
     }
-    for (const pugi::xml_node child : node.children()) element.children.push_back(Convert(child, file, lineEnds));
+    for (const pugi::xml_node child : node.children())
+        element.children.push_back(Convert(child, file, lineEnds));
     return element;
 }
 
@@ -40,7 +42,8 @@ Element Parse(std::string_view file, const std::string& text) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) {
-        const auto line = std::ranges::lower_bound(lineEnds, static_cast<size_t>(result.offset)) - lineEnds.begin();
+        const auto line =
+            std::ranges::lower_bound(lineEnds, static_cast<size_t>(result.offset)) - lineEnds.begin();
         Place{file, static_cast<int>(line) + 1}.Fail(result.description());
     }
     return Convert(document.document_element(), file, lineEnds);
@@ -109,8 +112,9 @@ struct Sheet {
                 Add(Included(ValueOf(entry.attributes, "src"), entry.place), depth + 1);
             } else if (entry.name != "color" && entry.name != "style") {
                 entry.place.Fail("expected a color, a style or an include");
-            } else if (entry.name == "color" ? !colors.emplace(name, ValueOf(entry.attributes, "value")).second
-                                             : !styles.emplace(name, Style{&entry, &file}).second) {
+            } else if (entry.name == "color"
+                           ? !colors.emplace(name, ValueOf(entry.attributes, "value")).second
+                           : !styles.emplace(name, Style{&entry, &file}).second) {
                 entry.place.Fail(fmt::format("a second {} \"{}\"", entry.name, name));
             }
         }
@@ -164,7 +168,8 @@ Attributes Substitute(Attributes attributes, const Table<std::string>& variables
     return attributes;
 }
 
-/// Lays `given` over the attributes of a file's root or of a style, and moves its parameters into `variables`.
+/// Lays `given` over the attributes of a file's root or of a style, and moves its parameters into
+/// `variables`.
 Attributes Bind(Attributes own, Attributes given, std::string_view params, Table<std::string>& variables) {
     for (const std::string_view param : Words(params)) {
         const std::string fallback = Take(own, param).value_or("");
@@ -178,7 +183,8 @@ Attributes Bind(Attributes own, Attributes given, std::string_view params, Table
 void ExpandChildren(const Element& source, const Scope& scope, Elements& out);
 
 /// Adds the named styles to `chain`, each after those that it builds on.
-void CollectStyles(const std::string& names, const Element& file, const Place& place, std::vector<Style>& chain, int depth = 0) {
+void CollectStyles(const std::string& names, const Element& file, const Place& place,
+                   std::vector<Style>& chain, int depth = 0) {
     if (depth > kDeepestNesting) place.Fail("a style builds on itself");
     for (const std::string_view name : Words(names)) {
         const auto local = std::ranges::find_if(file.children, [&](const Element& entry) {
@@ -190,7 +196,8 @@ void CollectStyles(const std::string& names, const Element& file, const Place& p
         }
         const Style style = local != file.children.end() ? Style{&*local, &file} : shared->second;
         if (std::ranges::count(chain, style.definition, &Style::definition) > 0) continue;
-        CollectStyles(ValueOf(style.definition->attributes, "style"), *style.file, style.definition->place, chain, depth + 1);
+        CollectStyles(ValueOf(style.definition->attributes, "style"), *style.file, style.definition->place,
+                      chain, depth + 1);
         chain.push_back(style);
     }
 }
@@ -222,7 +229,8 @@ void ApplyStyles(Element& element, const Scope& scope) {
 Element ExpandFile(const Element& root, Attributes given, Elements content, int depth);
 
 /// `attributes` are those of `source`, already substituted; `content` is what an include hands in.
-Element Expand(const Element& source, Attributes attributes, const Scope& scope, Elements* content = nullptr) {
+Element Expand(const Element& source, Attributes attributes, const Scope& scope,
+               Elements* content = nullptr) {
     if (scope.depth > kDeepestNesting) source.place.Fail("a file or a style contains itself");
     Element element{source.name, std::move(attributes), {}, source.place};
     ExpandChildren(source, scope, element.children);
@@ -275,7 +283,8 @@ void ExpandChildren(const Element& source, const Scope& scope, Elements& out) {
 std::optional<Color> ParseHex(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     uint32_t bits = 0;
-    if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr != text.data() + text.size()) {
+    if (std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr !=
+        text.data() + text.size()) {
         return std::nullopt;
     }
     if (text.size() == 7) bits = bits << 8 | 0xff;

@@ -39,9 +39,13 @@ void SceneLoad::Activate() const {
     if (state_) state_->isHeld = false;
 }
 
-bool SceneLoad::IsDone() const { return state_ && state_->isDone; }
+bool SceneLoad::IsDone() const {
+    return state_ && state_->isDone;
+}
 
-void Scenes::Change(std::string_view name) { change = std::make_shared<SceneLoad::State>(std::string(name)); }
+void Scenes::Change(std::string_view name) {
+    change = std::make_shared<SceneLoad::State>(std::string(name));
+}
 
 // Reading a scene takes a few milliseconds and happens once, so "in the background" needs no thread: the
 // work is simply done when the load is activated.
@@ -50,7 +54,9 @@ SceneLoad Scenes::LoadInBackground(std::string_view name) {
     return SceneLoad(background);
 }
 
-const std::string& Scenes::Current() { return current; }
+const std::string& Scenes::Current() {
+    return current;
+}
 
 bool Scenes::ApplyChange() {
     if (!change && (!background || background->isHeld)) return false;

@@ -26,7 +26,8 @@ const ComponentType* Lookup(const std::type_info& type) {
 }
 
 template <class Member>
-const Member* FindMember(const ComponentType* type, std::vector<Member> ComponentType::*list, std::string_view name) {
+const Member* FindMember(const ComponentType* type, std::vector<Member> ComponentType::*list,
+                         std::string_view name) {
     for (; type; type = type->Base()) {
         const auto found = std::ranges::find(type->*list, name, &Member::name);
         if (found != (type->*list).end()) return &*found;
@@ -64,7 +65,9 @@ const ComponentType* ComponentType::Named(std::string_view name) {
     return found == Types().byName.end() ? nullptr : &found->second;
 }
 
-const ComponentType* ComponentType::Of(const Component& component) { return Lookup(typeid(component)); }
+const ComponentType* ComponentType::Of(const Component& component) {
+    return Lookup(typeid(component));
+}
 
 bool ComponentType::Register(ComponentType type) {
     const auto [entry, isNew] = Types().byName.emplace(type.name, type);
@@ -73,7 +76,9 @@ bool ComponentType::Register(ComponentType type) {
     return true;
 }
 
-const ComponentType* ComponentType::Base() const { return Lookup(*baseType); }
+const ComponentType* ComponentType::Base() const {
+    return Lookup(*baseType);
+}
 
 bool ComponentType::IsA(const ComponentType& other) const {
     if (this == &other) return true;
@@ -92,7 +97,8 @@ const ComponentType::Handler* ComponentType::FindHandler(std::string_view handle
 // The two operations of the core that need the declarations.
 
 bool Component::Call(std::string_view handler, std::string_view argument) {
-    const ComponentType::Handler* found = FindMember(ComponentType::Of(*this), &ComponentType::handlers, handler);
+    const ComponentType::Handler* found =
+        FindMember(ComponentType::Of(*this), &ComponentType::handlers, handler);
     if (found) found->call(*this, argument);
     return found != nullptr;
 }

@@ -26,6 +26,8 @@ Ref<Object> Template::InstantiateAsAuthored(Ref<Object> parent) const {
     return root;
 }
 
-Template::operator bool() const { return !path_.empty() && Files::Exists(path_ + ".xml"); }
+Template::operator bool() const {
+    return !path_.empty() && Files::Exists(path_ + ".xml");
+}
 
 }  // namespace engine

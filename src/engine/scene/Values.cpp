@@ -35,7 +35,8 @@ Component* ComponentOn(const Object& object, const ComponentType& wanted) {
     return nullptr;
 }
 
-Component* ComponentAmong(const World::ObjectList& objects, const ComponentType& wanted, const Object* skipped) {
+Component* ComponentAmong(const World::ObjectList& objects, const ComponentType& wanted,
+                          const Object* skipped) {
     for (const auto& object : objects) {
         if (object.get() == skipped) continue;
         if (Component* own = ComponentOn(*object, wanted)) return own;
@@ -77,7 +78,8 @@ Signal::Connection ReadConnection(std::string_view text, const ReadContext& cont
     }
     if (int number = 0; handler->argument == Argument::integer) Read(number, argument, context);
     if (bool flag = false; handler->argument == Argument::boolean) Read(flag, argument, context);
-    return {receiver, [handler, argument](Component& component) { handler->call(component, argument); }, true};
+    return {receiver, [handler, argument](Component& component) { handler->call(component, argument); },
+            true};
 }
 
 Object* ResolveRelative(Object& start, std::string_view path) {
@@ -92,7 +94,8 @@ Object* ResolveRelative(Object& start, std::string_view path) {
 Object* ResolveWithin(Object& scope, std::string_view path) {
     if (const Ref<Object> below = scope.FindBelow(path)) return below.Get();
     if (path == scope.name) return &scope;
-    return path.starts_with(scope.name + "/") ? scope.Find(path.substr(scope.name.size() + 1)).Get() : nullptr;
+    return path.starts_with(scope.name + "/") ? scope.Find(path.substr(scope.name.size() + 1)).Get()
+                                              : nullptr;
 }
 
 Object* ResolveNear(Object& owner, std::string_view path) {
@@ -110,7 +113,8 @@ Object* ResolveNear(Object& owner, std::string_view path) {
 Object& ReadContext::Resolve(std::string_view reference) const {
     Object* found = nullptr;
     if (!reference.empty()) {
-        found = reference.starts_with('.') ? ResolveRelative(owner, reference) : ResolveNear(owner, reference);
+        found =
+            reference.starts_with('.') ? ResolveRelative(owner, reference) : ResolveNear(owner, reference);
     }
     if (!found) throw ContentError(fmt::format("no object \"{}\"", reference));
     return *found;
@@ -131,10 +135,18 @@ int ReadChoice(std::string_view text, std::string_view names) {
     return static_cast<int>(found - choices.begin());
 }
 
-void Read(bool& value, std::string_view text, const ReadContext&) { value = ReadChoice(text, "false true 0 1") % 2; }
-void Read(std::string& value, std::string_view text, const ReadContext&) { value = text; }
-void Read(Color& value, std::string_view text, const ReadContext&) { value = Palette(text); }
-void Read(Ref<Object>& value, std::string_view text, const ReadContext& context) { value = context.Resolve(text); }
+void Read(bool& value, std::string_view text, const ReadContext&) {
+    value = ReadChoice(text, "false true 0 1") % 2;
+}
+void Read(std::string& value, std::string_view text, const ReadContext&) {
+    value = text;
+}
+void Read(Color& value, std::string_view text, const ReadContext&) {
+    value = Palette(text);
+}
+void Read(Ref<Object>& value, std::string_view text, const ReadContext& context) {
+    value = context.Resolve(text);
+}
 
 void Read(int& value, std::string_view text, const ReadContext&) {
     const std::optional<int> number = ParseInt(text);
@@ -171,7 +183,8 @@ void Read(Edges& value, std::string_view text, const ReadContext&) {
 
 void Read(Alignment& value, std::string_view text, const ReadContext& context) {
     if (text.find_first_of("0123456789") != text.npos) return Read(value.point, text, context);
-    const int cell = ReadChoice(text, "bottom-left bottom bottom-right left center right top-left top top-right");
+    const int cell =
+        ReadChoice(text, "bottom-left bottom bottom-right left center right top-left top top-right");
     value.point = Vec2(cell % 3, cell / 3) * 0.5f;
 }
 
@@ -203,7 +216,8 @@ void Read(Signal& value, std::string_view text, const ReadContext& context) {
 }
 
 void Remap(Signal& signal, const CopyMap& copies) {
-    std::erase_if(signal.connections, [](const Signal::Connection& connection) { return !connection.isFromFile; });
+    std::erase_if(signal.connections,
+                  [](const Signal::Connection& connection) { return !connection.isFromFile; });
     for (Signal::Connection& connection : signal.connections) Remap(connection.receiver, copies);
 }
 

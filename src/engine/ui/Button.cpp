@@ -4,7 +4,9 @@
 
 namespace engine {
 
-COMPONENT(Button, Component) { FIELDS(press, release, click, interactable, disabledSprite, disabledColor); }
+COMPONENT(Button, Component) {
+    FIELDS(press, release, click, interactable, disabledSprite, disabledColor);
+}
 
 void Button::OnPointerDown(const PointerEvent&) {
     isPressed_ = true;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-COMPONENT(Canvas, Component) { FIELDS(order); }
+COMPONENT(Canvas, Component) {
+    FIELDS(order);
+}
 
 float Canvas::Scale() {
     const Vec2 ratio = Screen::Size() / kDesignSize;
@@ -19,7 +21,9 @@ std::vector<Canvas*> Canvas::InOrder() {
     return canvases;
 }
 
-bool Canvas::IsNested() const { return object().Parent() && object().Parent()->GetAbove<Canvas>(); }
+bool Canvas::IsNested() const {
+    return object().Parent() && object().Parent()->GetAbove<Canvas>();
+}
 
 void Canvas::FitToScreen() {
     if (IsNested()) {

@@ -4,13 +4,16 @@
 
 namespace engine {
 
-COMPONENT(Graphic, Component) { FIELDS(color, blocks); }
+COMPONENT(Graphic, Component) {
+    FIELDS(color, blocks);
+}
 
 COMPONENT(Clip, Component) {}
 
 // A component lives exactly as long as its object, which is the tween's target.
 Tween Graphic::FadeTo(float alpha, float duration) {
-    return Tween::Value(object(), [this] { return color.a; }, [this](float a) { color.a = Clamp01(a); }, alpha, duration);
+    return Tween::Value(
+        object(), [this] { return color.a; }, [this](float a) { color.a = Clamp01(a); }, alpha, duration);
 }
 
 Tween Graphic::TintTo(Color to, float duration) {

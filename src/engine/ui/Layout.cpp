@@ -20,7 +20,9 @@ Vec2 Measure(Object& child) {
 
 }  // namespace
 
-COMPONENT(Layout, Component) { FIELDS(flow, spacing, padding, align, hug, columns); }
+COMPONENT(Layout, Component) {
+    FIELDS(flow, spacing, padding, align, hug, columns);
+}
 
 void Layout::OnShown() {
     Enlisted::OnShown();
@@ -33,7 +35,10 @@ void Layout::Arrange() {
     for (const auto& child : object().ChildList()) {
         if (child->IsActiveSelf() && !child->box.floating) items.push_back(child.get());
     }
-    const size_t across = std::max<size_t>(flow == Flow::row ? items.size() : flow == Flow::grid ? columns : 1, 1);
+    const size_t across = std::max<size_t>(flow == Flow::row    ? items.size()
+                                           : flow == Flow::grid ? columns
+                                                                : 1,
+                                           1);
     std::vector<float> widths(std::min(across, items.size()));
     std::vector<float> heights((items.size() + across - 1) / across);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -43,7 +48,8 @@ void Layout::Arrange() {
     }
 
     const auto total = [](const std::vector<float>& lengths, float gap) {
-        return lengths.empty() ? 0 : std::accumulate(lengths.begin(), lengths.end(), gap * (lengths.size() - 1));
+        return lengths.empty() ? 0
+                               : std::accumulate(lengths.begin(), lengths.end(), gap * (lengths.size() - 1));
     };
     const Vec2 content{total(widths, spacing.x), total(heights, spacing.y)};
     const Vec2 border{padding.left + padding.right, padding.top + padding.bottom};
@@ -52,12 +58,14 @@ void Layout::Arrange() {
     if (hug == Hug::y || hug == Hug::both) size.y = content.y + border.y;
     if (hug != Hug::none) object().SetSize(size);
 
-    const Vec2 low = object().LocalRect().min + Vec2(padding.left, padding.bottom) + (size - border - content) * align.point;
+    const Vec2 low = object().LocalRect().min + Vec2(padding.left, padding.bottom) +
+                     (size - border - content) * align.point;
     Vec2 corner{low.x, low.y + content.y};
     for (size_t i = 0; i < items.size(); ++i) {
         Object& item = *items[i];
         const Vec2 cell{widths[i % across], heights[i / across]};
-        const Vec2 pivot = corner - Vec2(0, cell.y) + (cell - item.Size()) * align.point + item.Size() * item.box.pivot;
+        const Vec2 pivot =
+            corner - Vec2(0, cell.y) + (cell - item.Size()) * align.point + item.Size() * item.box.pivot;
         item.SetLocalPosition({pivot, item.LocalPosition().z});
         corner.x += cell.x + spacing.x;
         if ((i + 1) % across == 0) corner = {low.x, corner.y - cell.y - spacing.y};

@@ -44,7 +44,8 @@ struct Probe {
     void TryPadding(Object& button, const Rect& rect, Vec2 point) {
         const Vec2 padding = glm::max(Button::kTouchSize - rect.Size(), 0.0f) * 0.5f;
         const float gap = glm::distance(point, glm::clamp(point, rect.min, rect.max));
-        if (!Rect{rect.min - padding, rect.max + padding}.Contains(point) || (padded && gap >= paddedGap)) return;
+        if (!Rect{rect.min - padding, rect.max + padding}.Contains(point) || (padded && gap >= paddedGap))
+            return;
         padded = &button;
         paddedGap = gap;
     }
@@ -143,7 +144,9 @@ Ref<Object> HitTest(Vec2 position) {
     return isNeighbour ? probe.hit : probe.padded;
 }
 
-Ref<Object> ListenerOf(Ref<Object> hit) { return NearestWith<PointerListener>(hit); }
+Ref<Object> ListenerOf(Ref<Object> hit) {
+    return NearestWith<PointerListener>(hit);
+}
 
 void Dispatch() {
     for (const Touch& touch : Input::Touches()) {

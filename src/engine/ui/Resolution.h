@@ -8,8 +8,8 @@ namespace engine {
 /// and a steady number while it grows or shrinks, so that a tween does not make it anew in every frame.
 class Resolution {
 public:
-    /// Once each time it is drawn. `shown` is its size on screen, and `unscaled` what that would be if neither
-    /// its object nor an ancestor were scaled.
+    /// Once each time it is drawn. `shown` is its size on screen, and `unscaled` what that would be if
+    /// neither its object nor an ancestor were scaled.
     Vec2 Follow(Vec2 shown, Vec2 unscaled);
     bool IsAtRest() const { return isAtRest_; }
 

@@ -16,11 +16,15 @@ constexpr float kSlowestGlide = 8;
 /// How much of a drag beyond the ends the content follows.
 constexpr float kOverdrag = 0.35f;
 
-int Index(Axis axis) { return static_cast<int>(axis); }
+int Index(Axis axis) {
+    return static_cast<int>(axis);
+}
 
 }  // namespace
 
-COMPONENT(ScrollBar, Component) { FIELDS(handle, axis, reversed, changed); }
+COMPONENT(ScrollBar, Component) {
+    FIELDS(handle, axis, reversed, changed);
+}
 
 void ScrollBar::SetValue(float value) {
     value = value > 0 ? std::min(value, 1.0f) : 0;
@@ -42,17 +46,22 @@ void ScrollBar::OnDrag(const PointerEvent& event) {
     SetValue(reversed ? 1 - fraction : fraction);
 }
 
-COMPONENT(ScrollView, Component) { FIELDS(content, axis, bar, glides, dragBegan, dragEnded); }
+COMPONENT(ScrollView, Component) {
+    FIELDS(content, axis, bar, glides, dragBegan, dragEnded);
+}
 
 void ScrollView::OnLoaded() {
     if (bar) bar->changed.Connect(this, [this] { FollowBar(); });
 }
 
-float ScrollView::MaxTravel() const { return std::max(content->Size()[Index(axis)] - object().Size()[Index(axis)], 0.0f); }
+float ScrollView::MaxTravel() const {
+    return std::max(content->Size()[Index(axis)] - object().Size()[Index(axis)], 0.0f);
+}
 
 float ScrollView::Travel() const {
     const int a = Index(axis);
-    const float travel = object().LocalRect().min[a] - content->LocalPosition()[a] - content->LocalRect().min[a];
+    const float travel =
+        object().LocalRect().min[a] - content->LocalPosition()[a] - content->LocalRect().min[a];
     // Content smaller than the view rests where its anchor puts it.
     return travel + std::max(object().Size()[a] - content->Size()[a], 0.0f) * content->box.anchor[a];
 }
@@ -64,7 +73,9 @@ void ScrollView::SetTravel(float travel) {
     UpdateBar();
 }
 
-float ScrollView::Position() const { return MaxTravel() > 0 ? Clamp01(Travel() / MaxTravel()) : 0; }
+float ScrollView::Position() const {
+    return MaxTravel() > 0 ? Clamp01(Travel() / MaxTravel()) : 0;
+}
 
 void ScrollView::SetPosition(float position) {
     // Items may have been added in this very frame.
@@ -76,7 +87,8 @@ void ScrollView::SetPosition(float position) {
 void ScrollView::CenterOn(const Object& item) {
     SetPosition(Position());
     const int a = Index(axis);
-    const float away = object().ToLocal(item.ToWorld({item.LocalRect().Center(), 0}))[a] - object().LocalRect().Center()[a];
+    const float away =
+        object().ToLocal(item.ToWorld({item.LocalRect().Center(), 0}))[a] - object().LocalRect().Center()[a];
     SetTravel(std::clamp(Travel() + away, 0.0f, MaxTravel()));
 }
 
@@ -98,7 +110,8 @@ void ScrollView::OnDragBegin(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    const Vec3 moved = object().ToLocal({event.position, 0}) - object().ToLocal({event.position - event.delta, 0});
+    const Vec3 moved =
+        object().ToLocal({event.position, 0}) - object().ToLocal({event.position - event.delta, 0});
     const bool isBeyond = Travel() < 0 || Travel() > MaxTravel();
     const float step = -moved[Index(axis)] * (isBeyond ? kOverdrag : 1);
     draggedThisFrame_ += step;
@@ -110,7 +123,9 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
     dragEnded.Emit();
 }
 
-void ScrollView::OnHidden() { StopGliding(); }
+void ScrollView::OnHidden() {
+    StopGliding();
+}
 
 void ScrollView::OnAfterFrame() {
     const float seconds = Clock::UnscaledFrameTime();

@@ -12,7 +12,9 @@ struct SliderFields {
     }
 };
 
-COMPONENT(Slider, Component) { SliderFields::Describe(schema); }
+COMPONENT(Slider, Component) {
+    SliderFields::Describe(schema);
+}
 
 void Slider::SetValue(float value) {
     value_ = value > min_ ? std::min(value, std::max(min_, max_)) : min_;
@@ -29,7 +31,8 @@ void Slider::SetMax(float max) {
 }
 
 Tween Slider::SlideTo(float value, float duration) {
-    return Tween::Value(object(), [this] { return value_; }, [this](float v) { SetValue(v); }, value, duration);
+    return Tween::Value(
+        object(), [this] { return value_; }, [this](float v) { SetValue(v); }, value, duration);
 }
 
 }  // namespace engine

@@ -53,16 +53,18 @@ void Text::Paint(Painter& painter, const Mat4& world) {
 
     const Vec2 wanted = resolution_.Follow(placement.Scale(), Vec2(Canvas::Scale()));
     // Rounded, because the scale of a turning object wavers in its last digits.
-    const float density = std::min({std::ceil(std::max(wanted.x, wanted.y) * 4096 - 0.5f) / 4096,
-                                    kLargestLetters / fontSize, kLongestParagraph / std::max(size.x, size.y)});
+    const float density =
+        std::min({std::ceil(std::max(wanted.x, wanted.y) * 4096 - 0.5f) / 4096, kLargestLetters / fontSize,
+                  kLongestParagraph / std::max(size.x, size.y)});
     if (density <= 0) return;
 
     // Plain letters are made white and tinted. Backed ones are made in their colours, and so fade as a whole.
     const bool isBacked = outline > 0 || shadow > 0;
     const Paragraph::Ink ink{isBacked ? color.WithAlpha(1) : Color{}, outlineColor, shadow, align.point.x};
     const Color tint = isBacked ? Color{}.WithAlpha(color.a) : color;
-    const Patch patch = painter.GetAtlas().Get(KeyOf(shaped.key, density, ink.fill, ink.outline, shadow, ink.align),
-                                               [&] { return shaped.paragraph.Draw(density, ink); });
+    const Patch patch =
+        painter.GetAtlas().Get(KeyOf(shaped.key, density, ink.fill, ink.outline, shadow, ink.align),
+                               [&] { return shaped.paragraph.Draw(density, ink); });
 
     const Vec2 half = patch.size / density / 2.0f;
     Rect area{center - half, center + half};
