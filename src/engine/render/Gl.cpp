@@ -36,12 +36,16 @@ Texture MakeTexture(Pixels size) {
     return texture;
 }
 
-Texture MakeTiledTexture(const Bitmap& bitmap) {
+Texture MakeTiledTexture(Bitmap bitmap) {
     Texture texture;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.cells.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // By hand, because a software driver stalls to compile a shader for glGenerateMipmap.
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.cells.data());
+        if (bitmap.size == Pixels(1)) break;
+        bitmap = Shrink(bitmap, glm::max(bitmap.size / 2, 1));
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }

@@ -36,7 +36,7 @@ using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 /// Smoothly filtered, clamped at its edges, not yet filled, and left bound.
 Texture MakeTexture(Pixels size);
 /// Repeating and mipmapped, for a model.
-Texture MakeTiledTexture(const Bitmap& bitmap);
+Texture MakeTiledTexture(Bitmap bitmap);
 
 /// Feeds a shader's input from the bound buffer. Integers arrive as fractions.
 void SetAttribute(GLuint location, int count, GLenum type, size_t stride, size_t offset);

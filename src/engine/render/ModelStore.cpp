@@ -49,7 +49,7 @@ GLuint ModelStore::TextureOf(const Sprite& sprite) {
     } catch (const ContentError& error) {
         Log::Error("The texture \"{}\" is damaged: {}", source.path, error.what());
     }
-    return textures_.emplace(source.id, gl::MakeTiledTexture(bitmap)).first->second;
+    return textures_.emplace(source.id, gl::MakeTiledTexture(std::move(bitmap))).first->second;
 }
 
 }  // namespace engine

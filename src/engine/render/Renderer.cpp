@@ -49,6 +49,8 @@ struct Renderer::Parts {
 Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    // A driver may compile a shader for the first resolve: better now than as the first view pops up.
+    RenderTarget(Pixels(1)).Resolve();
 }
 
 Renderer::~Renderer() = default;
