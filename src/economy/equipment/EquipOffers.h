@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "economy/equipment/EquipData.h"
+#include "foundation/Game.h"
+#include "platform/SDKEventType.h"
+
+/// The steps that the shop and its pop-ups take when the player accepts an offer.
+namespace game::EquipOffers {
+
+bool HasVideo();
+void AskForVideo(SDKEventType purpose, Ref<Component> asker);
+
+/// Starts the clock, and puts on the type's recommended item if there still is one.
+void BeginTrial(EquipType type);
+void LendForOneGame(const EquipData& equip);
+bool IsRecommended(const EquipData& equip);
+/// Discounted while it is recommended.
+int PriceToPay(const EquipData& equip);
+
+void ReportTrial(std::string_view label, const EquipData& equip);
+/// Always at the full price.
+void ReportPurchase(const EquipData& equip);
+
+/// Closes the top pop-up, and leaves word that the shop is to open on that item.
+void CloseForShop(int equipId);
+/// If `popup` lies on the screen `result`, makes the way back from the next screen lead to `selection`.
+void SkipOnWayBack(const Object& popup, std::string_view result, std::string_view selection);
+void GotoShop();
+
+}  // namespace game::EquipOffers
