@@ -1,0 +1,66 @@
+#include "screens/UiHelpers.h"
+
+#include "engine/scene/Template.h"
+#include "screens/UIBaseManager.h"
+
+namespace game {
+
+Ref<Object> ChildOf(Widget root, std::string_view path) {
+    const Ref<Object> child = root->FindBelow(path);
+    if (!child) throw ContentError(fmt::format("{} has no child \"{}\"", root->Path(), path));
+    return child;
+}
+
+void SetText(Widget root, std::string_view path, std::string text) {
+    ChildOf<Text>(root, path)->text = std::move(text);
+}
+
+void SetText(Widget root, std::string_view path, int number) {
+    SetText(root, path, ToText(number));
+}
+
+void SetSprite(Widget root, std::string_view path, std::string_view uiName) {
+    ChildOf<Image>(root, path)->sprite = UiSprite(uiName);
+}
+
+void SetShown(Widget root, std::string_view path, bool isShown) {
+    ChildOf(root, path)->SetActive(isShown);
+}
+
+void SetShown(Widget widget, bool isShown) {
+    widget->SetActive(isShown);
+}
+
+void DestroyChildren(Widget parent) {
+    for (const Ref<Object>& child : parent->Children()) child->Destroy();
+}
+
+Sprite UiSprite(std::string_view uiName) {
+    return Sprite::Load(UIBaseManager::GetUiSpritePath(uiName));
+}
+
+Routine Poll(float firstDelay, float period, std::function<void()> step) {
+    co_await Seconds{firstDelay};
+    for (;;) {
+        step();
+        co_await Seconds{period};
+    }
+}
+
+Tween BobHint(Widget hint) {
+    const float restY = hint->LocalPosition().y;
+    return Tween::Sequence()
+        .Append(Tween::LocalMoveY(hint, restY + 30, 0.5f))
+        .Join(Tween::Scale(hint, 0.8f, 0.5f))
+        .Append(Tween::LocalMoveY(hint, restY, 1.5f))
+        .Join(Tween::Scale(hint, 1, 1.5f))
+        .Loops(Tween::kForever);
+}
+
+bool ClickLock::Take(float seconds) {
+    if (IsHeld()) return false;
+    heldUntil = Clock::Now() + seconds;
+    return true;
+}
+
+}  // namespace game

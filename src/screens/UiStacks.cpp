@@ -1,0 +1,235 @@
+#include <algorithm>
+
+#include "engine/App.h"
+#include "foundation/MusicManager.h"
+#include "foundation/ResourceManager.h"
+#include "foundation/SceneOperator.h"
+#include "platform/GameSDKManager.h"
+#include "screens/UIBaseManager.h"
+#include "screens/UiCvsManager.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kMenuScene = "MainMenu";
+constexpr float kFlyTime = 0.5f;
+
+/// What a pop-up keeps from one opening to the next.
+struct BorderMemory : Component {
+    float parkedY = 0;
+    Tween motion;
+};
+
+Ref<BorderMemory> MemoryOf(Object& border) {
+    Ref<BorderMemory> memory = border.Get<BorderMemory>();
+    if (!memory) {
+        memory = border.Add<BorderMemory>();
+        memory->parkedY = border.LocalPosition().y;
+    }
+    return memory;
+}
+
+/// Deaf buttons look the same and still cover what lies beneath them.
+void SetButtonsLive(const Object& border, bool isLive) {
+    for (const Ref<Button>& button : border.GetAll<Button>()) button->SetEnabled(isLive);
+}
+
+void SetBackdrop(const Object& border, bool isShown) {
+    if (const Ref<Object> mask = border.Find("borderMask")) mask->SetActive(isShown);
+}
+
+void PlayExit(const BorderInfo& info) {
+    if (!info.object) return;
+    SetButtonsLive(*info.object, false);
+    Tween& motion = MemoryOf(*info.object)->motion;
+    motion.Stop();
+    if (info.showMode == BorderShowMode::scaleUp) motion = UIBaseManager::PopBorderScale(info.object);
+    if (info.showMode == BorderShowMode::flyFromTop) motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
+}
+
+}  // namespace
+
+Ref<UiCvsManager> UIBaseManager::uiCvsManager;
+
+// ---- Screens
+
+void UIBaseManager::Push(std::string_view uiName, bool isUseSound, bool isNeedCallback) {
+    RemoveRedundantUi(uiName);
+    listUI.push_back({std::string(uiName), isNeedCallback});
+    if (isUseSound) MusicManager::PlaySoundWithEvent(SoundEvent::goNextSence);
+}
+
+void UIBaseManager::PushAndGotoCvs(std::string_view uiName, bool isUseSound, bool isNeedCallback) {
+    Push(uiName, isUseSound, isNeedCallback);
+    if (uiCvsManager) uiCvsManager->GotoUi(uiName);
+}
+
+void UIBaseManager::PushAndGotoSenceCvs(std::string_view uiName, bool isUseSound, bool isNeedCallback) {
+    Push(uiName, isUseSound, isNeedCallback);
+    SceneOperator::GotoScene(kMenuScene);
+}
+
+SceneLoad UIBaseManager::PushCvsAndLoadSenceAsync(std::string_view uiName, bool isUseSound, bool isNeedCallback) {
+    Push(uiName, isUseSound, isNeedCallback);
+    return Scenes::LoadInBackground(kMenuScene);
+}
+
+void UIBaseManager::PushUiName(std::string_view uiName, bool isNeedCallback) {
+    Push(uiName, false, isNeedCallback);
+}
+
+void UIBaseManager::BackAndHideCvs(bool isNeedCallbak) {
+    MusicManager::PlaySoundWithEvent(SoundEvent::backNextSence);
+    if (listUI.size() > 1) {
+        listUI.pop_back();
+        listUI.back().isNeedCallback = isNeedCallbak;
+        if (uiCvsManager) uiCvsManager->GotoUi(GetTopUiName());
+    } else if (GameConfig::isUseSDK) {
+        GameSDKManager::s_instance->ExitGame();
+    } else {
+        App::Quit();
+    }
+}
+
+void UIBaseManager::RemoveCurUI() {
+    if (!listUI.empty()) listUI.pop_back();
+}
+
+void UIBaseManager::RemoveRedundantUi(std::string_view name) {
+    std::erase_if(listUI, [name](const ScreenEntry& entry) { return entry.name == name; });
+}
+
+std::string UIBaseManager::GetTopUiName() {
+    return listUI.empty() ? "" : listUI.back().name;
+}
+
+bool UIBaseManager::IsNeedStartCallBack() {
+    return !listUI.empty() && listUI.back().isNeedCallback;
+}
+
+void UIBaseManager::ExecNeedStartCallBackEnd() {
+    if (!listUI.empty()) listUI.back().isNeedCallback = false;
+}
+
+void UIBaseManager::SetCvsManager(Ref<UiCvsManager> cvsManager) {
+    uiCvsManager = cvsManager;
+}
+
+void UIBaseManager::UiInit(Widget uiMask) {
+    palMask = uiMask;
+    isTopBan = isBottomBan = false;
+    particles.clear();
+    ResetBorderList();
+    CheckTryEquipExpire();
+}
+
+void UIBaseManager::EspaseProc() {
+    if (listBorder.empty()) return BackAndHideCvs(false);
+    const std::string top = listBorder.back().name;
+    // These two hold a reward, and close only by its being taken.
+    if (top == "palSignin" || top == "btmGiveAway(Clone)") return;
+
+    if (palMask) palMask->Hide();
+    if (top == "palCoins" || top == "palDiamond") {
+        if (std::exchange(isTopBan, false) && listBorder.size() == 1) ShowParticles(true);
+    } else if (top == "palSetting") {
+        if (std::exchange(isBottomBan, false)) ShowParticles(true);
+    } else if (top == "palEnterLevel") {
+        HideParticles(true);
+    } else if (top == "palAdvForDouble") {
+        isTopBan = isBottomBan = false;
+    } else if (top == "palStrength") {
+        isShowStrength = false;
+        HideParticles(true);
+    } else if (top == "palPushBuyEquip" || top == "palPushTryEquip") {
+        ShowParticles(true);
+    }
+    PopBorder();
+}
+
+// ---- Pop-ups
+
+void UIBaseManager::PushBorder(std::string_view borderName, BorderShowMode showMode, Ref<Component> self) {
+    MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyIn);
+    if (const Ref<Object> border = Object::FindActive(borderName)) OpenBorder(border, showMode, self, false);
+}
+
+Ref<Object> UIBaseManager::PushNewBorder(std::string_view borderName, Widget parent, BorderShowMode showMode,
+                                         Ref<Component> self) {
+    MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyIn);
+    const Ref<Object> border = ResourceManager::CreateUiObj(borderName, parent);
+    OpenBorder(border, showMode, self, true);
+    return border;
+}
+
+void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self, bool isRemoveWhenExit) {
+    const Ref<BorderMemory> memory = MemoryOf(*border);
+    listBorder.push_back({border->name, border, memory->parkedY, showMode, self, isRemoveWhenExit});
+    SetBackdrop(*border, true);
+    SetButtonsLive(*border, true);
+    memory->motion.Stop();
+    if (showMode == BorderShowMode::scaleUp) memory->motion = PushBorderScale(border);
+    if (showMode == BorderShowMode::flyFromTop) memory->motion = PushBorderPos(border);
+}
+
+BorderInfo UIBaseManager::CloseTopBorder() {
+    if (listBorder.empty()) return {};
+    MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyOut);
+    BorderInfo top = std::move(listBorder.back());
+    listBorder.pop_back();
+    if (top.object) SetBackdrop(*top.object, false);
+    PlayExit(top);
+    return top;
+}
+
+void UIBaseManager::PopBorder() {
+    const BorderInfo closed = CloseTopBorder();
+    if (closed.object && closed.isRemoveWhenExit) closed.object->Destroy(0.3f);
+}
+
+void UIBaseManager::PopRemoveBorder() {
+    const BorderInfo closed = CloseTopBorder();
+    if (closed.object) closed.object->Destroy(1);
+}
+
+void UIBaseManager::RemoveBorder(std::string_view borderName) {
+    MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyOut);
+    const auto found = std::ranges::find(listBorder, borderName, &BorderInfo::name);
+    if (found == listBorder.end()) return;
+    PlayExit(*found);
+    listBorder.erase(found);
+}
+
+Tween UIBaseManager::PushBorderPos(Widget border) {
+    return Tween::LocalMoveY(border, 0, kFlyTime).With(Ease::outBack).Unscaled();
+}
+
+Tween UIBaseManager::PopBorderPos(Widget border, float posY) {
+    return Tween::LocalMoveY(border, posY, kFlyTime).With(Ease::inBack).Unscaled();
+}
+
+// ---- Particles
+
+void UIBaseManager::SetParticles(std::vector<Ref<Object>> paticlelist) {
+    particles = std::move(paticlelist);
+}
+
+void UIBaseManager::HideParticles(bool isNeedRestore, int index) {
+    if (index != -1 || (isNeedRestore && !isParticlesShow)) return;
+    isParticlesShow = isNeedRestore;
+    SetParticlesActive(false);
+}
+
+void UIBaseManager::ShowParticles(bool isRestore, int index) {
+    if (index != -1 || (isRestore && !isParticlesShow)) return;
+    isParticlesShow = true;
+    SetParticlesActive(true);
+}
+
+void UIBaseManager::SetParticlesActive(bool isActive) {
+    for (const Ref<Object>& particle : particles) {
+        if (particle) particle->SetActive(isActive);
+    }
+}
+
+}  // namespace game

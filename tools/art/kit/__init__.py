@@ -1,0 +1,1 @@
+"""The UI kit's pictures, drawn with the small SVG vocabulary of `picture`."""
