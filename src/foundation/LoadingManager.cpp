@@ -7,6 +7,7 @@
 #include "foundation/SceneOperator.h"
 #include "foundation/SpriteAnimation.h"
 #include "platform/GameSDKManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {
@@ -56,13 +57,11 @@ bool LoadingManager::CheckNeedShowNative() {
 }
 
 void LoadingManager::ShowNativeAdv() {
-    // PENDING(UIBaseManager): UIBaseManager::ShowNativeAdv(object().Parent()->Find<Image>("palNative"), the
-    // canvas above)
+    UIBaseManager::ShowNativeAdv(object().Parent()->Find("palNative"));
 }
 
 Routine LoadingManager::GoToSenceSync(std::string senceNmae, bool isUi) {
-    // PENDING(UIBaseManager): with isUi, async = UIBaseManager::PushCvsAndLoadSenceAsync(senceNmae, ...)
-    async = Scenes::LoadInBackground(isUi ? "MainMenu" : senceNmae);
+    async = isUi ? UIBaseManager::PushCvsAndLoadSenceAsync(senceNmae, false) : Scenes::LoadInBackground(senceNmae);
     async.Hold();
     while (!GameDataManager::isGameDataPrepare || !isShowNativeOver) co_await NextFrame{};
     async.Activate();

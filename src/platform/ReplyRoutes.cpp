@@ -1,5 +1,8 @@
 #include "platform/ReplyRoutes.h"
 
+#include "screens/MenuUiManager.h"
+#include "screens/TopUiManager.h"
+
 // PENDING(ReplyRoutes): drop each [[maybe_unused]] once the routes below are all in.
 namespace game::ReplyRoutes {
 namespace {
@@ -21,8 +24,7 @@ void Tell(Component& asker, void (Screen::*handler)(Arguments...), Arguments... 
 void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unused]] bool isWatched) {
     switch (purpose) {
         case viewAdvForGold:
-            // PENDING(MenuUiManager): Tell(asker, isWatched ? &MenuUiManager::AdvForGoldCallback :
-            // &MenuUiManager::AdvForGoldFailedCallback);
+            Tell(asker, isWatched ? &MenuUiManager::AdvForGoldCallback : &MenuUiManager::AdvForGoldFailedCallback);
 
             // PENDING(CoinsShopUi): if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
             break;
@@ -80,9 +82,8 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
     }
 }
 
-void Products([[maybe_unused]] Component& asker) {
-    // PENDING(TopUiManager): if (IsNamed(asker, "TopUi")) Tell(asker,
-    // &TopUiManager::LoadIapProductsCallback);
+void Products(Component& asker) {
+    Tell(asker, &TopUiManager::LoadIapProductsCallback);
 }
 
 void Purchase([[maybe_unused]] Component& asker, [[maybe_unused]] bool isPaid) {
@@ -103,7 +104,7 @@ void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {
             // PENDING(GameStasticsUi): if (IsNamed(asker, "STTUiController")) Tell(asker,
             // &GameStasticsUi::RefeshSelfWhenLoginSuc);
 
-            // PENDING(TopUiManager): Tell(asker, &TopUiManager::RefeshSelfWhenLoginSuc);
+            Tell(asker, &TopUiManager::RefeshSelfWhenLoginSuc);
             break;
         case callbackFBRankSuc:
         case callbackGGPLBSuc:

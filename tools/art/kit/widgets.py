@@ -46,6 +46,23 @@ def switch(p, on):
     p.fill(circle(knob, 31, 25), SNOW)
 
 
+def mode_card(p, hue):
+    """One of the main menu's large buttons, with a burst of light where its picture stands."""
+    p.fill(rect(0, 0, 298, 212, 28), INK)
+    p.fill(rect(4, 4, 290, 203, 24), hue.dark)
+    p.fill(rect(4, 4, 290, 193, 24), mix(hue.light, WHITE, 0.5))
+    p.fill(rect(4, 8, 290, 189, 24), (mix(hue.light, hue.base, 0.25), hue.base, mix(hue.base, hue.dark, 0.3)))
+    x, y = 218, 122
+    for angle in range(0, 360, 30):
+        ray = [(x, y)]
+        for side in (-7, 0, 7):
+            dx, dy = polar(1, angle + side + 14)
+            reach = min(((290 if dx > 0 else 8) - x) / (dx or 1e-9), ((195 if dy > 0 else 10) - y) / (dy or 1e-9), key=abs)
+            ray.append((x + dx * abs(reach), y + dy * abs(reach)))
+        p.fill(polygon(ray), WHITE, 0.1)
+    p.glow(x, y, 76, WHITE, 0.7, core=0.4)
+
+
 def draw_coloured():
     for name, hue in HUES.items():
         with sprite(f"kit/button-{name}", 128, 88) as p:
@@ -62,6 +79,9 @@ def draw_coloured():
         with sprite(f"kit/fill-{name}", 48, 24) as p:
             p.fill(rect(0, 0, 48, 24, 12), HUES[name].lit)
             p.fill(rect(6, 3, 36, 6, 3), WHITE, 0.45)
+    for name in ("green", "purple", "blue", "orange", "grey"):
+        with sprite(f"mainmenu/card-{name}", 298, 212) as p:
+            mode_card(p, HUES[name])
     # The faces of the shop's buy button: owned, for sale, out of reach.
     for name, hue in (("shop_g_10", BLUE), ("shop_g_11", GREEN), ("ne_ty_bt11", GREY)):
         with sprite(f"public/{name}", 128, 88) as p:

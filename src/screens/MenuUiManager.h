@@ -1,0 +1,87 @@
+#pragma once
+
+#include "foundation/GameTypes.h"
+#include "screens/UiHelpers.h"
+
+namespace game {
+
+class SpriteAnimation;
+class TopUiManager;
+
+/// The main menu (menus/cvsMainMenu): the hub from which every mode is entered.
+class MenuUiManager : public Component {
+public:
+    Ref<Object> palMask;
+    Ref<Object> palProtected;  ///< Swallows the taps left over from the previous screen.
+    Ref<Button> btnTrain, btnMissions, btnClassic;
+    Ref<Button> btnOlympics;  ///< Rush.
+    Ref<Button> btnAdv, btnPrize, btnSetting, btnFlag;
+    Ref<Object> btmTrainingGuid;
+    Ref<TopUiManager> topUiManager;
+    // PENDING(SignUi): field Ref<SignUi> signUi, bound in menus/cvsMainMenu
+    // PENDING(FreeEquipGuid): field Ref<FreeEquipGuid> freeEquipGuid, bound in menus/cvsMainMenu
+
+    void OnShown() override { UiInit(); }
+    void OnUpdate() override;
+    void OnHidden() override;
+
+    // Modes
+    void ClickBtnTrainEnd();
+    void ClickBtnMissionEnd();
+    void ClickBtnOlympicsEnd();
+    void ClickBtnClassic();
+    void ClickBtnRank();
+
+    // The video that pays diamonds
+    void ClickBtnAdvEnd();
+    void AdvForGoldCallback();
+    void AdvForGoldFailedCallback();
+
+    // The prize draw
+    void ClickBtnPrize();
+    void ClickBtnPlayPrizeSure();
+    void ClickBtnPlayPrizeCancel();
+
+    // Settings. The bottom bar serves the pop-up once it is open.
+    void ClickBtnSetting();
+    void ClickBtnFlag();
+    void ClickBtnSound();
+    void ClickBtnMusic();
+
+    static void SelectButton(Ref<Button> btn);
+    static void CancleSelectButton(Ref<Button> btn);
+
+private:
+    void UiInit();
+    void InitParticles();
+    void ShowProgress();
+    void ShowMissionBadge();
+    void CheckHasGiftPush();
+    Routine InitSignDelay();
+    void CheckTrainingGuid();
+    void CheckSetFlag();
+
+    void DoRefreshOnline();
+    Routine RefreshOnline();
+    static bool CheckIsOnline();
+    void ShowOnline(bool isOnline);
+
+    void SetAdvForCoin();
+    void CheckAdvReady();
+    void CheckAdvCoinCD();
+    void ShowAdvCoolDown(bool isWaiting);
+    Ref<SpriteAnimation> AdvGlint() const;
+
+    void SetPrizeButton();
+    Routine ReleasePlayPrize(float delay);
+    void StartPrizeGame();
+
+    Tween hintBob;
+    ClickLock flagLock;
+    bool isSetCd = false;     ///< The video button shows its cool-down.
+    bool isGiftPlay = false;  ///< The gift button is pulsing.
+    bool isPlayGift = false;  ///< The prize button is locked.
+    bool isVedioReady = false;
+};
+
+}  // namespace game
