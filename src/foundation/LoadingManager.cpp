@@ -61,7 +61,8 @@ void LoadingManager::ShowNativeAdv() {
 }
 
 Routine LoadingManager::GoToSenceSync(std::string senceNmae, bool isUi) {
-    async = isUi ? UIBaseManager::PushCvsAndLoadSenceAsync(senceNmae, false) : Scenes::LoadInBackground(senceNmae);
+    async = isUi ? UIBaseManager::PushCvsAndLoadSenceAsync(senceNmae, false)
+                 : Scenes::LoadInBackground(senceNmae);
     async.Hold();
     while (!GameDataManager::isGameDataPrepare || !isShowNativeOver) co_await NextFrame{};
     async.Activate();

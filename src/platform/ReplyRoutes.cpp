@@ -24,7 +24,8 @@ void Tell(Component& asker, void (Screen::*handler)(Arguments...), Arguments... 
 void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unused]] bool isWatched) {
     switch (purpose) {
         case viewAdvForGold:
-            Tell(asker, isWatched ? &MenuUiManager::AdvForGoldCallback : &MenuUiManager::AdvForGoldFailedCallback);
+            Tell(asker,
+                 isWatched ? &MenuUiManager::AdvForGoldCallback : &MenuUiManager::AdvForGoldFailedCallback);
 
             // PENDING(CoinsShopUi): if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
             break;

@@ -18,11 +18,12 @@ void SetBadge(Ref<Button> button, int count) {
 }  // namespace
 
 COMPONENT(BottomManager, Component) {
-    FIELDS(btnRecharge, btnOffline, btnGiftBox, btnPerson, palMask, btnMusicInSet, btnSoundInSet, pageAddress);
-    HANDLERS(ClickBtnEquipShop, ClickGiftBoxEnd, ClickBtnPersonEnd, ClickBackBtn, ClickBtnSetting, ClickCloseSetting,
-             ClickBtnSoundInSet, ClickBtnMusicInSet, ClickBtnFaceBook, ClickBtnRechageBegan, ClickBtnRechageCancel,
-             ClickBtnGiftBoxBegan, ClickGiftBoxCancel, ClickBtnPersonBegan, ClickBtnPersonCancel,
-             ClickBtnOfflineBegan, ClickOfflineCancel);
+    FIELDS(btnRecharge, btnOffline, btnGiftBox, btnPerson, palMask, btnMusicInSet, btnSoundInSet,
+           pageAddress);
+    HANDLERS(ClickBtnEquipShop, ClickGiftBoxEnd, ClickBtnPersonEnd, ClickBackBtn, ClickBtnSetting,
+             ClickCloseSetting, ClickBtnSoundInSet, ClickBtnMusicInSet, ClickBtnFaceBook,
+             ClickBtnRechageBegan, ClickBtnRechageCancel, ClickBtnGiftBoxBegan, ClickGiftBoxCancel,
+             ClickBtnPersonBegan, ClickBtnPersonCancel, ClickBtnOfflineBegan, ClickOfflineCancel);
 }
 
 void BottomManager::InitUi() {
@@ -38,7 +39,8 @@ void BottomManager::RefreshGiftData() {
 
 void BottomManager::RefreshReceiveData() {
     DailyDataManager::CheckComplete();
-    SetBadge(btnPerson, DailyDataManager::GetCanReceiveCount() + AchievementDataManager::GetCanReceiveCount());
+    SetBadge(btnPerson,
+             DailyDataManager::GetCanReceiveCount() + AchievementDataManager::GetCanReceiveCount());
 }
 
 void BottomManager::SetBtnMask(Ref<Button> button, bool isOn) {
@@ -117,11 +119,13 @@ void BottomManager::ClickBtnPersonCancel() {
 }
 
 void BottomManager::ClickBtnOfflineBegan() {
-    UIBaseManager::ChangeBtnStatus(btnOffline, "", UIBaseManager::GetUiSpritePath("mainmenu/ne_ty_wifi1"), "");
+    UIBaseManager::ChangeBtnStatus(btnOffline, "", UIBaseManager::GetUiSpritePath("mainmenu/ne_ty_wifi1"),
+                                   "");
 }
 
 void BottomManager::ClickOfflineCancel() {
-    UIBaseManager::ChangeBtnStatus(btnOffline, "", UIBaseManager::GetUiSpritePath("mainmenu/ne_ty_wifi3"), "");
+    UIBaseManager::ChangeBtnStatus(btnOffline, "", UIBaseManager::GetUiSpritePath("mainmenu/ne_ty_wifi3"),
+                                   "");
 }
 
 }  // namespace game

@@ -48,11 +48,11 @@ void MarkSelected(Ref<Button> button, bool isSelected) {
 }  // namespace
 
 COMPONENT(MenuUiManager, Component) {
-    FIELDS(palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics, btnAdv, btnPrize, btnSetting, btnFlag,
-           btmTrainingGuid, topUiManager);
-    HANDLERS(ClickBtnTrainEnd, ClickBtnMissionEnd, ClickBtnOlympicsEnd, ClickBtnClassic, ClickBtnRank, ClickBtnAdvEnd,
-             ClickBtnPrize, ClickBtnPlayPrizeSure, ClickBtnPlayPrizeCancel, ClickBtnSetting, ClickBtnFlag,
-             ClickBtnSound, ClickBtnMusic);
+    FIELDS(palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics, btnAdv, btnPrize,
+           btnSetting, btnFlag, btmTrainingGuid, topUiManager);
+    HANDLERS(ClickBtnTrainEnd, ClickBtnMissionEnd, ClickBtnOlympicsEnd, ClickBtnClassic, ClickBtnRank,
+             ClickBtnAdvEnd, ClickBtnPrize, ClickBtnPlayPrizeSure, ClickBtnPlayPrizeCancel, ClickBtnSetting,
+             ClickBtnFlag, ClickBtnSound, ClickBtnMusic);
 }
 
 void MenuUiManager::UiInit() {
@@ -100,8 +100,9 @@ void MenuUiManager::InitParticles() {
 
 void MenuUiManager::ShowProgress() {
     SetText(btnTrain, "txtPercent", TrainingProgress());
-    SetText(btnMissions, "txtPercent",
-            fmt::format("{}/{}", MissionDataManager::GetCompleteCount(), MissionDataManager::GetMissionCount()));
+    SetText(
+        btnMissions, "txtPercent",
+        fmt::format("{}/{}", MissionDataManager::GetCompleteCount(), MissionDataManager::GetMissionCount()));
 }
 
 void MenuUiManager::ShowMissionBadge() {
@@ -109,12 +110,14 @@ void MenuUiManager::ShowMissionBadge() {
     SetShown(btnMissions, "btmMissionCount", !isWaiting);
     if (isWaiting) return;
     if (MissionDataManager::GetCurMissionsPool().empty()) MissionDataManager::GenerateBitchMission();
-    SetText(btnMissions, "btmMissionCount/txtCount", static_cast<int>(MissionDataManager::GetCurMissionsPool().size()));
+    SetText(btnMissions, "btmMissionCount/txtCount",
+            static_cast<int>(MissionDataManager::GetCurMissionsPool().size()));
 }
 
 void MenuUiManager::CheckHasGiftPush() {
     if (!GameDataManager::isGuidTraining) return;
-    if (topUiManager->CheckHasRechargeGift() && !std::exchange(isGiftPlay, true)) topUiManager->TellPlayerOpenGift();
+    if (topUiManager->CheckHasRechargeGift() && !std::exchange(isGiftPlay, true))
+        topUiManager->TellPlayerOpenGift();
     Run(InitSignDelay());
 }
 
@@ -208,7 +211,8 @@ void MenuUiManager::CheckAdvCoinCD() {
     if (!isVedioReady) return;
     const bool isWaiting = CDManager::IsAdvGoldInCD() && CDManager::CheckCDForAdvGold();
     if (isWaiting != isSetCd) ShowAdvCoolDown(isWaiting);
-    if (isWaiting) SetText(btnAdv, "txtCutdown", CDManager::TransToDataTime(CDManager::CalSurplusTimeForAdvTime()));
+    if (isWaiting)
+        SetText(btnAdv, "txtCutdown", CDManager::TransToDataTime(CDManager::CalSurplusTimeForAdvTime()));
 }
 
 void MenuUiManager::ShowAdvCoolDown(bool isWaiting) {
@@ -311,7 +315,8 @@ void MenuUiManager::ClickBtnFlag() {
     if (!GameDataManager::isSetFlag) GameDataManager::FinishSetFlag();
     CheckSetFlag();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    // PENDING(CountrySetUi): UIBaseManager::PushNewBorder("palCountry", object().Parent(), BorderShowMode::scaleUp)->Get<CountrySetUi>()->SetTopUi(topUiManager)
+    // PENDING(CountrySetUi): UIBaseManager::PushNewBorder("palCountry", object().Parent(),
+    // BorderShowMode::scaleUp)->Get<CountrySetUi>()->SetTopUi(topUiManager)
 }
 
 void MenuUiManager::ClickBtnSound() {

@@ -6,7 +6,8 @@ namespace game {
 
 COMPONENT(PopFormBase, Component) {
     FIELDS(btnConfirm);
-    HANDLERS(ClickBtnAfterBuyConfirmBegin, ClickBtnAfterBuyConfirmCancel, ClickBtnAfterBuyConfirm, ClickBtnClose);
+    HANDLERS(ClickBtnAfterBuyConfirmBegin, ClickBtnAfterBuyConfirmCancel, ClickBtnAfterBuyConfirm,
+             ClickBtnClose);
 }
 
 void PopFormBase::ClickBtnAfterBuyConfirmBegin() {

@@ -109,7 +109,8 @@ void TopUiManager::RefreshStrengthRestoreTime() {
     if (!btnStrength) return;
     const bool isRefilling = GameDataManager::strenth < GameConfig::maxStrenthRestroeThreshold;
     SetShown(btnStrength, "txtCutDown", isRefilling);
-    if (isRefilling) SetText(btnStrength, "txtCutDown", CDManager::TransToMSDataTime(CDManager::CalStrengthSurplusTime()));
+    if (isRefilling)
+        SetText(btnStrength, "txtCutDown", CDManager::TransToMSDataTime(CDManager::CalStrengthSurplusTime()));
 }
 
 Routine TopUiManager::CheckStrengthRestore(float delay) {
@@ -134,7 +135,8 @@ void TopUiManager::ShowRestoreStrength() {
 
 Routine TopUiManager::ShowAwardCountDelay(float delay, AwardType type, int award) {
     const Object& counter = btnStrength->object();
-    return UIBaseManager::ShowAwardCountDelay(delay, counter.Parent(), type, award, counter.LocalPosition() + Vec3(75, -75, 0));
+    return UIBaseManager::ShowAwardCountDelay(delay, counter.Parent(), type, award,
+                                              counter.LocalPosition() + Vec3(75, -75, 0));
 }
 
 // ---- Shops

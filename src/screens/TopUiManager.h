@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// The bar across the top of a screen (ui/TopBar): the player's profile and currencies, and the way into their
-/// shops. It also counts down to the next point of strength, and grants it.
+/// The bar across the top of a screen (ui/TopBar): the player's profile and currencies, and the way into
+/// their shops. It also counts down to the next point of strength, and grants it.
 class TopUiManager : public Component {
 public:
     Ref<Button> btnGold, btndiam;
@@ -17,8 +17,8 @@ public:
     Ref<Object> palMask;  ///< Absent in a HUD.
     Ref<Image> imgHead;
     Ref<Image> imgFBbtm;  ///< The profile block.
-    // PENDING(CoinsShopUi): fields Ref<CoinsShopUi> coinsShopUi and Ref<DiamondShopUi> diamondShopUi, bound in ui/TopBar
-    // PENDING(RechargetGiftUi): field Ref<RechargetGiftUi> rechargetGiftUi, bound in ui/TopBar
+    // PENDING(CoinsShopUi): fields Ref<CoinsShopUi> coinsShopUi and Ref<DiamondShopUi> diamondShopUi, bound
+    // in ui/TopBar PENDING(RechargetGiftUi): field Ref<RechargetGiftUi> rechargetGiftUi, bound in ui/TopBar
     /// The HUD that this bar belongs to; absent in the menus.
     Ref<Object> gameUi;
     /// Who opened a shop and wants to hear of a purchase. The shop clears it.

@@ -45,9 +45,11 @@ public:
 
     static void PushAndGotoCvs(std::string_view uiName, bool isUseSound = true, bool isNeedCallback = false);
     /// Pushes, and changes to the menu scene.
-    static void PushAndGotoSenceCvs(std::string_view uiName, bool isUseSound = true, bool isNeedCallback = false);
+    static void PushAndGotoSenceCvs(std::string_view uiName, bool isUseSound = true,
+                                    bool isNeedCallback = false);
     /// Pushes, and loads the menu scene in the background; the caller holds the load until it is ready.
-    static SceneLoad PushCvsAndLoadSenceAsync(std::string_view uiName, bool isUseSound, bool isNeedCallback = false);
+    static SceneLoad PushCvsAndLoadSenceAsync(std::string_view uiName, bool isUseSound,
+                                              bool isNeedCallback = false);
     static void PushUiName(std::string_view uiName, bool isNeedCallback = false);
     /// One step back; on the last screen, out of the game.
     static void BackAndHideCvs(bool isNeedCallbak = false);
@@ -60,7 +62,8 @@ public:
     static void ExecNeedStartCallBackEnd();
     static void SetCvsManager(Ref<UiCvsManager> cvsManager);
 
-    /// Every screen and HUD calls this when it is shown. It forgets the pop-ups and particles of the last one.
+    /// Every screen and HUD calls this when it is shown. It forgets the pop-ups and particles of the last
+    /// one.
     static void UiInit(Widget uiMask = {});
     static void OnDisableProc() {}
     /// The back key: closes the top pop-up, or else goes back a screen.
@@ -108,7 +111,8 @@ public:
     static void MakeBtnScale(Ref<Button> btn, bool isEnlarge);
     /// Scales the child "imgName".
     static void ChangeBtnStatusScale(Ref<Button> btn, bool isEnlarge);
-    /// Overrides the sprites of the button, its "imgName" and its "imgBtm" by full paths; empty ones are skipped.
+    /// Overrides the sprites of the button, its "imgName" and its "imgBtm" by full paths; empty ones are
+    /// skipped.
     static void ChangeBtnStatus(Ref<Button> btn, std::string_view pathBtn, std::string_view pathName,
                                 std::string_view pathBtm);
 
@@ -166,8 +170,8 @@ public:
                                            bool isDestroyLater);
     static Ref<Object> CloneEquipFlyToEquip(Widget srcObj, Widget targetObj, float duration,
                                             bool isDestroyLater);
-    static Ref<Object> CreateFlyToTargetObj(std::string_view srcName, Widget targetObj,
-                                            std::string_view text, Widget parent, float duration, bool isDestroyLater);
+    static Ref<Object> CreateFlyToTargetObj(std::string_view srcName, Widget targetObj, std::string_view text,
+                                            Widget parent, float duration, bool isDestroyLater);
     static Ref<Object> CreateFlyToTargetObjNoScale(std::string_view srcName, Widget targetObj,
                                                    std::string_view text, Widget parent, float duration,
                                                    bool isDestroyLater);
@@ -176,9 +180,11 @@ public:
     static constexpr float kAwardPromTime = 1.5f;
     /// "+ `award`" rises from a local position and fades. The caller destroys it.
     static Ref<Image> AwardPromMoveUp(Widget parent, float moveDist, AwardType type, int award, Vec3 initPos);
-    static Ref<Image> AwardPromWorldMoveUp(Widget parent, float moveDist, AwardType type, int award, Vec3 initPos);
+    static Ref<Image> AwardPromWorldMoveUp(Widget parent, float moveDist, AwardType type, int award,
+                                           Vec3 initPos);
     /// An award prompt that destroys itself.
-    static Routine ShowAwardCountDelay(float delay, Widget chest, AwardType type, int award, Vec3 offset = {});
+    static Routine ShowAwardCountDelay(float delay, Widget chest, AwardType type, int award,
+                                       Vec3 offset = {});
     /// Sounds the reward and pulses the bar's counter.
     static Routine RefreshCurrcencyDelay(Ref<TopUiManager> topUiManager, float delay, AwardType type);
 
@@ -197,8 +203,10 @@ public:
     /// Shows the cached head picture, if there is one.
     static void RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex);
     /// Downloads it first if there is none.
-    static void RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex, std::string url, Ref<Component> whoDoit);
-    static void DownloadPicture(std::string url, Ref<Image> image, TextrueIndex textrueIndex, Ref<Component> whoDoit);
+    static void RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex, std::string url,
+                                 Ref<Component> whoDoit);
+    static void DownloadPicture(std::string url, Ref<Image> image, TextrueIndex textrueIndex,
+                                Ref<Component> whoDoit);
     static Routine UpdateImageWithTexture(std::string url, Ref<Image> image, TextrueIndex textrueIndex);
     /// Only fills the cache.
     static void DownloadTexture(std::string url, TextrueIndex textureIndex, Ref<Component> whoDoit);
@@ -208,12 +216,14 @@ public:
 
     /// Whether the bow is about as strong as the item `threshold`. If not, a warning opens beside the screen.
     static bool CheckMeetEquipLimit(int threshold, Ref<Component> whoDothis);
-    static void ShowPropLimited(int curPropValue, int requiredPropValue, int threshold, Ref<Component> whoDothis);
+    static void ShowPropLimited(int curPropValue, int requiredPropValue, int threshold,
+                                Ref<Component> whoDothis);
     /// Takes back equipment whose trial is over.
     static void CheckTryEquipExpire();
     /// Tells `whodoit`, a `TrialListener`, twice a second how the trial stands, until it ends.
     static Routine CheckTryTimeExpired(float delay, EquipType type, Ref<Component> whodoit);
-    /// Only the objects that run trials hear these: "palPushEquip", "EQSUiControl" and the HUDs but the course's.
+    /// Only the objects that run trials hear these: "palPushEquip", "EQSUiControl" and the HUDs but the
+    /// course's.
     static void TryEquipExpiredCallback(Ref<Component> whodoit, EquipType type);
     static void TryEquipRefreshCallback(Ref<Component> whodoit, EquipType type);
     /// Offers better equipment after several defeats in a row, and tells whether it did.
@@ -230,7 +240,8 @@ private:
     };
 
     static void Push(std::string_view uiName, bool isUseSound, bool isNeedCallback);
-    static void OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self, bool isRemoveWhenExit);
+    static void OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self,
+                           bool isRemoveWhenExit);
     static BorderInfo CloseTopBorder();
     static void SetParticlesActive(bool isActive);
 

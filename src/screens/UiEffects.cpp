@@ -89,7 +89,8 @@ void UIBaseManager::MakeBtnScale(Ref<Button> btn, bool isEnlarge) {
 
 void UIBaseManager::ChangeBtnStatusScale(Ref<Button> btn, bool isEnlarge) {
     if (!IsPressable(btn)) return;
-    if (const Ref<Object> picture = btn->object().Find("imgName")) picture->SetLocalScale(isEnlarge ? 1.2f : 1);
+    if (const Ref<Object> picture = btn->object().Find("imgName"))
+        picture->SetLocalScale(isEnlarge ? 1.2f : 1);
 }
 
 void UIBaseManager::ChangeBtnStatus(Ref<Button> btn, std::string_view pathBtn, std::string_view pathName,
@@ -229,7 +230,8 @@ Ref<Text> UIBaseManager::TextFadeIn(std::string_view textName, Widget parent, st
     return text;
 }
 
-Ref<Image> UIBaseManager::ImageScaleOut(std::string_view textName, Widget parent, float moveDist, float moveTime) {
+Ref<Image> UIBaseManager::ImageScaleOut(std::string_view textName, Widget parent, float moveDist,
+                                        float moveTime) {
     const Ref<Object> prompt = CreateShown(textName, parent);
     prompt->SetLocalScale(0.3f);
     SlideToY(prompt, moveDist, moveTime);
@@ -259,8 +261,8 @@ Ref<Text> UIBaseManager::TextArrMoveUp(std::string_view textName, Widget parent,
     return prompt->Get<Text>();
 }
 
-Ref<Image> UIBaseManager::ImageArrMoveUp(std::string_view textName, Widget parent, float moveDist, bool isUseInitPos,
-                                         Vec3 initPos) {
+Ref<Image> UIBaseManager::ImageArrMoveUp(std::string_view textName, Widget parent, float moveDist,
+                                         bool isUseInitPos, Vec3 initPos) {
     const Ref<Object> prompt = CreateShown(textName, parent);
     if (isUseInitPos) prompt->SetLocalPosition(initPos);
     RiseAndFade(prompt, moveDist, 0.5f, 1);
@@ -268,7 +270,8 @@ Ref<Image> UIBaseManager::ImageArrMoveUp(std::string_view textName, Widget paren
 }
 
 void UIBaseManager::PromptViewAdvFailed(Widget obj) {
-    const Widget prompt = ImageArrMoveUp("imgFlagProm", obj->Parent(), 50, true, obj->LocalPosition() + Vec3(0, 50, 0));
+    const Widget prompt =
+        ImageArrMoveUp("imgFlagProm", obj->Parent(), 50, true, obj->LocalPosition() + Vec3(0, 50, 0));
     KeepBetweenScreenSides(prompt);
     prompt->Destroy(3);
 }
@@ -315,18 +318,21 @@ Ref<Object> UIBaseManager::CreateFlyToTargetObjNoScale(std::string_view srcName,
     return flyer;
 }
 
-Ref<Image> UIBaseManager::AwardPromMoveUp(Widget parent, float moveDist, AwardType type, int award, Vec3 initPos) {
+Ref<Image> UIBaseManager::AwardPromMoveUp(Widget parent, float moveDist, AwardType type, int award,
+                                          Vec3 initPos) {
     const Ref<Object> prompt = CreateAwardPrompt(parent, type, award);
     prompt->SetLocalPosition(initPos);
     RiseAndFade(prompt, moveDist, 1, 0.5f);
     return prompt->Get<Image>();
 }
 
-Ref<Image> UIBaseManager::AwardPromWorldMoveUp(Widget parent, float moveDist, AwardType type, int award, Vec3 initPos) {
+Ref<Image> UIBaseManager::AwardPromWorldMoveUp(Widget parent, float moveDist, AwardType type, int award,
+                                               Vec3 initPos) {
     return AwardPromMoveUp(parent, moveDist, type, award, parent->ToLocal(initPos));
 }
 
-Routine UIBaseManager::ShowAwardCountDelay(float delay, Widget chest, AwardType type, int award, Vec3 offset) {
+Routine UIBaseManager::ShowAwardCountDelay(float delay, Widget chest, AwardType type, int award,
+                                           Vec3 offset) {
     co_await Seconds{delay};
     if (chest) AwardPromMoveUp(chest, 75, type, award, offset)->object().Destroy(kAwardPromTime);
 }

@@ -93,7 +93,8 @@ void UIBaseManager::RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex
     if (const Sprite& head = HeadSlot(textrueIndex)) image->sprite = head;
 }
 
-void UIBaseManager::RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex, std::string url, Ref<Component> whoDoit) {
+void UIBaseManager::RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex, std::string url,
+                                     Ref<Component> whoDoit) {
     if (HeadSlot(textrueIndex)) {
         RefreshHeadImage(image, textrueIndex);
     } else {
@@ -101,7 +102,8 @@ void UIBaseManager::RefreshHeadImage(Ref<Image> image, TextrueIndex textrueIndex
     }
 }
 
-void UIBaseManager::DownloadPicture(std::string url, Ref<Image> image, TextrueIndex textrueIndex, Ref<Component> whoDoit) {
+void UIBaseManager::DownloadPicture(std::string url, Ref<Image> image, TextrueIndex textrueIndex,
+                                    Ref<Component> whoDoit) {
     whoDoit->Run(UpdateImageWithTexture(std::move(url), image, textrueIndex));
 }
 

@@ -13,12 +13,18 @@ namespace {
 
 constexpr float kTrialPollPeriod = 0.5f;
 constexpr std::string_view kTrialHosts[] = {
-    "palPushEquip", "EQSUiControl", "TrainUiController(Clone)", "MissionUiController(Clone)",
-    "ClassicUiController(Clone)", "RushUiController(Clone)", "PrizeUiController(Clone)",
+    "palPushEquip",
+    "EQSUiControl",
+    "TrainUiController(Clone)",
+    "MissionUiController(Clone)",
+    "ClassicUiController(Clone)",
+    "RushUiController(Clone)",
+    "PrizeUiController(Clone)",
 };
 
 int PowerPercent(const EquipData& bow) {
-    return static_cast<int>(std::lrint((EquipDataManager::GetEquipPropData(bow, PropType::strength) + 1) * 100));
+    return static_cast<int>(
+        std::lrint((EquipDataManager::GetEquipPropData(bow, PropType::strength) + 1) * 100));
 }
 
 TrialListener* ListenerOf(Ref<Component> component) {
@@ -37,18 +43,22 @@ bool UIBaseManager::CheckMeetEquipLimit(int threshold, Ref<Component> whoDothis)
     return false;
 }
 
-void UIBaseManager::ShowPropLimited([[maybe_unused]] int curPropValue, [[maybe_unused]] int requiredPropValue, [[maybe_unused]] int threshold, Ref<Component> whoDothis) {
+void UIBaseManager::ShowPropLimited([[maybe_unused]] int curPropValue, [[maybe_unused]] int requiredPropValue,
+                                    [[maybe_unused]] int threshold, Ref<Component> whoDothis) {
     PushNewBorder("palPropLimited", whoDothis->object().Parent(), BorderShowMode::scaleUp);
-    // PENDING(PromptPropLimited): on the new border, SetSelectUi(whoDothis, threshold), SetPromptContent(curPropValue, requiredPropValue); drop the maybe_unused
+    // PENDING(PromptPropLimited): on the new border, SetSelectUi(whoDothis, threshold),
+    // SetPromptContent(curPropValue, requiredPropValue); drop the maybe_unused
 }
 
 void UIBaseManager::CheckTryEquipExpire() {
     for (const EquipType type : {EquipType::bow, EquipType::arrow, EquipType::gear}) {
         if (!EquipDataManager::GetRecommendEquip(type)) continue;
-        if (EquipDataManager::GetRecommandStatus(type) == EquipRecomStatus::inUse && CDManager::IsEquipTryExpire(type)) {
+        if (EquipDataManager::GetRecommandStatus(type) == EquipRecomStatus::inUse &&
+            CDManager::IsEquipTryExpire(type)) {
             EquipDataManager::ChangeRecommandStatus(type, EquipRecomStatus::expired);
         }
-        if (EquipDataManager::GetRecommandStatus(type) == EquipRecomStatus::expired) EquipDataManager::EquipBestOwned(type);
+        if (EquipDataManager::GetRecommandStatus(type) == EquipRecomStatus::expired)
+            EquipDataManager::EquipBestOwned(type);
     }
 }
 

@@ -44,7 +44,8 @@ void PlayExit(const BorderInfo& info) {
     Tween& motion = MemoryOf(*info.object)->motion;
     motion.Stop();
     if (info.showMode == BorderShowMode::scaleUp) motion = UIBaseManager::PopBorderScale(info.object);
-    if (info.showMode == BorderShowMode::flyFromTop) motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
+    if (info.showMode == BorderShowMode::flyFromTop)
+        motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ void UIBaseManager::PushAndGotoSenceCvs(std::string_view uiName, bool isUseSound
     SceneOperator::GotoScene(kMenuScene);
 }
 
-SceneLoad UIBaseManager::PushCvsAndLoadSenceAsync(std::string_view uiName, bool isUseSound, bool isNeedCallback) {
+SceneLoad UIBaseManager::PushCvsAndLoadSenceAsync(std::string_view uiName, bool isUseSound,
+                                                  bool isNeedCallback) {
     Push(uiName, isUseSound, isNeedCallback);
     return Scenes::LoadInBackground(kMenuScene);
 }
@@ -162,7 +164,8 @@ Ref<Object> UIBaseManager::PushNewBorder(std::string_view borderName, Widget par
     return border;
 }
 
-void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self, bool isRemoveWhenExit) {
+void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self,
+                               bool isRemoveWhenExit) {
     const Ref<BorderMemory> memory = MemoryOf(*border);
     listBorder.push_back({border->name, border, memory->parkedY, showMode, self, isRemoveWhenExit});
     SetBackdrop(*border, true);

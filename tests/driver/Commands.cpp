@@ -10,7 +10,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Game.h"
-// PENDING(UIBaseManager): #include "screens/UIBaseManager.h"
+#include "screens/UIBaseManager.h"
+#include "screens/UiCvsManager.h"
 
 namespace test {
 
@@ -75,13 +76,23 @@ std::vector<std::vector<std::string>> SplitCommands(std::string_view text) {
     return commands;
 }
 
+/// The first canvas or, in the menus, the screen that it shows.
+std::string ShownCanvas() {
+    const std::vector<Canvas*> canvases = Canvas::InOrder();
+    if (canvases.empty()) return "";
+    const Object& root = canvases.front()->object();
+    if (!root.Get<game::UiCvsManager>()) return root.name;
+    for (const Ref<Object>& screen : root.Children()) {
+        if (screen->IsActive() && screen->Get<Canvas>()) return screen->name;
+    }
+    return "";
+}
+
 Json State() {
     Json popups = Json::Array();
-    // PENDING(UIBaseManager):     for (const game::BorderInfo& border : game::UIBaseManager::GetBorders())
-    // popups.Add(border.name);
-    const std::vector<Canvas*> canvases = Canvas::InOrder();
+    for (const game::BorderInfo& border : game::UIBaseManager::GetBorders()) popups.Add(border.name);
     return Json::Object({{"scene", Scenes::Current()},
-                         {"canvas", canvases.empty() ? "" : canvases.front()->object().name},
+                         {"canvas", ShownCanvas()},
                          {"popups", popups},
                          {"timeScale", Clock::TimeScale()},
                          {"quit", App::IsQuitting()}});
@@ -184,7 +195,7 @@ const std::map<std::string_view, Action> kActions = {
     {"scene",      [](Driver& d, const Arguments& a) { Scenes::Change(a.Text(0)); d.Frame(); d.Frame(); }},
     {"spawn",      [](Driver&,   const Arguments& a) { Spawn(a); }},
     {"camera",     [](Driver&,   const Arguments& a) { PlaceCamera(a); }},
-// PENDING(UIBaseManager):     {"canvas",     [](Driver& d, const Arguments& a) { game::UIBaseManager::PushAndGotoCvs(a.Text(0)); d.Frame(); }},
+    {"canvas",     [](Driver& d, const Arguments& a) { game::UIBaseManager::PushAndGotoCvs(a.Text(0)); d.Frame(); }},
 };
 
 const std::map<std::string_view, Query> kQueries = {
