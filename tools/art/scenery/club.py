@@ -14,13 +14,12 @@ LIGHTING = Lighting(skyTop="#1a55cf", skyHorizon="#b8e2ff", haze="#b9d9f8", shad
                     sun=(0.42, -0.68, 0.6), hazeEnd=620)
 SHIRTS = (*FESTIVE, RED, WHITE, "#9b5de5", "#ff7bac")
 SKINS = ("#ffd2ab", "#f0b485", "#c98a5a", "#8d5a3b")
-NATIONS = ([RED, WHITE], [GOLD, TRACK], ["#2fa85a", WHITE], [WHITE, NAVY], ["#ff8a2b", "#2fa85a"], [RED, GOLD])
 ROWS, TREAD, RISER, WALL = 8, 1.15, 0.8, 1.7
 
 
 def spectator(rng, near):
     body = plate([(-0.33, 0), (0.33, 0), (0.24, 0.62), (-0.24, 0.62)]).paint(pick(rng, SHIRTS))
-    head = plate(circle(0.19, 6 if near else 4)).move(y=0.78).paint(pick(rng, SKINS))
+    head = plate(circle(0.2, 6 if near else 5, 18)).move(y=0.78).paint(pick(rng, SKINS))
     return (body + head).material(CARD)
 
 
@@ -54,6 +53,12 @@ def hoarding(width, color):
     chevron = plate([(-0.3, -0.28), (0, -0.28), (0.3, 0), (0, 0.28), (-0.3, 0.28), (0, 0)])
     marks = join(chevron.move(x, 0.5, -0.09) for x in (-0.6, 0, 0.6))
     return block(width, 1, 0.12, color) + marks.paint(NAVY if color in (GOLD, WHITE) else WHITE)
+
+
+def backstop():
+    """Dark and plain, so that a distant target stands out against it."""
+    panels = join(panel(2.4, 2.2, NAVY).gradient("#2746a0", "#3560c8").move((i - 2.5) * 2.5, 1.2) for i in range(6))
+    return block(15, 2.6, 0.4, NAVY) + (panels + panel(15, 0.2, GOLD).move(y=2.5)).move(z=-0.3)
 
 
 def scoreboard():
@@ -98,19 +103,19 @@ def build():
     seats = (RED, TRACK)
     for side in SIDES:
         for index, z in enumerate(range(-6, 67, 12)):
-            section = stand(rng, 12, seats[index % 2], facing=-side * 50, near=z < 40,
-                            crowd=0.75 if z > 20 else 0.5)
+            section = stand(rng, 12, seats[index % 2], facing=-side * np.interp(z, (10, 60), (0, 45)),
+                            near=z < 40, crowd=0.7)
             stage.place(section, side * 10.5, z, side * 90, shadow=False)
-            stage.add(props.flag(pick(rng, NATIONS), 4, 2.2).move(side * 13.6, 12.6, z + 6))
+            stage.add(props.flag([pick(rng, FESTIVE)], 4, 2.2).move(side * 13.6, 12.6, z + 6))
         for step in range(ROWS):
             inner = side * (10.5 + step * TREAD)
             stage.block((min(inner, side * 21), 0, -12), (max(inner, side * 21), WALL + step * RISER, 72))
         for index, z in enumerate(range(10, 70, 6)):
             stage.place(hoarding(5.6, (RED, WHITE, GOLD, NAVY)[index % 4]), side * 8.8, z, side * 90)
-        for z in (16, 28, 42):
-            stage.place(planter(rng), side * 4.5, z)
-        for z in (22, 35, 52):
-            stage.place(props.feather_flag(RED, GOLD).scale(-side, 1, 1), side * 6.4, z)
+        for z in (15, 26, 44):
+            stage.place(planter(rng), side * 5.3, z)
+        for z in (23, 35, 52):
+            stage.place(props.feather_flag(RED, GOLD).scale(-side, 1, 1), side * 7.4, z)
         stage.place(floodlight(), side * 20, 100, side * 20)
 
     # Both ends close the bowl with a half circle of sections.
@@ -118,17 +123,17 @@ def build():
     for end, turn, crowd in ((72, 0, 0.8), (-12, 180, 0.55)):
         for index, bearing in enumerate(range(-72, 73, 36)):
             section = stand(rng, 21 * np.sin(half_angle), seats[(index + 1) % 2], np.tan(half_angle), crowd=crowd)
-            section += props.flag(NATIONS[index], 4, 2.2).move(0, 12.6, 3.2) if bearing else join([])
+            section += props.flag([FESTIVE[index]], 4, 2.2).move(0, 12.6, 3.2) if abs(bearing) > 40 else join([])
             stage.place(section.move(z=10.5 * np.cos(half_angle)).rotate(y=bearing), 0, end, turn, shadow=False)
     stage.block((-21, 0, 86), (21, 12, 92))
-    stage.place(block(15, 2.6, 0.4, NAVY) + panel(15, 0.25, GOLD).move(0, 2.45, -0.3), 0, 73, solid=True)
+    stage.place(backstop(), 0, 73, solid=True)
     stage.place(scoreboard(), 0, 95, solid=True)
     stage.add(props.bunting((-13.5, 12.6, 30), (13.5, 12.6, 30), 38, 1.6, size=0.65))
 
     for x, z in stage.ring(15, (210, 290), -30, 30):
         stage.place(tower(rng), x, z, rng.uniform(-25, 25))
     nature.clouds(stage, [(-9, 22, 13), (11, 18.5, 12), (-19, 16, 10), (2, 27, 9)])
-    stage.particles("Confetti", sprite="/models/ranges/confetti", pos=(0, 8, 26), area=(18, 3, 44), rate=7,
+    stage.particles("Confetti", sprite="/models/ranges/confetti", pos=(0, 8, 30), area=(18, 3, 40), rate=7,
                     life=(7, 9), speed=(0.7, 1.1), direction=(0.2, -1, 0), spread=25, particleSize=(0.08, 0.13),
                     spin=(-260, 260), colors=" ".join(FESTIVE), fade="0 0, 0.1 1, 0.9 1, 1 0")
     return stage

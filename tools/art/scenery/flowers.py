@@ -23,7 +23,7 @@ def windmill():
     slats = join(panel(2.3, 0.14, DARK_WOOD).move(1.2, y, -0.15) for y in np.linspace(2.6, 11, 6))
     sail = box(0.35, 11.4, 0.3).paint(DARK_WOOD).move(y=5.7) + panel(2.2, 8.4, WHITE).move(1.25, 6.8) + slats
     sails = sail.around(4, "z").rotate(z=32) + plate(circle(0.8, 8)).paint("#d9413a").move(z=-0.4)
-    return tower + gallery.paint(DARK_WOOD) + cap + openings + sails.move(0, 16, -4.4)
+    return tower + gallery.paint(DARK_WOOD) + cap + openings + sails.move(0, 16, -4.7)
 
 
 def hot_air_balloon(first, second):
@@ -64,9 +64,10 @@ def flower_row(stage, spots, width, height, color):
 
 
 def picket_fence(length):
-    picket = plate([(-0.06, 0), (0.06, 0), (0.06, 0.75), (0, 0.87), (-0.06, 0.75)]).rotate(y=55).material(CARD)
+    picket = plate([(-0.06, 0), (0.06, 0), (0.06, 0.75), (0, 0.87), (-0.06, 0.75)]).scale(1.3, 1, 1).rotate(y=90)
+    picket = picket.material(CARD)
     rails = join(box(0.03, 0.07, length).move(0, y, length / 2) for y in (0.25, 0.6))
-    return (join(picket.move(z=z) for z in np.geomspace(14, length + 14, 44) - 14) + rails).paint(WHITE)
+    return (join(picket.move(z=z) for z in np.geomspace(25, length + 25, 70) - 25) + rails).paint(WHITE)
 
 
 def build():
@@ -83,14 +84,14 @@ def build():
         for index, x in enumerate(np.arange(7, 27, 2.6)):
             spots = [(side * x, z) for z in (-14, 0, 12, 22, 30, 38, 46, 54, 62, 70)]
             flower_row(stage, spots, 2.2, 0.55 + index * 0.08, BLOOMS[(index + side) % 6])
-        for z in np.geomspace(17, 60, 15):
+        for z in np.geomspace(17, 56, 11):
             stage.place(sunflower(rng), side * rng.uniform(5.5, 6.5), z, size=1.15)
         for z in (-8, 4, 12):
             stage.place(sunflower(rng), side * 5.8, z)
     for index, x in enumerate(np.arange(-51, 52, 6)):
         spots = [(x * (0.55 + z / 170) + 7 * np.sin(z / 32), z) for z in (76, 90, 104, 120, 138, 158, 180, 205)]
         flower_row(stage, spots, 6.2, 0.8, BLOOMS[index % 6])
-    for x, z in stage.scatter(76, (0, 0.9), (5.2, 21)):
+    for x, z in stage.scatter(60, (0, 0.9), (5.2, 21)):
         color = BLOOMS[int(z * 0.6 + (x > 0) * 2) % 5]
         stage.place(tulip(rng, color), x + np.sign(x) * min(0.55 + z * 0.15, 3.7), z, shadow=False)
     for x, z in stage.scatter(50, (0.1, 3), (4, 16)):
@@ -108,7 +109,7 @@ def build():
                                   (-9, 47, 290, 0.9, ("#9a63ec", "#ff77b4"))):
         stage.add(hot_air_balloon(*colors).scale(size).move(x, y, z))
     nature.mountains(stage, [(-14, 450, 200, 66), (12, 470, 220, 60)], ("#55b07a", "#62aeb4"), waist=0.7)
-    nature.clouds(stage, [(-7, 5.5, 21), (13, 6, 20), (11, 22, 13), (-13, 24, 11)])
+    nature.clouds(stage, [(-9, 6.5, 17), (15, 7, 16), (11, 22, 13), (-13, 24, 11)])
     stage.particles("Seeds", sprite="/models/ranges/flake", pos=(-2, 1.6, 18), area=(12, 3, 30), rate=5,
                     life=(6, 9), speed=(0.25, 0.5), direction=(1, 0.3, 0), spread=40, particleSize=(0.04, 0.07),
                     colors="#ffffff #fff6c2", fade="0 0, 0.2 0.9, 0.8 0.9, 1 0")

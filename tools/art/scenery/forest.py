@@ -5,7 +5,7 @@ import numpy as np
 from mesh import UNLIT, cylinder, disc, join, lathe, loft, mix, polygon
 from scenery import nature, props
 from scenery.nature import BARK, GREEN, LIME, PINE, pick
-from scenery.stage import CARD, SIDES, VEIL, Lighting, Stage, noise
+from scenery.stage import CARD, PATH, SIDES, VEIL, Lighting, Stage, noise
 
 CHERRY = ("#f478ad", "#ffe3ee")
 MOSS = "#6dbb48"
@@ -63,7 +63,7 @@ def build():
     stage = Stage(LIGHTING, seed=3)
     rng = stage.rng
     stage.terrain(lambda points: mix("#3d9a44", "#8fd04f", noise(points, 9)), hills=46, mottle=0.03)
-    stage.add(props.trail(rng, "#cfa96c", 0.8, 78, wander=0.12) + props.deck(rng, "#a87445", props.DARK_WOOD))
+    stage.add(props.trail(rng, "#cfa96c", 0.8, 78, PATH - 0.004, 0.12) + props.deck(rng, "#a87445", props.DARK_WOOD))
     stage.add(props.pond(rng, 0, 88, 14, 11, ("#3fb3dd", "#b5ecfa"), "#c9bf9a"))
     stage.distance_markers(props.distance_markers(props.DARK_WOOD, "#fff3d0", "#f1e6bd", props.WOOD))
 

@@ -32,7 +32,8 @@ def rampart(width, height, depth):
 def castle():
     gate = arch(6.4, 7.4, SNOW, 0.45) + arch(5, 6.6, LAMP, 0.45).gradient("#ffb85c", "#6d6fd6").material(UNLIT).move(z=-0.15)
     windows = join(arch(1.1, 2.6, LAMP, 0.6).move(x, 11.5) for x in (-4.6, -2.6, 2.6, 4.6))
-    rose = disc(1.7, 12, 1.35).paint(SNOW) + disc(1.35, 12).paint("#ff9fd0")
+    flake = plate([(0, 0), (0.22, 0.75), (0, 1.25), (-0.22, 0.75)]).around(6, "z").move(z=-0.1)
+    rose = disc(1.7, 12, 1.4) + disc(1.4, 12).paint("#7a6fe8") + flake
     keep = rampart(14, 17, 8) + (windows + rose.move(y=13.6)).material(UNLIT).move(z=-4.15)
     flanks = turret(2, 11).move(6.2, 0, -1) + turret(2.4, 12).move(19) + turret(1.9, 20).move(8, 0, 7)
     flanks += turret(1.6, 15).move(13.5, 0, 9)
@@ -127,7 +128,7 @@ def build():
 
     nature.woods(stage, lambda: nature.far_fir(rng, NEEDLES, SNOW), [(24, (120, 200))])
     nature.mountains(stage, [(-13, 400, 140, 112), (1, 470, 150, 92), (14, 410, 150, 124)],
-                     ("#5566b8", "#7d8fd9"), snow_line=0.45)
+                     ("#5566b8", "#7d8fd9"), snowy=2)
     stage.add(aurora(18.5, 0.16, 1, "#5cffc0") + aurora(25, -0.1, 3, "#62e0ff"))
     for bearing, elevation, size in rng.uniform((-40, 15, 0.25), (40, 42, 0.6), (70, 3)):
         stage.add(plate(circle(size, 4)).material(UNLIT).move(z=260).rotate(x=-elevation, y=bearing))

@@ -11,7 +11,7 @@ from scenery.stage import PAINT, SIDES, Lighting, Stage, noise, patch
 CRIMSON, AMBER, GOLD = ("#a81f2c", "#ff5f3a"), ("#cf4d18", "#ffa52e"), ("#d98a17", "#ffe04d")
 LEAVES = ("#e2382b", "#ff7f24", "#ffc531")
 LACQUER, SLATE, STONE = "#d8382c", "#41496b", "#bdb3a8"
-LIGHTING = Lighting(skyTop="#4f93e6", skyHorizon="#ffd9a0", haze="#ffd5a8", shadowColor="#5a203044",
+LIGHTING = Lighting(skyTop="#7f8fe8", skyHorizon="#ffd2a0", haze="#ffd5a8", shadowColor="#5a203044",
                     sun=(0.52, -0.56, 0.64), sunColor="#997a4d", ambientSky="#b3aabb", ambientGround="#a89484",
                     hazeStart=25, hazeEnd=760)
 
@@ -100,8 +100,9 @@ def build():
             stage.plant(tree, side * (rng.uniform(8.2, 9) + max(z - 30, 0) * 0.07), z + side * 2,
                         rng.uniform(1.05, 1.3))
         for z in range(-10, 112, 11):
-            stage.place(nature.far_tree(rng, pick(rng, (CRIMSON, AMBER, GOLD))),
-                        side * (rng.uniform(14, 17) + max(z, 0) * 0.05), z, 0, rng.uniform(1.5, 2), False)
+            colors = pick(rng, (CRIMSON, AMBER, GOLD))
+            tree = nature.broadleaf(rng, colors, 3, 10) if z < 35 else nature.far_tree(rng, colors)
+            stage.place(tree, side * (rng.uniform(15, 18) + max(z, 0) * 0.05), z, 0, rng.uniform(1.5, 1.9), False)
         for z in (15, 26, 38, 52):
             stage.place(stone_lantern(), side * (3.7 + z * 0.03), z)
         stage.place(props.rail_fence(60, LACQUER, 0.8, 4), side * 6.2, 8)
@@ -112,14 +113,14 @@ def build():
         stage.place(nature.bush(rng, pick(rng, (CRIMSON, GOLD)), points=9), x, z, 0, rng.uniform(0.9, 1.3))
     for x, z in stage.scatter(6, (2.9, 4.4), (11.5, 44)):
         stage.place(nature.rock(rng, STONE), x, z, rng.uniform(0, 360), rng.uniform(0.4, 0.7))
-    for x, z in stage.scatter(230, (0, 3.6), (3.2, 22)):
+    for x, z in stage.scatter(170, (0, 3.6), (3.2, 22)):
         stage.place(nature.fallen_leaf(rng, pick(rng, LEAVES), 0.045 + z * 0.003), x, z, shadow=False)
     for x, z in stage.scatter(44, (1.35, 4), (4.5, 22)):
         stage.place(nature.tuft(rng, ("#9a8f2e", "#f3d46a"), 3, 0.22), x, z, shadow=False)
 
     nature.woods(stage, lambda: nature.far_tree(rng, pick(rng, (CRIMSON, AMBER, GOLD))),
                  [(18, (100, 120)), (22, (150, 220))], (1.4, 2.1))
-    nature.mountains(stage, [(-8, 440, 210, 128), (16, 470, 170, 84)], ("#8a6a9c", "#6b69ad"), snow_line=0.66,
+    nature.mountains(stage, [(-8, 440, 210, 128), (16, 470, 170, 84)], ("#8a6a9c", "#6b69ad"), snowy=1,
                      snow="#fff0ea", waist=0.48)
     nature.clouds(stage, [(9, 17, 13), (-10, 22, 14), (17, 12, 9)], light="#fff3dc", shade="#f7b3a0")
     stage.particles("Leaves", sprite="/models/ranges/leaf", pos=(-1, 5.5, 20), area=(14, 4, 36), rate=9,

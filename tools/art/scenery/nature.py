@@ -135,15 +135,16 @@ def fallen_leaf(rng, color, size):
     return leaf.scale(size).rotate(y=rng.uniform(0, 360)).move(y=0.032).paint(color).material(CARD)
 
 
-def mountain(rng, radius, height, colors, snow_line=2.0, snow="#ffffff", sides=11, waist=0.55):
-    """A craggy peak; `snow_line` is a fraction of its height."""
-    levels = [(1, -0.05), (waist * 1.25, 0.25), (waist * 0.78, 0.52), (waist * 0.38, 0.77), (0, 1)]
-    rings = [[(x * wobble, (level + rng.uniform(-0.07, 0.07) * (0 < level < 1)) * height, z * wobble)
-              for (x, z), wobble in zip(circle(radius * width, sides, index % 2 * 90 / sides),
-                                        rng.uniform(0.8, 1.2, sides))]
-             for index, (width, level) in enumerate(levels)]
-    peak = loft(rings).gradient(*colors)
-    return peak.paint(snow, lambda centers, _: centers[:, 1] > height * snow_line)
+def mountain(rng, radius, height, colors, snowy=0, snow="#ffffff", sides=12, waist=0.55):
+    """A craggy peak; `snowy` of its four tiers are white."""
+    levels = [(1, -0.05), (waist * 1.25, 0.25), (waist * 0.78, 0.52), (waist * 0.42, 0.74), (0, 1)]
+    ridges = 1 + rng.uniform(0.04, 0.2, sides) * (-1) ** np.arange(sides)
+    rings = [[(x * wobble, (level + rng.uniform(-0.08, 0.08) * (0 < level < 1)) * height, z * wobble)
+              for (x, z), wobble in zip(circle(radius * width, sides),
+                                        ridges * rng.uniform(0.92, 1.08, sides))]
+             for width, level in levels]
+    bare = len(levels) - snowy
+    return loft(rings[:bare]).gradient(*colors) + loft(rings[bare - 1:]).paint(snow)
 
 
 def cloud(rng, light="#ffffff", shade="#cfe4fa"):

@@ -4,7 +4,7 @@ import numpy as np
 
 from mesh import UNLIT, box, circle, cylinder, disc, extrude, join, loft, mix, plate, polygon, tube
 from scenery.lettering import lettering
-from scenery.stage import CARD, PAINT, PATH, SIDES, TURF, VEIL, noise, patch, strip
+from scenery.stage import CARD, MARKERS, PAINT, PATH, TURF, VEIL, noise, patch, strip
 
 WHITE = "#fbfbf6"
 WOOD = "#b9824d"
@@ -59,10 +59,10 @@ def emblem(radius):
 
 
 def flag(colors, height=6, width=1.7):
-    """A pole whose flag has a stripe of each colour."""
+    """A pole whose pennant has a stripe of each colour."""
     along = np.linspace(0, 1, 5)
-    edges = np.linspace(-0.62, 0, len(colors) + 1)
-    rows = [np.stack([along, edge + 0.05 * np.sin(along * 6) - 0.1 * along, 0.08 * np.sin(along * 7)], 1)
+    edges = np.linspace(-0.31, 0.31, len(colors) + 1)
+    rows = [np.stack([along * 1.2, edge * (1 - along) - 0.31 + 0.06 * np.sin(along * 6), 0.08 * np.sin(along * 7)], 1)
             for edge in edges]
     cloth = join(loft(rows[i:i + 2], closed=False).paint(color) for i, color in enumerate(colors))
     cloth = cloth.shade(0.92 + 0.1 * np.cos(cloth.positions[..., 0] * 9.5)).material(CARD)
@@ -144,11 +144,11 @@ def pond(rng, x, z, width, length, water, shore):
 def distance_markers(board, ink, line, frame=WHITE):
     """A board on alternate sides every 10 m, larger with distance, and a line across the lane."""
     parts = []
-    for index, metres in enumerate(range(10, 51, 10)):
+    for x, metres in MARKERS:
         face = panel(0.68, 0.32, board) + lettering(f"{metres}m", 0.22).paint(ink).move(z=-0.012)
         sign = (box(0.75, 0.39, 0.04).paint(frame) + face.move(z=-0.03)).rotate(x=14).move(y=0.26)
         sign += beam((0.3, -0.03, -0.03), (0.3, 0.2, 0.02), 0.04, frame).mirrored()
-        parts.append(sign.scale(0.85 + metres * 0.019).move(SIDES[index % 2] * (1.6 + metres * 0.042), 0, metres))
+        parts.append(sign.scale(0.85 + metres * 0.019).move(x, 0, metres - 0.8))
         depth = 0.03 + metres * 0.004
         parts.append(strip(-LANE_HALF_WIDTH, LANE_HALF_WIDTH, metres - depth, metres + depth, PAINT + 0.002)
                      .paint(line))

@@ -19,6 +19,8 @@ VEIL = Material("veil", unlit=True, double_sided=True, blend=True)  # Shadows, m
 SIDES = (-1, 1)
 EYE = np.array([0, 1.6, 0])
 CAMERA_BOUNDS = list(product((-6, 6), (0.3, 7), (-2, 62)))
+MARKERS = [(SIDES[i % 2] * (1.6 + z * 0.042), z) for i, z in enumerate(range(10, 51, 10))]
+VIEW_SLOPE = 0.31  # Half the width of the portrait view, over the distance.
 ARROW_REACH = 130  # Scenery farther off than this gets no collider.
 
 # The ground's layers lie just below y = 0, which leaves that plane to the targets' shadows.
@@ -67,6 +69,11 @@ def patch(outline, y):
 
 def strip(x0, x1, z0, z1, y):
     return patch([(x0, z0), (x1, z0), (x1, z1), (x0, z1)], y)
+
+
+def _hides_marker(x, z):
+    return any(0.72 * far < z < far + 0.5 and abs(x - across * z / far) < 0.7 + far * 0.008
+               for across, far in MARKERS)
 
 
 class Stage:
@@ -140,12 +147,13 @@ class Stage:
         if low[2] < ARROW_REACH and nearest < high[2] * np.tan(np.radians(20)):
             self._solids.append((np.asarray(low, float), np.asarray(high, float)))
 
-    def scatter(self, count, x, z, mirror=True):
+    def scatter(self, count, x, z):
         """Random (x, z) spots in these ranges, on either side, denser towards the first z."""
         for i in range(count):
             along = (i + self.rng.uniform()) / count
-            side = SIDES[i % 2] if mirror else 1
-            yield side * self.rng.uniform(*x), z[0] + (z[1] - z[0]) * along ** 1.7
+            spot = SIDES[i % 2] * self.rng.uniform(*x), z[0] + (z[1] - z[0]) * along ** 1.7
+            if not _hides_marker(*spot):
+                yield spot
 
     def ring(self, count, radius, start, end):
         """(x, z) spots on an arc about the middle of the lane; 0 degrees is down range."""
@@ -202,18 +210,27 @@ class Stage:
     def _meshes(self):
         """The scenery, cut into parts that leave the view together."""
         scenery = self._visible(self._lit(join([*self._scenery, self._shadows()])))
-        x, _, z = scenery.centers.T
-        behind = scenery.positions[..., 2].max(axis=1) < 0
-        wide = ~behind & (abs(x) > 9 + np.maximum(z, 0) * 0.36)
-        parts = {"ahead": ~behind & ~wide, "left": wide & (x < 0), "right": wide & (x > 0), "behind": behind}
-        meshes = {name: scenery.select(chosen) for name, chosen in parts.items()}
+        low, high = scenery.positions.min(axis=1), scenery.positions.max(axis=1)
+        regions = {"behind": high[:, 2] < 0}
+        for far in (18, 40, 80, 400):  # Beside the view from the shooting line, at these depths.
+            regions[f"left{far}"] = (high[:, 2] < far) & (high[:, 0] < -far * VIEW_SLOPE)
+            regions[f"right{far}"] = (high[:, 2] < far) & (low[:, 0] > far * VIEW_SLOPE)
+        regions.update(near=high[:, 2] < 24, horizon=low[:, 2] > 135, ahead=True)
+
+        meshes, left = {}, np.full(len(scenery), True)
+        for name, inside in regions.items():
+            if (left & inside).any():
+                meshes[name] = scenery.select(left & inside)
+            left &= ~np.asarray(inside)
         return {**meshes, "distance_meter": self._visible(self._lit(self._markers))}
 
     def write(self, name):
         meshes = self._meshes()
         write_glb(RESOURCES / f"models/ranges/{name}.glb", meshes)
         lines = [_element("Lighting", vars(self.lighting))]
-        lines += [_element("mesh", {"name": part, "mesh": f"models/ranges/{name}#{part}"}) for part in meshes]
+        for part in meshes:
+            line = _element("mesh", {"name": part, "mesh": f"models/ranges/{name}#{part}"})
+            lines.append(line.replace("/>", "><Mountain/></mesh>") if part == "horizon" else line)
         lines += [_element("particles", effect) for effect in self._effects]
         lines += _colliders("Ground", True, [(np.array([-400, -2, -50]), np.array([400, 0, 750]))])
         lines += _colliders("Solids", False, self._solids)
@@ -231,6 +248,7 @@ def _element(tag, attributes):
 
 
 def _colliders(name, is_ground, boxes):
-    lines = [_element("Collider", {"shape": "box", "center": ((low + high) / 2).round(2),
-                                   "size": (high - low).round(2)}) for low, high in boxes]
+    lines = [_element("OtherColliderManager", {"isGround": str(is_ground).lower()})]
+    lines += [_element("Collider", {"center": ((low + high) / 2).round(2), "size": (high - low).round(2)})
+              for low, high in boxes]
     return [f'<object name="{name}">', *(f"  {line}" for line in lines), "</object>"]

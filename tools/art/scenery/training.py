@@ -74,7 +74,7 @@ def build():
         for index, z in enumerate(range(19, 70, 12)):
             colors = (BLUE, ORANGE) if index % 2 == (side > 0) else (ORANGE, BLUE)
             stage.place(props.feather_flag(*colors).scale(-side, 1, 1), side * 5.6, z)
-        for z in range(-12, 84, 9):
+        for z in range(-14, 84, 10):
             stage.plant(nature.poplar(rng, pick(rng, (GREEN, LIME))), side * rng.uniform(9, 9.6) *
                         (1 + max(z - 55, 0) / 50), z, rng.uniform(0.95, 1.2))
         for z in range(-8, 90, 14):
@@ -92,7 +92,7 @@ def build():
 
     for x, z in stage.scatter(70, (0.1, 3.6), (4, 20)):
         stage.place(nature.tuft(rng, ("#5aa838", "#9ade58"), 3, 0.11), x, z, shadow=False)
-    for x, z in stage.scatter(18, (0.6, 3.4), (4.6, 13)):
+    for x, z in stage.scatter(12, (0.6, 3.4), (4.6, 13)):
         stage.place(nature.flower(rng, WHITE, height=0.12), x, z, shadow=False)
 
     nature.woods(stage, lambda: nature.far_tree(rng, pick(rng, (GREEN, GREEN, LIME))),
@@ -100,6 +100,6 @@ def build():
     for x, z in ((-44, 250), (-66, 280), (58, 270)):
         stage.place(wind_turbine(rng), x, z)
     nature.mountains(stage, [(-15, 470, 170, 112), (-1, 520, 170, 96), (13, 480, 190, 132)],
-                     ("#4b9a8c", "#6c93c9"), snow_line=0.68)
+                     ("#4b9a8c", "#6c93c9"), snowy=1)
     nature.clouds(stage, [(-10, 19, 14), (10, 23, 12), (3, 14.5, 8), (-20, 13, 10), (20, 16, 11)])
     return stage
