@@ -1,6 +1,8 @@
 #include "foundation/LoadingManager.h"
 
 #include "engine/App.h"
+#include "engine/host/Android.h"
+#include "engine/host/Window.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameLoader.h"
 #include "foundation/ResourceManager.h"
@@ -14,6 +16,7 @@ namespace {
 
 /// The progress waits here until everything is ready.
 constexpr float kProgressCap = 0.8f;
+const Vec2 kDesktopWindow{512, 909};
 
 }  // namespace
 
@@ -22,6 +25,10 @@ COMPONENT(LoadingManager, Component) {
 }
 
 COMPONENT(SceneLoading, LoadingManager) {}
+
+void LoadingManager::OnCreated() {
+    if (!Android::IsAndroid()) Window::RequestSize(kDesktopWindow);
+}
 
 void LoadingManager::StartProc() {
     PreLoadLodingRes();

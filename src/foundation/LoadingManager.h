@@ -18,6 +18,7 @@ public:
     /// The spinners that `ShowLoading` turns, if there are any.
     Ref<Object> imgLoding2, imgLoding3, imgLoding4;
 
+    void OnCreated() override;
     void StartProc();
     void LoadingUpdate();
     bool CheckLoadFinish() const;

@@ -62,7 +62,7 @@ TEST_F(StartUp, ASilentStoreHoldsTheProgressAtEightyPercentForThreeSeconds) {
     test::RunSeconds(2.9f);
     EXPECT_EQ(Progress(), "80%");
     EXPECT_LT(TimeUntil("TrainCenterScene"), 1);
-    EXPECT_THAT(android->TakeCalls(), Contains(INTERSTITIAL));
+    EXPECT_THAT(android->TakeCalls(), Contains("onAdEvent(0)"));
 }
 
 TEST_F(StartUp, ALaterVisitStaysThreeSecondsAndLoadsNoData) {
