@@ -90,8 +90,7 @@ void LoadingManager::LoadingUpdate() {
 }
 
 bool LoadingManager::CheckLoadFinish() const {
-    // PENDING(AIChallegeDataManager): in GameMode::challenge also require
-    // AIChallegeDataManager::isChallengeAIReady
+    // PENDING(AIChallegeDataManager): in GameMode::challenge also require its isChallengeAIReady
     return GameDataManager::isGameDataPrepare;
 }
 

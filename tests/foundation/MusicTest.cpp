@@ -27,7 +27,8 @@ TEST_F(Music, FollowsTheSceneAndResumesWhatWasLastHeard) {
     MusicManager::ChangeMusicEnable();
     MusicManager::PlayBGM(6);
     MusicManager::ChangeMusicEnable();
-    EXPECT_THAT(heard, ElementsAre("sound/UiGMG", "sound/forest", "sound/forest", "sound/summer", "sound/summer"));
+    EXPECT_THAT(heard,
+                ElementsAre("sound/UiGMG", "sound/forest", "sound/forest", "sound/summer", "sound/summer"));
 }
 
 TEST_F(Music, TheSwitchSilencesWaitingCuesAndIsRemembered) {

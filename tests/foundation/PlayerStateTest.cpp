@@ -43,7 +43,8 @@ TEST_F(PlayerState, SurvivesARestart) {
     ASSERT_TRUE(Settings::Open(save.Path()));
     test::LoadGame();
     const int userId = Data::userId;
-    Data::ReceiveAwards({AwardType::gold, AwardType::prop, AwardType::diamond, AwardType::strength}, {50, 9, 7});
+    Data::ReceiveAwards({AwardType::gold, AwardType::prop, AwardType::diamond, AwardType::strength},
+                        {50, 9, 7});
     Data::ChangeTicket(-1);
     Data::ChangeExp(800);
     Data::ChangeProp(GamePropType::nowind, 2);
@@ -203,13 +204,25 @@ TEST_F(PlayerState, CountriesKeepTheirStoredPositions) {
 TEST_F(PlayerState, RubbishInTheSaveLeavesAPlayableGame) {
     const auto keys = Words(
         "GameDataVersion GameGold GameDiamond GameExp GameLev GameStrenth GameTicket propCounts ClassicUsrId "
-        "signCount videoCount winGold classicWinCount rushWinCount classicPlayCount rushPlayCount classicWinGold "
+        "signCount videoCount winGold classicWinCount rushWinCount classicPlayCount rushPlayCount "
+        "classicWinGold "
         "lastClassicWinGold UnlockTrainLev AdvGoldCD StrenthRstStrtTm StrenthRstLastTm bowTryStartTime "
-        "lastPrizeFreeTime playPrizeCount lastPrizeRefreshDay lastChallengeRefreshTime isChallengeInCD countyId "
-        "MissionPool mapsetMission skipMissionCount mapsetCourse DrawPrizeCount winPrizeCount ChallengeBestRings "
+        "lastPrizeFreeTime playPrizeCount lastPrizeRefreshDay lastChallengeRefreshTime isChallengeInCD "
+        "countyId "
+        "MissionPool mapsetMission skipMissionCount mapsetCourse DrawPrizeCount winPrizeCount "
+        "ChallengeBestRings "
         "LastClassicGameLev LastRushGameLev");
-    const Settings::Value rubbish[] = {INT_MIN, INT_MAX, -1, 0, 1e30f, "", "x", "-5|99999|0|0|1|2|3|4|5|6",
-                                       "a\nb\nc\nd", "0001-01-01 00:00:00", "9999-12-31 23:59:59"};
+    const Settings::Value rubbish[] = {INT_MIN,
+                                       INT_MAX,
+                                       -1,
+                                       0,
+                                       1e30f,
+                                       "",
+                                       "x",
+                                       "-5|99999|0|0|1|2|3|4|5|6",
+                                       "a\nb\nc\nd",
+                                       "0001-01-01 00:00:00",
+                                       "9999-12-31 23:59:59"};
     for (const Settings::Value& value : rubbish) {
         for (std::string_view key : keys) Settings::Set(key, value);
         test::LoadGame();

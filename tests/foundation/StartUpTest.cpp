@@ -119,7 +119,8 @@ protected:
         LaunchToMenu();
         SceneOperator::GotoScene("TrainCenterScene");
         test::RunFrames();
-        prompt = test::Spawn(R"(<box><NetWorkChecker/><box name="palNetWorkProm" active="false"/></box>)")->Child(0);
+        prompt = test::Spawn(R"(<box><NetWorkChecker/><box name="palNetWorkProm" active="false"/></box>)")
+                     ->Child(0);
         test::RunSeconds(1.1f);
     }
 

@@ -43,8 +43,9 @@ TEST(TableReaders, ArenasRivalsAndLayoutsTakeTheirDefaults) {
     test::WriteResource("Conf/RushData.json", R"({"umengID": "R", "RushDataDatas": [
         {"id": 4, "distBridle": 20, "minWind": 1, "maxWind": 2, "partiOffset": {"x": 1, "z": 3}}]})");
     const RushData arena = JsonUtil::parseRushSoloDatas().front();
-    EXPECT_THAT(std::tuple(arena.umengID, arena.scene, arena.self, arena.distBridle, arena.minWind, arena.maxWind),
-                FieldsAre("R4", 1, 1, 20, 1, 2));
+    EXPECT_THAT(
+        std::tuple(arena.umengID, arena.scene, arena.self, arena.distBridle, arena.minWind, arena.maxWind),
+        FieldsAre("R4", 1, 1, 20, 1, 2));
     EXPECT_EQ(arena.partiOffset, Vec3(1, 0, 3));
 
     test::WriteResource("Conf/RushAiMatchA.json",

@@ -33,8 +33,8 @@ TEST_F(Timers, StrengthRefillsWhileTheGameIsClosed) {
         float newCarried;
         bool isRestamped;
     } cases[] = {
-        {2, 0, 7200, 5, 0, true},     {4, 600, 1500, 5, 300, true}, {4, 0, 600, 4, 600, false},
-        {0, 0, 3700, 2, 100, true},   {7, 0, 7200, 7, 0, false},    {1, 0, -7200, 1, -7200, false},
+        {2, 0, 7200, 5, 0, true},   {4, 600, 1500, 5, 300, true}, {4, 0, 600, 4, 600, false},
+        {0, 0, 3700, 2, 100, true}, {7, 0, 7200, 7, 0, false},    {1, 0, -7200, 1, -7200, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.strength << " after " << row.away);

@@ -64,13 +64,15 @@ TEST_F(ModeData, SetsGoByPointsAndShootOffsByDistance) {
         Classic::CalRoundResult();
         Classic::ResetRoundData();
     }
-    EXPECT_THAT(std::span(Classic::isWin).first(3), ElementsAre(GameResult::win, GameResult::draw, GameResult::fail));
+    EXPECT_THAT(std::span(Classic::isWin).first(3),
+                ElementsAre(GameResult::win, GameResult::draw, GameResult::fail));
 
     const struct {
         float own, rival;
         GameResult result;
-    } shootOffs[] = {{0.1f, 0.2f, GameResult::win}, {0.2f, 0, GameResult::fail},  {0.2f, 0.2f, GameResult::draw},
-                     {-1, 0.6f, GameResult::fail},  {0.6f, -1, GameResult::win}, {-1, -1, GameResult::draw}};
+    } shootOffs[] = {{0.1f, 0.2f, GameResult::win},  {0.2f, 0, GameResult::fail},
+                     {0.2f, 0.2f, GameResult::draw}, {-1, 0.6f, GameResult::fail},
+                     {0.6f, -1, GameResult::win},    {-1, -1, GameResult::draw}};
     for (const auto& shootOff : shootOffs) {
         if (shootOff.own >= 0) Classic::SetExtalDist(true, shootOff.own);
         if (shootOff.rival >= 0) Classic::SetExtalDist(false, shootOff.rival);

@@ -20,7 +20,8 @@ protected:
     void SetUp() override { test::LoadGame(); }
 
     static void Play(std::vector<GameTargetData> goals, bool mayEndEarly = true) {
-        GameDataManager::trainLevDatas[0] = {.gameTargetList = goals, .reward = 100, .isOverAdvance = mayEndEarly};
+        GameDataManager::trainLevDatas[0] = {
+            .gameTargetList = goals, .reward = 100, .isOverAdvance = mayEndEarly};
         Goals::ResetTargetData();
     }
 
@@ -28,8 +29,18 @@ protected:
 };
 
 TEST_F(LevelGoals, EachKindCountsItsOwnEvents) {
-    Play({{RequireSocre}, {MissArrowLessThan}, {MoreTanRings, 9}, {HitBullEye}, {JustSocre}, {AtRing, 9},
-          {RushShoot, 30}, {hitColorGift, 2}, {giftNotMoreThan}, {bottleNotMoreThan}, {hitColorBottle, 3}, {None}});
+    Play({{RequireSocre},
+          {MissArrowLessThan},
+          {MoreTanRings, 9},
+          {HitBullEye},
+          {JustSocre},
+          {AtRing, 9},
+          {RushShoot, 30},
+          {hitColorGift, 2},
+          {giftNotMoreThan},
+          {bottleNotMoreThan},
+          {hitColorBottle, 3},
+          {None}});
     for (int points : {8, 9, 11}) Goals::CheckChangeTargetRecWithRing(points);
     for (int i = 0; i < 4; ++i) Goals::CheckChangeTargetRecOutObj();
     Goals::CheckChangeTargetRecHitSomeThing();
