@@ -4,6 +4,7 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/PublicFunction.h"
 #include "foundation/Stored.h"
+#include "modes/classic/ClassicDentargMatch.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ void ClassicDataManager::LoadLocalData() {
 
 void ClassicDataManager::InitClassicData() {
     classicSoloDatas = JsonUtil::parseClassicSoloDatas();
-    // PENDING(ClassicDentargMatch): ClassicDentargMatch::GetInstance().InitData()
+    ClassicDentargMatch::GetInstance().InitData();
 }
 
 ClassicSoloData* ClassicDataManager::GetClassicData(int id) {
