@@ -144,8 +144,8 @@ int GameDentargBase::CalPlayAvgLev(int gameLev) const {
 /// The first level that is beyond this evaluation, though neither the lowest nor the highest.
 int GameDentargBase::LevelMatching(int evaluation, int gameLev) const {
     const std::vector<GameAiMatch>& rivals = aiMatchDatas.at(gameLev - 1).matchData;
-    const auto beyond =
-        std::ranges::find_if(rivals, [&](const GameAiMatch& rival) { return rival.minEvaluate > evaluation; });
+    const auto beyond = std::ranges::find_if(
+        rivals, [&](const GameAiMatch& rival) { return rival.minEvaluate > evaluation; });
     const int level = static_cast<int>(beyond - rivals.begin()) + 1;
     return std::min(std::max(level, 2), static_cast<int>(rivals.size()) - 1);
 }
@@ -245,7 +245,8 @@ void GameDentargBase::CheckBestEvaluate(int evaluation) {
 }
 
 void GameDentargBase::UpdateAvgEvaluate(int evaluation) {
-    const bool isWeak = static_cast<float>(Here(avgEvaluate)) * kWeakMatchShare > static_cast<float>(evaluation);
+    const bool isWeak =
+        static_cast<float>(Here(avgEvaluate)) * kWeakMatchShare > static_cast<float>(evaluation);
     if (isWeak && aiMatchDatas.size() > 3) return;
     const int weight = std::clamp(Here(avgEvaluateCount), 0, GameConfig::avgEvaluateTotal - 1);
     Here(avgEvaluate) = static_cast<int>((int64_t{Here(avgEvaluate)} * weight + evaluation) / (weight + 1));
