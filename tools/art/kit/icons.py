@@ -231,8 +231,8 @@ def draw_modes():
         t.scatter(p, t.cup, [(0, 4, 0.8)])
     with icon("icons/mode-rush", 224) as p:
         p.bar(path("M-44 -8H-28M-46 8H-30M-40 24H-24"), WHITE, 5)
-        t.scatter(p, lambda q: t.stopwatch(q, RED), [(4, -2, 0.92, 10)])
-        t.scatter(p, t.bolt, [(32, 22, 0.52, 8)])
+        t.scatter(p, lambda q: t.stopwatch(q, RED), [(2, -2, 0.92, 10)])
+        t.scatter(p, t.bolt, [(29, 22, 0.5, 8)])
     with icon("icons/mode-prize", 160) as p:
         t.scatter(p, lambda q: t.gift(q, PURPLE), [(-17, -10, 0.64, -14)])
         t.scatter(p, t.gift, [(13, 11, 0.72, 8)])

@@ -121,7 +121,7 @@ def draw_panels():
     with sprite("kit/dock", 64, 128) as p:
         p.fill(rect(0, 0, 64, 128), INK)
         p.fill(rect(0, 4, 64, 124), BLUE.light)
-        p.fill(rect(0, 8, 64, 120), (NAVY.light, NAVY.base, NAVY.dark))
+        p.fill(rect(0, 8, 64, 120), ("#2f7be0", "#2765c8", "#2055b0"))
     for name, hue in (("on", GOLD), ("off", NAVY)):
         with sprite(f"kit/tab-{name}", 128, 80) as p:
             button(p, hue, height=80, radius=20)
@@ -133,7 +133,7 @@ def draw_small_parts():
         p.fill(rect(3, 3, 58, 26, 13), ("#0d1a38", NAVY.base))
     with sprite("kit/counter", 96, 48) as p:
         p.fill(rect(0, 0, 96, 48, 24), INK)
-        p.fill(rect(3, 3, 90, 42, 21), ("#172f66", "#2850a0"))
+        p.fill(rect(3, 3, 90, 42, 21), ("#12234a", "#1c3872"))
     for name, hue in (("badge", RED), ("badge-green", GREEN), ("badge-gold", GOLD)):
         with sprite(f"kit/{name}", 40) as p:
             p.fill(circle(20, 20, 20), INK)
