@@ -101,7 +101,7 @@ TEST_F(MainMenu, ADrawThatIsNotFreeAsksBeforeItCharges) {
 }
 
 TEST_F(MainMenuOnAndroid, TheVideoCoolsDownAtOnceAndPaysOnlyWhenWatched) {
-    game.Script("tap btnAdv; reply OnMessageVideoReward false; wait 0.1");
+    game.Script("tap btnAdv; reply OnMessageVideoReward 0; wait 0.1");
     EXPECT_EQ(GameDataManager::diamond, 0);
     EXPECT_TRUE(IsOnScreen("imgFlagProm(Clone)"));
     EXPECT_TRUE(IsOnScreen("imgCdBtm"));
@@ -109,7 +109,7 @@ TEST_F(MainMenuOnAndroid, TheVideoCoolsDownAtOnceAndPaysOnlyWhenWatched) {
     // The wait ends behind another screen's back.
     CDManager::isAdvGoldCd = false;
     ShowAgain();
-    game.Script("tap btnAdv; reply OnMessageVideoReward true; wait 0.1");
+    game.Script("tap btnAdv; reply OnMessageVideoReward 1; wait 0.1");
     EXPECT_EQ(GameDataManager::diamond, GameConfig::goldPerAdv);
 
     game.Script("videos off; wait 2.1");
