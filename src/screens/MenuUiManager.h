@@ -50,6 +50,7 @@ public:
 
     static void SelectButton(Ref<Button> btn);
     static void CancleSelectButton(Ref<Button> btn);
+    static void KillSelf(Ref<Object> obj) { obj->Destroy(); }
 
 private:
     void UiInit();

@@ -125,7 +125,8 @@ TEST_F(MainMenu, TheRatingPromptReturnsOnlyIfDeclinedEarly) {
     for (const auto& [level, button, isAnswered] : cases) {
         GameDataManager::isLike = false;
         GameDataManager::curTrainLevel = level;
-        const Ref<Object> prompt = UIBaseManager::PushNewBorder("palRate", test::Find("cvsMainMenu"), BorderShowMode::scaleUp);
+        const Ref<Object> prompt =
+            UIBaseManager::PushNewBorder("palRate", test::Find("cvsMainMenu"), BorderShowMode::scaleUp);
         game.Wait(0.4f);
         game.Tap(*prompt->Find(button));
         game.Wait(1.1f);

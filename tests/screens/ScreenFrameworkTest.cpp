@@ -40,7 +40,9 @@ protected:
     }
 
     std::string Shown() { return game.Run("state")["canvas"].AsString(); }
-    static Ref<Object> OpenForm() { return Ui::PushNewBorder("palForm", test::Find("cvsA"), BorderShowMode::scaleUp); }
+    static Ref<Object> OpenForm() {
+        return Ui::PushNewBorder("palForm", test::Find("cvsA"), BorderShowMode::scaleUp);
+    }
 
     test::Driver game;
 };
@@ -140,7 +142,8 @@ TEST_F(ScreenFramework, AnAwardPromptRisesFadesAndGoes) {
 
 TEST_F(ScreenFramework, AHeadPictureIsNeverFetchedFromALocalFile) {
     test::LogCapture log;
-    Ui::DownloadTexture("file:///etc/hostname", TextrueIndex::oppentHead, test::Find("screen")->Get<Component>());
+    Ui::DownloadTexture("file:///etc/hostname", TextrueIndex::oppentHead,
+                        test::Find("screen")->Get<Component>());
     game.Wait(0.1f);
     EXPECT_FALSE(GameSDKManager::s_instance->OpponentTexture);
     EXPECT_THAT(log.lines, Contains(StartsWith("error :")));

@@ -79,7 +79,7 @@ def meadow(p, sky, sun, rock, hills, leaves, grass, clouds):
             with p.at(turn=i * 360 / 14 + 13):
                 p.fill(path("M0 0L-75 -700H75Z"), (sun + " 0", sun + " 0.2"))
     p.glow(MIDDLE, 400, 380, sun, 0.75)
-    for place in ((95, 265, 1.0), (770, 215, 0.85), (700, 400, 0.6), (300, 120, 0.6), (130, 430, 0.5)):
+    for place in ((95, 265, 1.0), (770, 215, 0.85), (700, 400, 0.6), (130, 430, 0.5)):
         cloud(p, *place, *clouds)
     for x, width, height in ((330, 170, 130), (545, 180, 150), (760, 230, 215), (110, 240, 200)):
         mountain(p, x, horizon - 10, width, height, *rock)
