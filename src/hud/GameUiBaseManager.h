@@ -157,6 +157,7 @@ private:
     void RestoreProp(GamePropType type);
     /// Takes one from the player's stock; false if nothing was spent.
     bool SpendProp(GamePropType type);
+    Routine HoldWhileShopping();
     Routine ShowPowerPromDelay(Ref<Object> badge);
     Ref<Object> TrialBadge(EquipType type) const;
 

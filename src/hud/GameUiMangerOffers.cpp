@@ -1,0 +1,124 @@
+// The training HUD's offers: more arrows when they run out, and skipping a mission.
+#include "foundation/GameConfig.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/MusicManager.h"
+#include "hud/GameUiManger.h"
+#include "modes/mission/MissionDataManager.h"
+#include "platform/GameSDKManager.h"
+#include "platform/UmengTrack.h"
+#include "screens/TopUiManager.h"
+#include "shooting/ArrowCountManager.h"
+#include "shooting/GameControl.h"
+
+namespace game {
+namespace {
+
+constexpr int kExtraArrows = 2;
+
+}  // namespace
+
+// ---- More arrows
+
+bool GameUiManger::IsOfferOpen() const {
+    return gameControl->status == ShootStatus::waitContinue;
+}
+
+void GameUiManger::RefershExtralArrowBorder() {
+    const bool hasVideo = GameSDKManager::s_instance->CanShowVideo() != 0;
+    SetShown(palPayForMoreArrow, "palDescAdv", hasVideo);
+    SetShown(palPayForMoreArrow, "palDescNoAdv", !hasVideo);
+    SetShown(palPayForMoreArrow, "palButton/btnAdv", hasVideo);
+    SetText(ChildOf(palPayForMoreArrow, hasVideo ? "palDescAdv" : "palDescNoAdv"), "txtPrice",
+            GameConfig::castForExtralArrow);
+}
+
+void GameUiManger::ShowExtraArrowBorder() {
+    palMaskGame->Show();
+    UIBaseManager::ScaleInImage(palPayForMoreArrow);
+}
+
+void GameUiManger::HideExtraArrowBorder() {
+    palMaskGame->Hide();
+    UIBaseManager::ScaleOutImage(palPayForMoreArrow);
+}
+
+void GameUiManger::PressOfferButton(std::string_view name, bool isPressed) {
+    UIBaseManager::MakeBtnScale(ChildOf<Button>(palPayForMoreArrow, name), isPressed);
+}
+
+void GameUiManger::GrantExtraArrows() {
+    Arrows()->arrowCount = kExtraArrows;
+    HideExtraArrowBorder();
+    gameControl->status = ShootStatus::nextRound;
+    RefreshArrowCountUi();
+    UmengTrack::Track(UmengTrack::UseProp, 1, "revive", "", 1);
+}
+
+void GameUiManger::ClickBtnPayExtraArrow() {
+    if (!IsOfferOpen() || std::exchange(isGetExtralArrow, true)) return;
+    Run(UnLockGetExtralArrow(1.5f));
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    if (GameDataManager::ChangeDiamond(-GameConfig::castForExtralArrow)) {
+        GrantExtraArrows();
+    } else {
+        topUi->ClickDiamondShop();
+    }
+}
+
+Routine GameUiManger::UnLockGetExtralArrow(float delay) {
+    co_await Seconds{delay};
+    isGetExtralArrow = false;
+}
+
+void GameUiManger::ClickBtnAdvExtraArrow() {
+    if (!IsOfferOpen()) return;
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    if (std::exchange(isShowVideo, true)) return;
+    GameSDKManager& bridge = *GameSDKManager::s_instance;
+    bridge.ShowVideo(SDKEventType::viewAdvForMoreArrow, this, bridge.CanShowVideo());
+}
+
+void GameUiManger::ViewAdvForExtralArrow() {
+    isShowVideo = false;
+    if (IsOfferOpen()) GrantExtraArrows();
+}
+
+void GameUiManger::ViewAdvForExtralArrowFailed() {
+    isShowVideo = false;
+    if (!IsOfferOpen()) return;
+    UIBaseManager::PromptViewAdvFailed(palPayForMoreArrow);
+    ClickBtnNotPayExtraArrow();
+}
+
+void GameUiManger::ClickBtnNotPayExtraArrow() {
+    if (!IsOfferOpen()) return;
+    HideExtraArrowBorder();
+    gameControl->status = ShootStatus::finish;
+}
+
+// ---- Skipping a mission
+
+void GameUiManger::ShowSkipPal() {
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    SetShown(PalSkipMask, true);
+    ChildOf<Button>(palPayForSkip, "btnOk")->interactable = GameDataManager::gold >= GameConfig::skipDimondNeed;
+    SetShown(palPayForSkip, true);
+    MoveToCenter(palPayForSkip);
+}
+
+void GameUiManger::ClickSkipYes() {
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    if (GameDataManager::ChangeGold(-GameConfig::skipDimondNeed)) {
+        MissionDataManager::FinishOneMission(MissionDataManager::GetCurMissionDataId());
+        MissionDataManager::RemoveMissionAfterAward(MissionDataManager::curIndex);
+    }
+    UIBaseManager::PushAndGotoSenceCvs("cvsMissionSelect");
+}
+
+void GameUiManger::ClickSkipNo() {
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    SetShown(PalSkipMask, false);
+    Tween::LocalMoveY(palPayForSkip->object(), posPalSkip.y, 0.5f).With(Ease::inBack).Unscaled();
+}
+
+}  // namespace game
