@@ -1,5 +1,6 @@
 #include "hud/GameUiManger.h"
 
+#include "economy/equipment/EquipPush.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/AdPacing.h"
@@ -21,8 +22,7 @@ COMPONENT(GameUiManger, GameUiBaseManager) {
     FIELDS(cvsPause, cvsTarget, palTargetInFinish, palTargetInPause, palTargetInTarget, txtResult, txtLevel,
            palPassTarget, palOutRange, txtGold, palPayForMoreArrow, palMaskGame, gameUiShow, btnMusicInSet,
            btnSoundInSet, palPayForSkip, PalSkipMask, txtDistance, txtLev, txtTarget, txtTargetScore, sldComplete,
-           palPass, palFinishProm, palMission, btmGameData);
-    // PENDING(TryEquipPush): FIELDS(tryEquipPush);
+           palPass, palFinishProm, palMission, btmGameData, tryEquipPush);
     HANDLERS(ClickBtnRestart, ClichBtnShop, ClickBtnSoundInSet, ClickBtnMusicInSet, StopBowOutRangePrompt,
              ShowGameTarget, ShowNativeAdvPause, ShowSkipPal, ClickSkipYes, ClickSkipNo);
     HANDLERS(ClickBtnPayExtraArrow, ClickBtnAdvExtraArrow, ClickBtnNotPayExtraArrow, ClickBtnAdvExtralArrowBegan,
@@ -61,7 +61,7 @@ void GameUiManger::StartProc() {
 
 void GameUiManger::UpdateProc() {
     if (!Input::BackPressed()) return;
-    switch (gameControl->status) {
+    switch (gameControl->getShootStatus()) {
         case ShootStatus::pause:
             if (CloseTopPopup()) break;
             MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyOut);
@@ -114,7 +114,7 @@ void GameUiManger::StopBowOutRangePrompt() {
 // ---- Pausing
 
 bool GameUiManger::IsDecided() const {
-    return gameControl->status == ShootStatus::Sucess || gameControl->status == ShootStatus::Fail;
+    return gameControl->getShootStatus() == ShootStatus::Sucess || gameControl->getShootStatus() == ShootStatus::Fail;
 }
 
 void GameUiManger::ClickBtnPauseBegan() {
@@ -129,25 +129,23 @@ void GameUiManger::ClickBtnPauseEnd() {
 
 void GameUiManger::ClickBtnResumeEnd() {
     Log::Info("ClickBtnResumeEnd");
-    if (gameControl->status != ShootStatus::Sucess) return GameUiBaseManager::ClickBtnResumeEnd();
+    if (gameControl->getShootStatus() != ShootStatus::Sucess) return GameUiBaseManager::ClickBtnResumeEnd();
 
     MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyOut);
     isGameUiClick = false;
     if (GameDataManager::gameMode == GameMode::train) {
         gameControl->CheckHasAsync("cvsTrainFinish");
-        gameControl->status = ShootStatus::gameOver;
+        gameControl->setShootStatus(ShootStatus::gameOver);
     } else if (GameDataManager::gameMode == GameMode::mission) {
         BackUiLayer();
     }
 }
 
 void GameUiManger::pauseGame() {
-    using enum ShootStatus;
-    const ShootStatus status = gameControl->status;
-    if (IsDecided() || status == finish || status == gameOver || status == ShootStatus::pause) return;
+    if (gameControl->HasEnded() || gameControl->getShootStatus() == ShootStatus::pause) return;
 
     gameControl->saveBefStatus();
-    gameControl->status = ShootStatus::pause;
+    gameControl->setShootStatus(ShootStatus::pause);
     HoldTarget(true);
     DarkBackgroud(panelMask);
     reflushPauseBoder();
@@ -171,7 +169,7 @@ void GameUiManger::ResumeGame() {
     if (wasNativeShown) GameSDKManager::s_instance->ShowBannerToTop(false);
 
     // The panel takes taps on its way out, and a second one must not wind the match back.
-    if (gameControl->status == ShootStatus::pause) {
+    if (gameControl->getShootStatus() == ShootStatus::pause) {
         gameControl->resumeStatus();
         HoldTarget(false);
         SetShown(btnPauseGame, true);
@@ -181,7 +179,7 @@ void GameUiManger::ResumeGame() {
 
 void GameUiManger::ShowGameTarget() {
     gameControl->saveBefStatus();
-    gameControl->status = ShootStatus::showTarget;
+    gameControl->setShootStatus(ShootStatus::showTarget);
     HoldTarget(true);
     SetShown(btnPauseGame, false);
 }
@@ -204,7 +202,7 @@ void GameUiManger::FinishPassTargetGame() {
     SetShown(btnPauseGame, false);
     MoveToCenter(palFinish);
     ShowTips();
-    gameControl->status == ShootStatus::Fail ? ShowLostPanel() : ShowWonPanel();
+    gameControl->getShootStatus() == ShootStatus::Fail ? ShowLostPanel() : ShowWonPanel();
 }
 
 void GameUiManger::ShowLostPanel() {
@@ -236,8 +234,7 @@ void GameUiManger::PlayShopScale() {
 Routine GameUiManger::FailedGameDelay(int key) {
     co_await Seconds{1};
     if (GameDataManager::gameMode != GameMode::mission) co_return;
-    // PENDING(TryEquipPush): if (tryEquipPush->CheckPush()) co_return;
-    if (!UIBaseManager::CheckFailedPushEquip(palPause, this)) showInterstitial(key);
+    if (!tryEquipPush->CheckPush() && !UIBaseManager::CheckFailedPushEquip(palPause, this)) showInterstitial(key);
 }
 
 void GameUiManger::showInterstitial(int) {
@@ -269,7 +266,7 @@ void GameUiManger::LeaveLevel(std::string_view returnScreen, std::string_view to
 
 void GameUiManger::ReportLeaving() {
     UmengTrack::Track(UmengTrack::Level, 3, GameDataManager::GetGameLevData()->umengID);
-    gameControl->status = ShootStatus::gameOver;
+    gameControl->setShootStatus(ShootStatus::gameOver);
 }
 
 void GameUiManger::BackUiLayer() {

@@ -124,7 +124,7 @@ void GameUiManger::ShowPassMissionTarget(int index, int order) {
 }
 
 void GameUiManger::ReflushPauseBoderForPassTarget() {
-    const bool isWon = gameControl->status == ShootStatus::Sucess;
+    const bool isWon = gameControl->getShootStatus() == ShootStatus::Sucess;
     txtResult->text = !IsDecided() ? "PAUSE" : isWon ? "PASSED" : "FAILED";
     TickGoals(palTargetInPause, IsDecided());
 }

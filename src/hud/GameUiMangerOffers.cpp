@@ -20,7 +20,7 @@ constexpr int kExtraArrows = 2;
 // ---- More arrows
 
 bool GameUiManger::IsOfferOpen() const {
-    return gameControl->status == ShootStatus::waitContinue;
+    return gameControl->getShootStatus() == ShootStatus::waitContinue;
 }
 
 void GameUiManger::RefershExtralArrowBorder() {
@@ -49,7 +49,7 @@ void GameUiManger::PressOfferButton(std::string_view name, bool isPressed) {
 void GameUiManger::GrantExtraArrows() {
     Arrows()->arrowCount = kExtraArrows;
     HideExtraArrowBorder();
-    gameControl->status = ShootStatus::nextRound;
+    gameControl->setShootStatus(ShootStatus::nextRound);
     RefreshArrowCountUi();
     UmengTrack::Track(UmengTrack::UseProp, 1, "revive", "", 1);
 }
@@ -93,7 +93,7 @@ void GameUiManger::ViewAdvForExtralArrowFailed() {
 void GameUiManger::ClickBtnNotPayExtraArrow() {
     if (!IsOfferOpen()) return;
     HideExtraArrowBorder();
-    gameControl->status = ShootStatus::finish;
+    gameControl->setShootStatus(ShootStatus::finish);
 }
 
 // ---- Skipping a mission

@@ -1,4 +1,5 @@
 // The HUD's three prop buttons.
+#include "economy/store/PropStore.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/GameUiBaseManager.h"
@@ -44,7 +45,7 @@ void GameUiBaseManager::HidePropPal() {
 
 void GameUiBaseManager::RestoreProp(GamePropType type) {
     const PropSlot slot = SlotOfProp(type);
-    const int limit = GameDataManager::GetPropLimit(type) + (type == bullseye ? gameControl->CheckAddBullEye() : 0);
+    const int limit = GameDataManager::GetPropLimit(type) + (type == bullseye && gameControl->CheckAddBullEye());
     if (slot.useCount >= limit) return SetShown(slot.button, false);
     slot.button->interactable = true;
     SetShown(slot.button, "imgEffecting", false);
@@ -91,9 +92,9 @@ bool GameUiBaseManager::SpendProp(GamePropType type) {
     return true;
 }
 
-void GameUiBaseManager::ShowPropStroeBorder([[maybe_unused]] GamePropType type) {
+void GameUiBaseManager::ShowPropStroeBorder(GamePropType type) {
     UIBaseManager::PushBorder("palPropBuy", BorderShowMode::scaleUp);
-    // PENDING(PropStore): palPropBuy->Get<PropStore>()->init(type, gameControl); and drop [[maybe_unused]]
+    palPropBuy->Get<PropStore>()->init(type, gameControl);
     Run(HoldWhileShopping());
 }
 

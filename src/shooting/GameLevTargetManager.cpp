@@ -59,7 +59,7 @@ void GameLevTargetManager::ResetTargetData() {
     passNeedStar = targetCount = static_cast<int>(gameTargetList.size());
     gameTargetRecord.assign(targetCount, 0);
     isPass.assign(targetCount, false);
-    award = 0;
+    award = expAward = 0;
     starCount = 0;
     result = false;
 }

@@ -14,6 +14,8 @@ public:
     static inline int passNeedStar = 1;
     static inline int targetCount = 0;
     static inline int award = 0;
+    /// The experience that the level has paid.
+    static inline int expAward = 0;
     static inline std::vector<GameTargetData> gameTargetList;
     static inline std::vector<int> gameTargetRecord;
     /// A copy of the level in play.

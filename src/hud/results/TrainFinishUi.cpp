@@ -1,6 +1,7 @@
 #include "hud/results/TrainFinishUi.h"
 
 #include "economy/equipment/EquipDataManager.h"
+#include "economy/equipment/EquipUnlockEvent.h"
 #include "economy/rewards/ChestDataManager.h"
 #include "economy/store/RechargeDataManager.h"
 #include "foundation/CDManager.h"
@@ -25,9 +26,8 @@ bool AsksForRating(int level) {
 }  // namespace
 
 COMPONENT(TrainFinishUi, TrainResultScreen) {
-    FIELDS(topUi, btmNostrenth, txtStrength);
-    // PENDING(EquipUnlockEvent): FIELDS(unlockEvent); and bind it in ui/screens/TrainFinish
-    // PENDING(ViewAdvForDouble): FIELDS(viewAdvForDouble); and bind it in ui/screens/TrainFinish
+    FIELDS(topUi, btmNostrenth, txtStrength, unlockEvent);
+    // PENDING(ViewAdvForDouble): FIELDS(viewAdvForDouble); and bind it in menus/cvsTrainFinish
     HANDLERS(RetryGame, GoNextLev, GotoGame, ClickBtnBuyStrength, ClickBtnViewVedio, ClickBtnCloseStrenth,
              ClickBtnViewVedioBegan, ClickBtnViewVedioCancel, ClickBtnBuyStrengthBegan, ClickBtnBuyStrengthCancel);
 }
@@ -88,8 +88,8 @@ void TrainFinishUi::ShowPassOffers() {
         if (GameDataManager::isGuidChallenge) return;
         isGuid.Take(10);
         PushGuide("palChallengeGuid");
-    } else {
-        // PENDING(EquipUnlockEvent): return if unlockEvent->CheckNewEquipUnlock(passTrainingPerfect) or (passTraining)
+    } else if (!unlockEvent->CheckNewEquipUnlock(EquipUnlockCond::passTrainingPerfect) &&
+               !unlockEvent->CheckNewEquipUnlock(EquipUnlockCond::passTraining)) {
         CheckLevelUp();
     }
 }

@@ -1,5 +1,6 @@
 #include "hud/results/TrainResultScreen.h"
 
+#include "economy/equipment/EquipPush.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
@@ -11,7 +12,7 @@
 namespace game {
 namespace {
 
-void Stamp(Ref<Object> part, Ease ease) {
+void StampIn(Ref<Object> part, Ease ease) {
     part->Show();
     part->SetLocalScale({2, 2, 1});
     Tween::Scale(part, 1, 0.3f).With(ease);
@@ -25,8 +26,7 @@ std::string_view MetalOf(int stars) {
 }  // namespace
 
 COMPONENT(TrainResultScreen, Component) {
-    FIELDS(SuccessElem, FailedElem, publicElem, palMask);
-    // PENDING(TryEquipPush): FIELDS(tryEquipPush);
+    FIELDS(SuccessElem, FailedElem, publicElem, palMask, tryEquipPush);
     HANDLERS(BackToMenu);
 }
 
@@ -92,9 +92,9 @@ void TrainResultScreen::ShowScore(float duration) {
 }
 
 void TrainResultScreen::ShowResult(Ease ease) {
-    Stamp(imgResult, ease);
+    StampIn(imgResult, ease);
     if (!IsPassed()) return;
-    Stamp(imgAwardFlag, ease);
+    StampIn(imgAwardFlag, ease);
     SetShown(imgAwardFlag, fmt::format("tx_gkjs_jbshanguang_{}", MetalOf(GameLevTargetManager::starCount)), true);
     MusicManager::PlaySoundWithEvent(SoundEvent::winTrainCup);
 }
@@ -109,8 +109,7 @@ bool TrainResultScreen::CheckLevelUp() {
 }
 
 bool TrainResultScreen::CheckTryEquip() {
-    // PENDING(TryEquipPush): return tryEquipPush->CheckPush(); in place of the next line
-    return false;
+    return tryEquipPush->CheckPush();
 }
 
 void TrainResultScreen::PushGuide(std::string_view name) {
