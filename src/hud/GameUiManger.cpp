@@ -1,6 +1,7 @@
 #include "hud/GameUiManger.h"
 
 #include "economy/equipment/EquipPush.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/AdPacing.h"

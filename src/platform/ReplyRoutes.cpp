@@ -1,5 +1,7 @@
 #include "platform/ReplyRoutes.h"
 
+#include "hud/GameUiManger.h"
+#include "hud/results/TrainFinishUi.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
 
@@ -30,8 +32,7 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // PENDING(CoinsShopUi): if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
             break;
         case viewAdvForMoreArrow:
-            // PENDING(GameUiManger): Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow :
-            // &GameUiManger::ViewAdvForExtralArrowFailed);
+            Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow : &GameUiManger::ViewAdvForExtralArrowFailed);
             break;
         case viewAdvForReflushMissionPool:
             // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::ReflushMissionsCallback :
@@ -59,8 +60,9 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // PENDING(TranlevUiManager): if (IsNamed(asker, "TRMPUiController")) Tell(asker, isWatched ?
             // &TranlevUiManager::ViewVedioForTrainSuccess : &TranlevUiManager::ViewVedioForTrainFailed);
 
-            // PENDING(TrainFinishUi): if (IsNamed(asker, "TRFNUiManager")) Tell(asker, isWatched ?
-            // &TrainFinishUi::ViewVedioForTrainSuccess : &TrainFinishUi::ViewVedioForTrainFailed);
+            if (IsNamed(asker, "TRFNUiManager")) {
+                Tell(asker, isWatched ? &TrainFinishUi::ViewVedioForTrainSuccess : &TrainFinishUi::ViewVedioForTrainFailed);
+            }
             break;
         case viewAdvForSkipMission:
             // PENDING(MissionUIManager): Tell(asker, isWatched ?
