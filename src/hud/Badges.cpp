@@ -39,7 +39,10 @@ Routine GameUiBaseManager::ShowPowerPromDelay(Ref<Object> badge) {
     badge->SetLocalY(restY - kPowerBadgeDrop);
     badge->SetLocalScale(1.2f);
     co_await Seconds{1};
-    Tween::Sequence().Wait(3).Append(Tween::LocalMoveY(badge, restY, 0.5f)).Append(Tween::Scale(badge, 1, 0.5f));
+    Tween::Sequence()
+        .Wait(3)
+        .Append(Tween::LocalMoveY(badge, restY, 0.5f))
+        .Append(Tween::Scale(badge, 1, 0.5f));
 
     co_await Seconds{4};
     if (std::exchange(isPowerProm, true)) co_return;
@@ -96,7 +99,8 @@ void GameUiBaseManager::TryEquipRefreshCallback(EquipType type) {
 void GameUiBaseManager::TryEquipExpiredCallback(EquipType type) {
     EquipDataManager::ChangeRecommandStatus(type, EquipRecomStatus::expired);
     if (const Ref<Object> badge = TrialBadge(type)) {
-        UIBaseManager::LocalMoveTo(badge, badge->LocalPosition() - kRight * badge->Size().x, 0.5f, Ease::linear);
+        UIBaseManager::LocalMoveTo(badge, badge->LocalPosition() - kRight * badge->Size().x, 0.5f,
+                                   Ease::linear);
     }
 }
 

@@ -69,7 +69,9 @@ void ExcetingUi::RefreshExcetingPercentWithScore(float score, GameDifficult diff
         Tween::Sequence().Append(Tween::Scale(bars, 1.25f, 0.15f)).Append(Tween::Scale(bars, 1, 0.5f));
         PopText("txtBurst");
     } else if (excetingPrecent > before) {
-        Tween::Sequence().Append(Tween::LocalMoveY(object(), 20, 0.15f)).Append(Tween::LocalMoveY(object(), 0, 0.25f));
+        Tween::Sequence()
+            .Append(Tween::LocalMoveY(object(), 20, 0.15f))
+            .Append(Tween::LocalMoveY(object(), 0, 0.25f));
         PopText("txtGood");
     }
 }

@@ -21,12 +21,13 @@ constexpr float kMaskAlpha = 166 / 255.0f;
 }  // namespace
 
 COMPONENT(GameUiBaseManager, Component) {
-    FIELDS(topUi, btnPauseGame, gameController, panelMask, btnContinue, environmentManager, TryEquips, virualJoy,
-           palPropBuy, giftChange, bottleChange, palGameProp, btnBullEye, btnNoWind, btnBoomin, tips);
-    HANDLERS(ClickBtnBegan, ClickBtnCancel, ClickBtnPauseBegan, ClickBtnPauseEnd, ClickBtnResumeEnd, ClickBtnGoLogo,
-             ClickDistanceHelp, ClickCloseDistanceHelp);
-    HANDLERS(ClickBtnBulleyeBegan, ClickBtnBulleyeCancle, ClickBtnBulleye, ClickBtnNoWindBegan, ClickBtnNoWindCancle,
-             ClickBtnNoWind, ClickBtnBoomInBegan, ClickBtnBoomInCancle, ClickBtnBoomIn);
+    FIELDS(topUi, btnPauseGame, gameController, panelMask, btnContinue, environmentManager, TryEquips,
+           virualJoy, palPropBuy, giftChange, bottleChange, palGameProp, btnBullEye, btnNoWind, btnBoomin,
+           tips);
+    HANDLERS(ClickBtnBegan, ClickBtnCancel, ClickBtnPauseBegan, ClickBtnPauseEnd, ClickBtnResumeEnd,
+             ClickBtnGoLogo, ClickDistanceHelp, ClickCloseDistanceHelp);
+    HANDLERS(ClickBtnBulleyeBegan, ClickBtnBulleyeCancle, ClickBtnBulleye, ClickBtnNoWindBegan,
+             ClickBtnNoWindCancle, ClickBtnNoWind, ClickBtnBoomInBegan, ClickBtnBoomInCancle, ClickBtnBoomIn);
 }
 
 void GameUiBaseManager::JoinMatch() {
@@ -59,7 +60,8 @@ Routine GameUiBaseManager::ShowPointDelay(int realScore, bool isSpecial) {
         co_return;
     }
     const std::string text = realScore <= 0 ? "MISS" : fmt::format("{} Point", realScore);
-    const Widget popup = UIBaseManager::TextBtmMoveUp("imgPoint", cvsGame, kPopupHeight, text, isHigh ? 0.3f : 0.5f);
+    const Widget popup =
+        UIBaseManager::TextBtmMoveUp("imgPoint", cvsGame, kPopupHeight, text, isHigh ? 0.3f : 0.5f);
     popup->Get<ScorePopup>()->Dress(realScore);
     Expire(popup, isHigh ? 1 : 2);
 }
@@ -69,7 +71,8 @@ void GameUiBaseManager::ShowNoPrize() {
 }
 
 void GameUiBaseManager::SetSmallPrizeInfo(Widget smallPrizeAward, const PrizeInfo& prizeInfo) {
-    UIBaseManager::RefreshPrizeImage(ChildOf<Image>(smallPrizeAward, "imgAward"), prizeInfo.awardType, prizeInfo.id);
+    UIBaseManager::RefreshPrizeImage(ChildOf<Image>(smallPrizeAward, "imgAward"), prizeInfo.awardType,
+                                     prizeInfo.id);
     SetText(smallPrizeAward, "data", fmt::format("X{}", prizeInfo.count));
 }
 

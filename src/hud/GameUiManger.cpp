@@ -22,12 +22,13 @@ constexpr int kGiftGuideLevel = 9;
 COMPONENT(GameUiManger, GameUiBaseManager) {
     FIELDS(cvsPause, cvsTarget, palTargetInFinish, palTargetInPause, palTargetInTarget, txtResult, txtLevel,
            palPassTarget, palOutRange, txtGold, palPayForMoreArrow, palMaskGame, gameUiShow, btnMusicInSet,
-           btnSoundInSet, palPayForSkip, PalSkipMask, txtDistance, txtLev, txtTarget, txtTargetScore, sldComplete,
-           palPass, palFinishProm, palMission, btmGameData, tryEquipPush);
+           btnSoundInSet, palPayForSkip, PalSkipMask, txtDistance, txtLev, txtTarget, txtTargetScore,
+           sldComplete, palPass, palFinishProm, palMission, btmGameData, tryEquipPush);
     HANDLERS(ClickBtnRestart, ClichBtnShop, ClickBtnSoundInSet, ClickBtnMusicInSet, StopBowOutRangePrompt,
              ShowGameTarget, ShowNativeAdvPause, ShowSkipPal, ClickSkipYes, ClickSkipNo);
-    HANDLERS(ClickBtnPayExtraArrow, ClickBtnAdvExtraArrow, ClickBtnNotPayExtraArrow, ClickBtnAdvExtralArrowBegan,
-             ClickBtnAdvExtralArrowCancle, ClickBtnPayExtralArrowBegan, ClickBtnPayExtralArrowCancle);
+    HANDLERS(ClickBtnPayExtraArrow, ClickBtnAdvExtraArrow, ClickBtnNotPayExtraArrow,
+             ClickBtnAdvExtralArrowBegan, ClickBtnAdvExtralArrowCancle, ClickBtnPayExtralArrowBegan,
+             ClickBtnPayExtralArrowCancle);
 }
 
 // ---- Life cycle
@@ -115,7 +116,8 @@ void GameUiManger::StopBowOutRangePrompt() {
 // ---- Pausing
 
 bool GameUiManger::IsDecided() const {
-    return gameControl->getShootStatus() == ShootStatus::Sucess || gameControl->getShootStatus() == ShootStatus::Fail;
+    return gameControl->getShootStatus() == ShootStatus::Sucess ||
+           gameControl->getShootStatus() == ShootStatus::Fail;
 }
 
 void GameUiManger::ClickBtnPauseBegan() {
@@ -229,13 +231,18 @@ void GameUiManger::ShowWonPanel() {
 void GameUiManger::PlayShopScale() {
     const Ref<Object> button = palFinish->FindBelow("btnGoShop");
     if (!button) return;
-    Tween::Sequence().Append(Tween::Scale(button, 1.2f, 0.6f)).Append(Tween::Scale(button, 1, 0.6f)).Wait(1).Loops(1000);
+    Tween::Sequence()
+        .Append(Tween::Scale(button, 1.2f, 0.6f))
+        .Append(Tween::Scale(button, 1, 0.6f))
+        .Wait(1)
+        .Loops(1000);
 }
 
 Routine GameUiManger::FailedGameDelay(int key) {
     co_await Seconds{1};
     if (GameDataManager::gameMode != GameMode::mission) co_return;
-    if (!tryEquipPush->CheckPush() && !UIBaseManager::CheckFailedPushEquip(palPause, this)) showInterstitial(key);
+    if (!tryEquipPush->CheckPush() && !UIBaseManager::CheckFailedPushEquip(palPause, this))
+        showInterstitial(key);
 }
 
 void GameUiManger::showInterstitial(int) {

@@ -41,7 +41,8 @@ void GameUiManger::LoadTrainGameData() {
 
 void GameUiManger::RefreshScoreUi() {
     gameUiShow->Get<RingsManager>()->RefreshUi();
-    if (GameDataManager::gameMode == GameMode::train) sldComplete->SetValue(ShareOfBar(RingsManager::totalScore));
+    if (GameDataManager::gameMode == GameMode::train)
+        sldComplete->SetValue(ShareOfBar(RingsManager::totalScore));
 }
 
 Ref<ArrowCountManager> GameUiManger::Arrows() const {
@@ -54,8 +55,8 @@ void GameUiManger::RefreshArrowCountUi() {
 
 void GameUiManger::AddExtralArrowAndRefresh(int addCount) {
     constexpr float kFlightTime = 0.8f;
-    UIBaseManager::CreateFlyToTargetObj("extralArrow", ChildOf(btmGameData, "imgArrow"), fmt::format("+{}", addCount),
-                                        cvsGame, kFlightTime, true);
+    UIBaseManager::CreateFlyToTargetObj("extralArrow", ChildOf(btmGameData, "imgArrow"),
+                                        fmt::format("+{}", addCount), cvsGame, kFlightTime, true);
     After(kFlightTime, [this] { Arrows()->RefreshArrowCount(); });
 }
 
@@ -113,7 +114,8 @@ void GameUiManger::ShowPassMissionTarget(int index, int order) {
     const Vec2 size = toast->Size();
     toast->Show();
     toast->SetLocalY(toast->LocalPosition().y + (size.y + 10) * order);
-    SetText(toast, "txtTarget", GameLevTargetManager::GetTargetDescForMission(GameLevTargetManager::GetTargetConf(index)));
+    SetText(toast, "txtTarget",
+            GameLevTargetManager::GetTargetDescForMission(GameLevTargetManager::GetTargetConf(index)));
 
     const Tween visit = Tween::Sequence();
     visit.Append(Tween::LocalMoveX(toast, toast->LocalPosition().x + size.x, 0.3f).With(Ease::outBack));

@@ -101,7 +101,8 @@ void GameUiManger::ClickBtnNotPayExtraArrow() {
 void GameUiManger::ShowSkipPal() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     SetShown(PalSkipMask, true);
-    ChildOf<Button>(palPayForSkip, "btnOk")->interactable = GameDataManager::gold >= GameConfig::skipDimondNeed;
+    ChildOf<Button>(palPayForSkip, "btnOk")->interactable =
+        GameDataManager::gold >= GameConfig::skipDimondNeed;
     SetShown(palPayForSkip, true);
     MoveToCenter(palPayForSkip);
 }

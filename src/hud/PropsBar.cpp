@@ -45,7 +45,8 @@ void GameUiBaseManager::HidePropPal() {
 
 void GameUiBaseManager::RestoreProp(GamePropType type) {
     const PropSlot slot = SlotOfProp(type);
-    const int limit = GameDataManager::GetPropLimit(type) + (type == bullseye && gameControl->CheckAddBullEye());
+    const int limit =
+        GameDataManager::GetPropLimit(type) + (type == bullseye && gameControl->CheckAddBullEye());
     if (slot.useCount >= limit) return SetShown(slot.button, false);
     slot.button->interactable = true;
     SetShown(slot.button, "imgEffecting", false);

@@ -32,7 +32,8 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // PENDING(CoinsShopUi): if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
             break;
         case viewAdvForMoreArrow:
-            Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow : &GameUiManger::ViewAdvForExtralArrowFailed);
+            Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow
+                                  : &GameUiManger::ViewAdvForExtralArrowFailed);
             break;
         case viewAdvForReflushMissionPool:
             // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::ReflushMissionsCallback :
@@ -61,7 +62,8 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // &TranlevUiManager::ViewVedioForTrainSuccess : &TranlevUiManager::ViewVedioForTrainFailed);
 
             if (IsNamed(asker, "TRFNUiManager")) {
-                Tell(asker, isWatched ? &TrainFinishUi::ViewVedioForTrainSuccess : &TrainFinishUi::ViewVedioForTrainFailed);
+                Tell(asker, isWatched ? &TrainFinishUi::ViewVedioForTrainSuccess
+                                      : &TrainFinishUi::ViewVedioForTrainFailed);
             }
             break;
         case viewAdvForSkipMission:

@@ -41,7 +41,8 @@ Routine TrainFinishManager::ShowSuccessStepByStep() {
 
 void TrainFinishManager::ShowOffers() {
     constexpr int kClassicGuideLevel = 3;
-    if (GameDataManager::curTrainLevel == kClassicGuideLevel && IsPassed() && !GameDataManager::isGuidClassic) {
+    if (GameDataManager::curTrainLevel == kClassicGuideLevel && IsPassed() &&
+        !GameDataManager::isGuidClassic) {
         PushGuide("palClassicGuid");
     } else if (!CheckLevelUp() && !IsPassed()) {
         CheckTryEquip();

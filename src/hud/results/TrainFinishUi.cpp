@@ -29,7 +29,8 @@ COMPONENT(TrainFinishUi, TrainResultScreen) {
     FIELDS(topUi, btmNostrenth, txtStrength, unlockEvent);
     // PENDING(ViewAdvForDouble): FIELDS(viewAdvForDouble); and bind it in menus/cvsTrainFinish
     HANDLERS(RetryGame, GoNextLev, GotoGame, ClickBtnBuyStrength, ClickBtnViewVedio, ClickBtnCloseStrenth,
-             ClickBtnViewVedioBegan, ClickBtnViewVedioCancel, ClickBtnBuyStrengthBegan, ClickBtnBuyStrengthCancel);
+             ClickBtnViewVedioBegan, ClickBtnViewVedioCancel, ClickBtnBuyStrengthBegan,
+             ClickBtnBuyStrengthCancel);
 }
 
 void TrainFinishUi::StartProc() {
@@ -83,7 +84,8 @@ void TrainFinishUi::ShowPassOffers() {
     if (AsksForRating(level)) {
         PushGuide("palRate");
     } else if (level == GameConfig::multigameUnlock - 1) {
-        if (!GameDataManager::isGuidClassic && GameDataManager::classicPlayCount <= 0) PushGuide("palClassicGuid");
+        if (!GameDataManager::isGuidClassic && GameDataManager::classicPlayCount <= 0)
+            PushGuide("palClassicGuid");
     } else if (level == GameConfig::challengeUnlock - 1) {
         if (GameDataManager::isGuidChallenge) return;
         isGuid.Take(10);
@@ -109,7 +111,8 @@ void TrainFinishUi::CheckChestEvent() {
 
     ChestDataManager::ReceiveChest(chestId);
     ShowChest(ChestDataManager::GetChest(chestId));
-    // PENDING(ViewAdvForDouble): After(0.3f, ...) viewAdvForDouble->CheckHasAdv(chest.awtype, chest.award, viewAdvForDoubleChest, none)
+    // PENDING(ViewAdvForDouble): After(0.3f, ...) viewAdvForDouble->CheckHasAdv(chest.awtype, chest.award,
+    // viewAdvForDoubleChest, none)
 }
 
 void TrainFinishUi::ShowChest(const ChestData& chest) {
@@ -147,7 +150,8 @@ void TrainFinishUi::GoNextLev() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (!isPlaying.Take(1.5f)) return;
     const float distance = GameDataManager::GetTrainLevData(GameDataManager::curTrainLevel + 1)->distBridle;
-    if (UIBaseManager::CheckMeetEquipLimit(EquipDataManager::GetEquipPowerLimit(distance), this)) GoPlayGame();
+    if (UIBaseManager::CheckMeetEquipLimit(EquipDataManager::GetEquipPowerLimit(distance), this))
+        GoPlayGame();
 }
 
 void TrainFinishUi::GoPlayGame() {

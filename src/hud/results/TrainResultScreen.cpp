@@ -43,7 +43,8 @@ Ref<Object> TrainResultScreen::Group() const {
 }
 
 void TrainResultScreen::InitElem() {
-    Run(MusicManager::PlaySoundWithEvent(0.1f, IsPassed() ? SoundEvent::finishAndWin : SoundEvent::finishAndLose));
+    Run(MusicManager::PlaySoundWithEvent(0.1f,
+                                         IsPassed() ? SoundEvent::finishAndWin : SoundEvent::finishAndLose));
     SuccessElem->SetActive(IsPassed());
     FailedElem->SetActive(!IsPassed());
 
@@ -55,7 +56,8 @@ void TrainResultScreen::InitElem() {
     btnRetry = ChildOf<Button>(FailedElem, "btnRetry");
     btnMenu = ChildOf<Button>(publicElem, "btnMenu");
 
-    for (const Widget& part : std::initializer_list<Widget>{imgResult, imgAwardFlag, btnNext, btnRetry, btnMenu}) {
+    for (const Widget& part :
+         std::initializer_list<Widget>{imgResult, imgAwardFlag, btnNext, btnRetry, btnMenu}) {
         part->Hide();
     }
     btnNext->interactable = HasNextLevel();
@@ -95,7 +97,8 @@ void TrainResultScreen::ShowResult(Ease ease) {
     StampIn(imgResult, ease);
     if (!IsPassed()) return;
     StampIn(imgAwardFlag, ease);
-    SetShown(imgAwardFlag, fmt::format("tx_gkjs_jbshanguang_{}", MetalOf(GameLevTargetManager::starCount)), true);
+    SetShown(imgAwardFlag, fmt::format("tx_gkjs_jbshanguang_{}", MetalOf(GameLevTargetManager::starCount)),
+             true);
     MusicManager::PlaySoundWithEvent(SoundEvent::winTrainCup);
 }
 
