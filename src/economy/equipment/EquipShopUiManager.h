@@ -30,7 +30,6 @@ public:
     Ref<Object> palMask, imgAbout, cvsUi;
 
     void OnShown() override;
-    void OnStart() override;
     void OnHidden() override;
     void OnUpdate() override;
 
@@ -77,13 +76,16 @@ private:
     const std::vector<int>& EquipsByTypeGrp() const;
     Ref<Image> TabOf(EquipType type) const;
 
-    void Open();
+
     void ClickTab(EquipType type);
-    void SwitchTab(EquipType type, int id);
+    /// On the item that is worn.
+    void OpenTab(EquipType type);
+    void OpenAt(int id);
     void LoadItems();
     /// Absent while its batch is still to come.
     Ref<Object> CellAt(int position) const;
     void SelectItem(int position);
+    void ScrollToSelection();
     void Step(int by);
     void Browse(int position);
 
@@ -107,7 +109,6 @@ private:
     RoutineId firstBatch = RoutineId::none;
     /// Whose trial the awaited video starts; the tab may have changed by the time it ends.
     EquipType trialType = EquipType::bow;
-    bool isInit = false;
     ClickLock isViewFree;
 };
 

@@ -12,7 +12,6 @@ public:
     int equipId = -1;
     Ref<Button> btnTry;
 
-    void OnStart() override;
     void SetContent();
     void ClickBtnGotoShop();
     void ClickTryEquip();

@@ -1,0 +1,44 @@
+#include "economy/equipment/PromptPropLimited.h"
+
+#include "economy/equipment/EquipOffers.h"
+#include "foundation/GameEventManager.h"
+#include "foundation/MusicManager.h"
+#include "screens/UIBaseManager.h"
+
+namespace game {
+
+COMPONENT(PromptPropLimited, PopFormBase) {
+    HANDLERS(ClickBtnGoShop, ClickBtnPlay);
+}
+
+void PromptPropLimited::SetSelectUi(Ref<Component> ui, int equipId) {
+    selectUi = ui;
+    threshold = equipId;
+}
+
+void PromptPropLimited::SetPromptContent(int playerPower, int requiredPower) {
+    SetText(this, "txtPlayerPower", fmt::format("{}%", playerPower));
+    SetText(this, "txtNeedPower", fmt::format("{}%", requiredPower));
+}
+
+void PromptPropLimited::ClickBtnGoShop() {
+    GameEventManager::NoticeTriggerEvent(GameEventType::ThresholdGuid, threshold);
+    UIBaseManager::PopRemoveBorder();
+    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->CloseEnterLevel();
+    EquipOffers::GotoShop();
+}
+
+void PromptPropLimited::ClickBtnPlay() {
+    if (!isPlay.Take(1.5f)) return;
+    UIBaseManager::PopRemoveBorder();
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->GoPlayGame();
+
+    // PENDING(ClassicSleceUI): if (const auto arenas = selectUi->object().Get<ClassicSleceUI>()) arenas->MatchGame();
+
+    // PENDING(MissionUIManager): if (const auto list = selectUi->object().Get<MissionUIManager>()) list->GotoGame();
+
+    // PENDING(TrainFinishUi): if (const auto result = selectUi->object().Get<TrainFinishUi>()) result->GotoGame();
+}
+
+}  // namespace game
