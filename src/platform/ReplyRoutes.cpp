@@ -2,6 +2,10 @@
 
 #include "hud/GameUiManger.h"
 #include "hud/results/TrainFinishUi.h"
+#include "economy/equipment/EquipPush.h"
+#include "economy/equipment/EquipShopUiManager.h"
+#include "economy/equipment/GiveGiftBorder.h"
+#include "economy/equipment/PushEquip.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
 
@@ -47,15 +51,9 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // &ViewAdvForDouble::ViewVideoForDoubleFailed);
             break;
         case viewAdvForTryEquip:
-            // PENDING(PushEquip): if (IsNamed(asker, "palPushEquip")) Tell(asker, isWatched ?
-            // &PushEquip::ViewVideoSuccessCallback : &PushEquip::ViewVideoFailedCallback);
-
-            // PENDING(EquipShopUiManager): if (IsNamed(asker, "EQSUiControl")) Tell(asker, isWatched ?
-            // &EquipShopUiManager::ViewVideoSuccessCallback : &EquipShopUiManager::ViewVideoFailedCallback);
-
-            // PENDING(TryEquipPush): if (IsNamed(asker, "palPushTryEquip") || IsNamed(asker,
-            // "palFailedPusEquip(Clone)")) Tell(asker, isWatched ? &TryEquipPush::ViewVideoSuccessCallback :
-            // &TryEquipPush::ViewVideoFailedCallback);
+            if (IsNamed(asker, "palPushEquip")) Tell(asker, isWatched ? &PushEquip::ViewVideoSuccessCallback : &PushEquip::ViewVideoFailedCallback);
+            if (IsNamed(asker, "EQSUiControl")) Tell(asker, isWatched ? &EquipShopUiManager::ViewVideoSuccessCallback : &EquipShopUiManager::ViewVideoFailedCallback);
+            if (IsNamed(asker, "palPushTryEquip") || IsNamed(asker, "palFailedPusEquip(Clone)")) Tell(asker, isWatched ? &TryEquipPush::ViewVideoSuccessCallback : &TryEquipPush::ViewVideoFailedCallback);
             break;
         case viewAdvForTrain:
             // PENDING(TranlevUiManager): if (IsNamed(asker, "TRMPUiController")) Tell(asker, isWatched ?
@@ -72,8 +70,7 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // &MissionUIManager::SkipMissionFailedCallback);
             break;
         case viewAdvForTryUnlockEquip:
-            // PENDING(GiveGiftBorder): Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback :
-            // &GiveGiftBorder::ViewVideoFailedCallback);
+            Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback : &GiveGiftBorder::ViewVideoFailedCallback);
             break;
         case viewAdvForChallengeCD:
             // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::RefreshAfterUnlockCD :

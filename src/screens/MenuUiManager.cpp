@@ -1,5 +1,7 @@
 #include "screens/MenuUiManager.h"
 
+#include "economy/equipment/FreeEquipGuid.h"
+#include "economy/equipment/PushEquip.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Template.h"
 #include "foundation/CDManager.h"
@@ -48,7 +50,7 @@ void MarkSelected(Ref<Button> button, bool isSelected) {
 }  // namespace
 
 COMPONENT(MenuUiManager, Component) {
-    FIELDS(palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics, btnAdv, btnPrize,
+    FIELDS(freeEquipGuid, dailyEquip, palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics, btnAdv, btnPrize,
            btnSetting, btnFlag, btmTrainingGuid, topUiManager);
     HANDLERS(ClickBtnTrainEnd, ClickBtnMissionEnd, ClickBtnOlympicsEnd, ClickBtnClassic, ClickBtnRank,
              ClickBtnAdvEnd, ClickBtnPrize, ClickBtnPlayPrizeSure, ClickBtnPlayPrizeCancel, ClickBtnSetting,
@@ -76,7 +78,8 @@ void MenuUiManager::UiInit() {
     CheckTrainingGuid();
     DoRefreshOnline();
     CheckSetFlag();
-    // PENDING(FreeEquipGuid): freeEquipGuid->RefreshBtnEquipGuid()
+    freeEquipGuid->RefreshBtnEquipGuid();
+    dailyEquip->ShowIfOnOffer(EquipType::bow);
 }
 
 void MenuUiManager::OnUpdate() {
@@ -92,9 +95,8 @@ void MenuUiManager::OnHidden() {
 }
 
 void MenuUiManager::InitParticles() {
-    // PENDING(FreeEquipGuid): add ChildOf(freeEquipGuid, "imgEquip/tx_gkjs_jbshanguang_yin2") to the list
     UIBaseManager::SetParticles({ChildOf(btnOlympics, "z_xzanniu_1"), ChildOf(btnClassic, "z_xzanniu_2"),
-                                 ChildOf(btnTrain, "z_xzanniu_3"), ChildOf(btnMissions, "z_xzanniu_4")});
+                                 ChildOf(btnTrain, "z_xzanniu_3"), ChildOf(btnMissions, "z_xzanniu_4"), ChildOf(freeEquipGuid, "imgEquip/tx_gkjs_jbshanguang_yin2")});
     UIBaseManager::ShowParticles(false);
 }
 
@@ -241,7 +243,7 @@ void MenuUiManager::AdvForGoldCallback() {
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
     GameDataManager::ChangeDiamond(GameConfig::goldPerAdv);
     // PENDING(DiamondShopUi): topUiManager->diamondShopUi->RechargeEvent(), which refreshes the counter
-    // PENDING(FreeEquipGuid): freeEquipGuid->RefreshBtnEquipGuid()
+    freeEquipGuid->RefreshBtnEquipGuid();
     UmengTrack::Track(UmengTrack::BonusItem, 2, "diamond", "", static_cast<float>(GameConfig::goldPerAdv), 1);
 }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class FreeEquipGuid;
+class PushEquip;
 class SpriteAnimation;
 class TopUiManager;
 
@@ -19,7 +21,8 @@ public:
     Ref<Object> btmTrainingGuid;
     Ref<TopUiManager> topUiManager;
     // PENDING(SignUi): field Ref<SignUi> signUi, bound in menus/cvsMainMenu
-    // PENDING(FreeEquipGuid): field Ref<FreeEquipGuid> freeEquipGuid, bound in menus/cvsMainMenu
+    Ref<FreeEquipGuid> freeEquipGuid;
+    Ref<PushEquip> dailyEquip;
 
     void OnShown() override { UiInit(); }
     void OnUpdate() override;

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "economy/equipment/EquipDataManager.h"
+#include "economy/equipment/EquipPush.h"
+#include "economy/equipment/PromptPropLimited.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
@@ -43,11 +45,11 @@ bool UIBaseManager::CheckMeetEquipLimit(int threshold, Ref<Component> whoDothis)
     return false;
 }
 
-void UIBaseManager::ShowPropLimited([[maybe_unused]] int curPropValue, [[maybe_unused]] int requiredPropValue,
-                                    [[maybe_unused]] int threshold, Ref<Component> whoDothis) {
-    PushNewBorder("palPropLimited", whoDothis->object().Parent(), BorderShowMode::scaleUp);
-    // PENDING(PromptPropLimited): on the new border, SetSelectUi(whoDothis, threshold),
-    // SetPromptContent(curPropValue, requiredPropValue); drop the maybe_unused
+void UIBaseManager::ShowPropLimited(int curPropValue, int requiredPropValue,
+                                    int threshold, Ref<Component> whoDothis) {
+    const Ref<PromptPropLimited> prompt = PushNewBorder("palPropLimited", whoDothis->object().Parent(), BorderShowMode::scaleUp)->Get<PromptPropLimited>();
+prompt->SetSelectUi(whoDothis, threshold);
+prompt->SetPromptContent(curPropValue, requiredPropValue);
 }
 
 void UIBaseManager::CheckTryEquipExpire() {
@@ -82,12 +84,12 @@ void UIBaseManager::TryEquipRefreshCallback(Ref<Component> whodoit, EquipType ty
     if (TrialListener* listener = ListenerOf(whodoit)) listener->TryEquipRefreshCallback(type);
 }
 
-bool UIBaseManager::CheckFailedPushEquip(Widget whoDoThis, [[maybe_unused]] Widget callback) {
+bool UIBaseManager::CheckFailedPushEquip(Widget whoDoThis, Widget callback) {
     if (GameDataManager::gameFailedTime < GameConfig::failtimeToPush) return false;
     const EquipData* equip = EquipDataManager::GeneralPushEquip();
     if (!equip) return false;
-    PushNewBorder("palFailedPusEquip", whoDoThis->Parent(), BorderShowMode::scaleUp);
-    // PENDING(FailedEquipPush): on the new border, SetContent(*equip, callback); drop the maybe_unused
+    const Ref<Object> offer = PushNewBorder("palFailedPusEquip", whoDoThis->Parent(), BorderShowMode::scaleUp);
+offer->Get<FailedEquipPush>()->SetContent(*equip, callback);
     return true;
 }
 

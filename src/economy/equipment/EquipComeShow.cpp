@@ -97,7 +97,7 @@ void EquipComeShow::StageSight() {
 void EquipComeShow::OnUpdate() {
     if (status == EquipShowStatus::over) return;
     const float length = PhaseLength();
-    lastTime = std::min(lastTime + Clock::Delta(), length);
+    lastTime = std::min(lastTime + Clock::FrameTime(), length);
     if (status == EquipShowStatus::appear) Appear(lastTime / length);
     if (status == EquipShowStatus::loopgo) LoopGo(lastTime / length);
     if (status == EquipShowStatus::loopback) LoopBack(lastTime / length);
@@ -117,7 +117,7 @@ void EquipComeShow::NextPhase() {
 }
 
 void EquipComeShow::TurnOverPhase(Vec3 worldAxis, float degrees) {
-    transformObj->Turn(worldAxis, degrees / PhaseLength() * Clock::Delta());
+    transformObj->Turn(worldAxis, degrees / PhaseLength() * Clock::FrameTime());
 }
 
 void EquipComeShow::Appear(float progress) {
@@ -149,7 +149,7 @@ void EquipComeShow::LoopGo(float progress) {
             break;
         case EquipType::arrow:
             showCamera->fov = Lerp(kRestFov, kCloseFov, lastTime / (loopGoTime - 1.5f));
-            transformObj->Turn(erulerObj->Forward(), 90 * Clock::Delta());
+            transformObj->Turn(erulerObj->Forward(), 90 * Clock::FrameTime());
             break;
         case EquipType::gear: showCamera->fov = Lerp(kRestFov, kCloseFov, Within(progress, 0, 0.75f)); break;
         case EquipType::sight:

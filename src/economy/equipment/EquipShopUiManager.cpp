@@ -156,7 +156,9 @@ void EquipShopUiManager::SelectItem(int position) {
 
 void EquipShopUiManager::ScrollToSelection() {
     const Ref<Object> cell = CellAt(index);
-    if (cell && cell->IsActive()) equipContent->GetAbove<ScrollView>()->CenterOn(*cell);
+    if (!cell || !cell->IsActive()) return;
+    equipContent->Get<Layout>()->Arrange();
+    equipContent->GetAbove<ScrollView>()->CenterOn(*cell);
 }
 
 void EquipShopUiManager::ClickItem(int position) {
