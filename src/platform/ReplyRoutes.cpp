@@ -1,11 +1,11 @@
 #include "platform/ReplyRoutes.h"
 
-#include "hud/GameUiManger.h"
-#include "hud/results/TrainFinishUi.h"
 #include "economy/equipment/EquipPush.h"
 #include "economy/equipment/EquipShopUiManager.h"
 #include "economy/equipment/GiveGiftBorder.h"
 #include "economy/equipment/PushEquip.h"
+#include "hud/GameUiManger.h"
+#include "hud/results/TrainFinishUi.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
 
@@ -51,9 +51,15 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // &ViewAdvForDouble::ViewVideoForDoubleFailed);
             break;
         case viewAdvForTryEquip:
-            if (IsNamed(asker, "palPushEquip")) Tell(asker, isWatched ? &PushEquip::ViewVideoSuccessCallback : &PushEquip::ViewVideoFailedCallback);
-            if (IsNamed(asker, "EQSUiControl")) Tell(asker, isWatched ? &EquipShopUiManager::ViewVideoSuccessCallback : &EquipShopUiManager::ViewVideoFailedCallback);
-            if (IsNamed(asker, "palPushTryEquip") || IsNamed(asker, "palFailedPusEquip(Clone)")) Tell(asker, isWatched ? &TryEquipPush::ViewVideoSuccessCallback : &TryEquipPush::ViewVideoFailedCallback);
+            if (IsNamed(asker, "palPushEquip"))
+                Tell(asker,
+                     isWatched ? &PushEquip::ViewVideoSuccessCallback : &PushEquip::ViewVideoFailedCallback);
+            if (IsNamed(asker, "EQSUiControl"))
+                Tell(asker, isWatched ? &EquipShopUiManager::ViewVideoSuccessCallback
+                                      : &EquipShopUiManager::ViewVideoFailedCallback);
+            if (IsNamed(asker, "palPushTryEquip") || IsNamed(asker, "palFailedPusEquip(Clone)"))
+                Tell(asker, isWatched ? &TryEquipPush::ViewVideoSuccessCallback
+                                      : &TryEquipPush::ViewVideoFailedCallback);
             break;
         case viewAdvForTrain:
             // PENDING(TranlevUiManager): if (IsNamed(asker, "TRMPUiController")) Tell(asker, isWatched ?
@@ -70,7 +76,8 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             // &MissionUIManager::SkipMissionFailedCallback);
             break;
         case viewAdvForTryUnlockEquip:
-            Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback : &GiveGiftBorder::ViewVideoFailedCallback);
+            Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback
+                                  : &GiveGiftBorder::ViewVideoFailedCallback);
             break;
         case viewAdvForChallengeCD:
             // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::RefreshAfterUnlockCD :

@@ -50,8 +50,8 @@ void MarkSelected(Ref<Button> button, bool isSelected) {
 }  // namespace
 
 COMPONENT(MenuUiManager, Component) {
-    FIELDS(freeEquipGuid, dailyEquip, palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics, btnAdv, btnPrize,
-           btnSetting, btnFlag, btmTrainingGuid, topUiManager);
+    FIELDS(freeEquipGuid, dailyEquip, palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics,
+           btnAdv, btnPrize, btnSetting, btnFlag, btmTrainingGuid, topUiManager);
     HANDLERS(ClickBtnTrainEnd, ClickBtnMissionEnd, ClickBtnOlympicsEnd, ClickBtnClassic, ClickBtnRank,
              ClickBtnAdvEnd, ClickBtnPrize, ClickBtnPlayPrizeSure, ClickBtnPlayPrizeCancel, ClickBtnSetting,
              ClickBtnFlag, ClickBtnSound, ClickBtnMusic);
@@ -96,7 +96,8 @@ void MenuUiManager::OnHidden() {
 
 void MenuUiManager::InitParticles() {
     UIBaseManager::SetParticles({ChildOf(btnOlympics, "z_xzanniu_1"), ChildOf(btnClassic, "z_xzanniu_2"),
-                                 ChildOf(btnTrain, "z_xzanniu_3"), ChildOf(btnMissions, "z_xzanniu_4"), ChildOf(freeEquipGuid, "imgEquip/tx_gkjs_jbshanguang_yin2")});
+                                 ChildOf(btnTrain, "z_xzanniu_3"), ChildOf(btnMissions, "z_xzanniu_4"),
+                                 ChildOf(freeEquipGuid, "imgEquip/tx_gkjs_jbshanguang_yin2")});
     UIBaseManager::ShowParticles(false);
 }
 

@@ -45,11 +45,13 @@ bool UIBaseManager::CheckMeetEquipLimit(int threshold, Ref<Component> whoDothis)
     return false;
 }
 
-void UIBaseManager::ShowPropLimited(int curPropValue, int requiredPropValue,
-                                    int threshold, Ref<Component> whoDothis) {
-    const Ref<PromptPropLimited> prompt = PushNewBorder("palPropLimited", whoDothis->object().Parent(), BorderShowMode::scaleUp)->Get<PromptPropLimited>();
-prompt->SetSelectUi(whoDothis, threshold);
-prompt->SetPromptContent(curPropValue, requiredPropValue);
+void UIBaseManager::ShowPropLimited(int curPropValue, int requiredPropValue, int threshold,
+                                    Ref<Component> whoDothis) {
+    const Ref<PromptPropLimited> prompt =
+        PushNewBorder("palPropLimited", whoDothis->object().Parent(), BorderShowMode::scaleUp)
+            ->Get<PromptPropLimited>();
+    prompt->SetSelectUi(whoDothis, threshold);
+    prompt->SetPromptContent(curPropValue, requiredPropValue);
 }
 
 void UIBaseManager::CheckTryEquipExpire() {
@@ -88,8 +90,9 @@ bool UIBaseManager::CheckFailedPushEquip(Widget whoDoThis, Widget callback) {
     if (GameDataManager::gameFailedTime < GameConfig::failtimeToPush) return false;
     const EquipData* equip = EquipDataManager::GeneralPushEquip();
     if (!equip) return false;
-    const Ref<Object> offer = PushNewBorder("palFailedPusEquip", whoDoThis->Parent(), BorderShowMode::scaleUp);
-offer->Get<FailedEquipPush>()->SetContent(*equip, callback);
+    const Ref<Object> offer =
+        PushNewBorder("palFailedPusEquip", whoDoThis->Parent(), BorderShowMode::scaleUp);
+    offer->Get<FailedEquipPush>()->SetContent(*equip, callback);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "economy/equipment/EquipComeShow.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "foundation/ResourceManager.h"
 
 namespace game {
@@ -78,7 +79,8 @@ void EquipComeShow::StageGlove() {
         const Ref<Object> part = equip->Find(fmt::format("Glaves{}", ++number));
         part->SetActive(!material.empty());
         if (material.empty()) continue;
-        part->Get<MeshRenderer>()->material = LoadMaterial(ResourceManager::pathGamePref + "character/Materials/" + material);
+        part->Get<MeshRenderer>()->material =
+            LoadMaterial(ResourceManager::pathGamePref + "character/Materials/" + material);
     }
     equip->SetLocalPosition(Vec3(0));
     equip->SetLocalEuler({kGloveTilt, 0, 0});

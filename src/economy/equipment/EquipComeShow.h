@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/equipment/EquipData.h"
+#include "engine/render/Camera.h"
 #include "foundation/Game.h"
 
 namespace game {

@@ -21,7 +21,8 @@ void AddPropRow(const Template& row, Widget list, const EquipsPropLevData& prop,
     const Ref<Object> item = row.Instantiate(list);
     SetText(item, "txtPropItem", kind.name);
     SetText(item, "txtPercent", std::move(value));
-    ChildOf<Slider>(item, "sldPropItem")->SetValue(static_cast<float>(prop.level) / kind.levelDataList.size());
+    ChildOf<Slider>(item, "sldPropItem")
+        ->SetValue(static_cast<float>(prop.level) / kind.levelDataList.size());
     UIBaseManager::SetPropEffectSprite(prop.propType, ChildOf<Image>(item, "imgEffect"));
 }
 
@@ -58,7 +59,8 @@ void ShowTrialTime(Ref<Button> button, EquipType type) {
 }
 
 void ShowSuccess(Widget parent, const EquipData& equip) {
-    const Ref<Object> popup = UIBaseManager::PushNewBorder("palCompleteSuccess", parent, BorderShowMode::scaleUp);
+    const Ref<Object> popup =
+        UIBaseManager::PushNewBorder("palCompleteSuccess", parent, BorderShowMode::scaleUp);
     ShowIcon(popup, equip);
     SetText(popup, "txtName", equip.name);
 }

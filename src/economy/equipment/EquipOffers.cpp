@@ -20,7 +20,8 @@ void AskForVideo(SDKEventType purpose, Ref<Component> asker) {
 
 void BeginTrial(EquipType type) {
     CDManager::BeginTryEquip(type);
-    if (const EquipData* equip = EquipDataManager::GetRecommendEquip(type)) EquipDataManager::SetCurEquipId(type, equip->id, true);
+    if (const EquipData* equip = EquipDataManager::GetRecommendEquip(type))
+        EquipDataManager::SetCurEquipId(type, equip->id, true);
 }
 
 void LendForOneGame(const EquipData& equip) {

@@ -72,7 +72,8 @@ COMPONENT(TryEquipPush, EquipPush) {
 }
 
 bool TryEquipPush::CheckPush() {
-    return PushIf(EquipOffers::HasVideo() && CDManager::IsNeedPushTryEquip(EquipType::bow) && CDManager::CanPushEquip());
+    return PushIf(EquipOffers::HasVideo() && CDManager::IsNeedPushTryEquip(EquipType::bow) &&
+                  CDManager::CanPushEquip());
 }
 
 void TryEquipPush::PushEquip(EquipType type) {
@@ -138,7 +139,8 @@ void BuyEquipPush::ClickBtnBuy() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (!isBuy.Take(2)) return;
     const EquipData& equip = *equipData;
-    const bool isPaid = GameDataManager::ChangeCurrecy(equip.currency, -EquipDataManager::DiscountedPrice(equip));
+    const bool isPaid =
+        GameDataManager::ChangeCurrecy(equip.currency, -EquipDataManager::DiscountedPrice(equip));
     if (isPaid) Deliver(equip);
     if (!topUiManager) return;
     if (equip.currency == CurrencyType::gold) {
@@ -154,7 +156,8 @@ void BuyEquipPush::Deliver(const EquipData& equip) {
     EquipDataManager::ObtainEquip(equip.id);
     EquipDataManager::RefreshGrpAfterBuy(equip);
     EquipDataManager::SetCurEquipId(equip.type, equip.id, true);
-    if (callBackLayer && layerIndex == LayerIndex::equipShop) callBackLayer->Get<EquipShopUiManager>()->BuyEquipCallback(equip);
+    if (callBackLayer && layerIndex == LayerIndex::equipShop)
+        callBackLayer->Get<EquipShopUiManager>()->BuyEquipCallback(equip);
     ReportTrial("buy", equip);
     CloseBorder();
     EquipDisplay::ShowSuccess(cvsUI, equip);
@@ -201,7 +204,8 @@ void FailedEquipPush::ClickBtnGotoShop() {
         EquipOffers::SkipOnWayBack(object(), "cvsTrainFinish", "cvsTrainSelect");
         EquipOffers::GotoShop();
     }
-    // PENDING(MissionUiControl): else if (const auto mission = callbackClass->Get<MissionUiControl>()) mission->ClickGotoShop(); (only when named "MissionUiController(Clone)")
+    // PENDING(MissionUiControl): else if (const auto mission = callbackClass->Get<MissionUiControl>())
+    // mission->ClickGotoShop(); (only when named "MissionUiController(Clone)")
 }
 
 // ---- A gift pack's items

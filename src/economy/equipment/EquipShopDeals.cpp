@@ -16,7 +16,8 @@ constexpr std::string_view kGetSound = "sound/GetEquip";
 
 bool IsEarnedByVideos(const EquipData& equip) {
     for (int i = 0; i < EquipDataManager::GetNewUnlockEquipsCount(); ++i) {
-        if (EquipDataManager::GetNewUnlockEquipId(i) == equip.id) return equip.unlockCond == EquipUnlockCond::viewVedio;
+        if (EquipDataManager::GetNewUnlockEquipId(i) == equip.id)
+            return equip.unlockCond == EquipUnlockCond::viewVedio;
     }
     return false;
 }

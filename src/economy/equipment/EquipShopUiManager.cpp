@@ -8,6 +8,8 @@
 #include "economy/equipment/EquipPush.h"
 #include "economy/equipment/EquipSubscribers.h"
 #include "economy/equipment/EquipUnlockEvent.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
@@ -34,12 +36,12 @@ bool IsWorn(const EquipData& equip) {
 }  // namespace
 
 COMPONENT(EquipShopUiManager, Component) {
-    FIELDS(palPropItem, palProp, txtName, txtCharacteristic, btnBow, btnArrow, btnGear, btnSight, equipContent,
-           btnPrev, btnNext, btnBuyLarget, btnBuySmall, btnFree, btnAdvForTry, equipShow, buyEquipPush, unlockEvent,
-           topUiManager, palMask, imgAbout, cvsUi);
-    HANDLERS(ClickBowBtn, ClickArrowBtn, ClickGearBtn, ClickSightBtn, ClickPrevBtn, ClickNextBtn, ClickPrevDown,
-             ClickPrevUp, ClickNextDown, ClickNextUp, ClickBtnAbout, ClickCloseAbout, ClickBackBtn, LoadItemsDelay,
-             ClickBuyBtn, ClickBtnAdv, ClickBtnFreeEquip);
+    FIELDS(palPropItem, palProp, txtName, txtCharacteristic, btnBow, btnArrow, btnGear, btnSight,
+           equipContent, btnPrev, btnNext, btnBuyLarget, btnBuySmall, btnFree, btnAdvForTry, equipShow,
+           buyEquipPush, unlockEvent, topUiManager, palMask, imgAbout, cvsUi);
+    HANDLERS(ClickBowBtn, ClickArrowBtn, ClickGearBtn, ClickSightBtn, ClickPrevBtn, ClickNextBtn,
+             ClickPrevDown, ClickPrevUp, ClickNextDown, ClickNextUp, ClickBtnAbout, ClickCloseAbout,
+             ClickBackBtn, LoadItemsDelay, ClickBuyBtn, ClickBtnAdv, ClickBtnFreeEquip);
 }
 
 const EquipData& EquipShopUiManager::ShownEquip() const {
@@ -60,7 +62,8 @@ void EquipShopUiManager::OnShown() {
     isViewFree.Release();
     UIBaseManager::UiInit(palMask);
     if (!GameEventManager::CheckHasEvent(GameEventType::ShopGuid, object().Get<ShopGuidSubscriber>()) &&
-        !GameEventManager::CheckHasEvent(GameEventType::ThresholdGuid, object().Get<TresholdGuidSubscriber>())) {
+        !GameEventManager::CheckHasEvent(GameEventType::ThresholdGuid,
+                                         object().Get<TresholdGuidSubscriber>())) {
         OpenTab(EquipType::bow);
     }
     GameSDKManager::s_instance->HideBanner();
@@ -132,7 +135,8 @@ void EquipShopUiManager::LoadItemsDelay() {
     const size_t end = std::min(cells.size() + loadBitchCount, ids.size());
     for (size_t position = cells.size(); position < end; ++position) {
         cells.push_back(ResourceManager::CreateUiObj("equipItem", equipContent));
-        cells.back()->Get<EquipItem>()->Init(this, static_cast<int>(position), EquipDataManager::GetEquipData(ids[position]));
+        cells.back()->Get<EquipItem>()->Init(this, static_cast<int>(position),
+                                             EquipDataManager::GetEquipData(ids[position]));
     }
     if (end < ids.size()) return CallLater("LoadItemsDelay", kBatchInterval);
     SelectItem(index);
@@ -150,8 +154,10 @@ void EquipShopUiManager::SelectItem(int position) {
         SetShown(cell, "imgSelect", true);
         SetShown(cell, "imgNew", false);
     }
-    if (const int id = EquipsByTypeGrp().at(position); EquipDataManager::IsInNewEquip(id)) EquipDataManager::RemoveNewEquips(id);
-    for (const EquipType type : kEquipTypes) SetShown(TabOf(type), "flagNew", EquipDataManager::IsTypeInNewEquip(type));
+    if (const int id = EquipsByTypeGrp().at(position); EquipDataManager::IsInNewEquip(id))
+        EquipDataManager::RemoveNewEquips(id);
+    for (const EquipType type : kEquipTypes)
+        SetShown(TabOf(type), "flagNew", EquipDataManager::IsTypeInNewEquip(type));
 }
 
 void EquipShopUiManager::ScrollToSelection() {
@@ -246,13 +252,15 @@ void EquipShopUiManager::ShowPrice(Ref<Button> btnBuy) {
     SetText(btnBuy, "txtPrice", price);
     SetText(btnBuy, "txtOriPrice", equip.price);
     SetShown(btnBuy, "txtOriPrice", isRecommended);
-    const bool canPay = price <= (equip.currency == CurrencyType::gold ? GameDataManager::gold : GameDataManager::diamond);
+    const bool canPay =
+        price <= (equip.currency == CurrencyType::gold ? GameDataManager::gold : GameDataManager::diamond);
     SetFace(btnBuy, canPay ? "public/shop_g_11" : "public/ne_ty_bt11", canPay);
 }
 
 void EquipShopUiManager::SetBtnAdvStatus() {
     EquipDisplay::ShowTrialButton(btnAdvForTry, EquipDataManager::GetRecommandStatus(equipType));
-    SetText(btnAdvForTry, "txtCutdown", CDManager::TransToDataTime(CDManager::CalEquipTrySurplusTime(equipType)));
+    SetText(btnAdvForTry, "txtCutdown",
+            CDManager::TransToDataTime(CDManager::CalEquipTrySurplusTime(equipType)));
     ShowTrialWorn(IsWorn(ShownEquip()));
 }
 

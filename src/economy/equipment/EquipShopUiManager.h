@@ -76,7 +76,6 @@ private:
     const std::vector<int>& EquipsByTypeGrp() const;
     Ref<Image> TabOf(EquipType type) const;
 
-
     void ClickTab(EquipType type);
     /// On the item that is worn.
     void OpenTab(EquipType type);

@@ -38,7 +38,9 @@ void LevelUpSubscriber::DealWithEventWhenCheck() {
     if (!push) push = EquipDataManager::GetEquipLevPushData(noticedLevel);
     if (!push) return;
 
-    const Ref<GiveGiftBorder> popup = UIBaseManager::PushNewBorder("btmGiveAway", cvsParent, BorderShowMode::scaleUp)->Get<GiveGiftBorder>();
+    const Ref<GiveGiftBorder> popup =
+        UIBaseManager::PushNewBorder("btmGiveAway", cvsParent, BorderShowMode::scaleUp)
+            ->Get<GiveGiftBorder>();
     popup->equipId = push->equipId;
     popup->SetContent();
     Run(MusicManager::PlaySoundWithEvent(0.5f, SoundEvent::unlock));

@@ -3,6 +3,7 @@
 #include "economy/equipment/EquipOffers.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
+#include "hud/results/TrainFinishUi.h"
 #include "screens/UIBaseManager.h"
 
 namespace game {
@@ -24,7 +25,8 @@ void PromptPropLimited::SetPromptContent(int playerPower, int requiredPower) {
 void PromptPropLimited::ClickBtnGoShop() {
     GameEventManager::NoticeTriggerEvent(GameEventType::ThresholdGuid, threshold);
     UIBaseManager::PopRemoveBorder();
-    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->CloseEnterLevel();
+    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>())
+    // map->CloseEnterLevel();
     EquipOffers::GotoShop();
 }
 
@@ -32,13 +34,16 @@ void PromptPropLimited::ClickBtnPlay() {
     if (!isPlay.Take(1.5f)) return;
     UIBaseManager::PopRemoveBorder();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->GoPlayGame();
+    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>())
+    // map->GoPlayGame();
 
-    // PENDING(ClassicSleceUI): if (const auto arenas = selectUi->object().Get<ClassicSleceUI>()) arenas->MatchGame();
+    // PENDING(ClassicSleceUI): if (const auto arenas = selectUi->object().Get<ClassicSleceUI>())
+    // arenas->MatchGame();
 
-    // PENDING(MissionUIManager): if (const auto list = selectUi->object().Get<MissionUIManager>()) list->GotoGame();
+    // PENDING(MissionUIManager): if (const auto list = selectUi->object().Get<MissionUIManager>())
+    // list->GotoGame();
 
-    // PENDING(TrainFinishUi): if (const auto result = selectUi->object().Get<TrainFinishUi>()) result->GotoGame();
+    if (const auto result = selectUi->object().Get<TrainFinishUi>()) result->GotoGame();
 }
 
 }  // namespace game

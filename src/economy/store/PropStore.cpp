@@ -42,7 +42,8 @@ void PropStore::Buy(int count) {
     if (!isBuy.Take(1.5f)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     const Ref<GameUiBaseManager> hud = gameControl->GetGameUi();
-    if (!GameDataManager::ChangeDiamond(-count * GameDataManager::GetPropPrice(type))) return hud->topUi->ClickDiamondShop();
+    if (!GameDataManager::ChangeDiamond(-count * GameDataManager::GetPropPrice(type)))
+        return hud->topUi->ClickDiamondShop();
 
     Run(MusicManager::PlaySoundWithEvent(0.1f, SoundEvent::sale));
     GameDataManager::ChangeProp(type, count);

@@ -31,7 +31,8 @@ void StrengthShopUi::ClickBuy(int index) {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     const StrengthData* pack = RechargeDataManager::GetStrengthData(index);
     if (!pack) return;
-    if (!GameDataManager::ChangeDiamond(-static_cast<int>(pack->price))) return topUiManager->ClickDiamondShop();
+    if (!GameDataManager::ChangeDiamond(-static_cast<int>(pack->price)))
+        return topUiManager->ClickDiamondShop();
 
     isBuying = true;
     GameDataManager::ChangeStrenth(pack->count);
