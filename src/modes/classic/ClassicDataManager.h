@@ -47,6 +47,7 @@ public:
     static void GeneneralPlayOrder();
     static void SetLastGameLev();
 
+    static bool IsShootOff() { return gameRound >= kShootOff; }
     /// Begins a match.
     static void InitRoundData();
     /// Begins the next set or shoot-off.

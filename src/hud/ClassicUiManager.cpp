@@ -1,0 +1,156 @@
+#include "hud/ClassicUiManager.h"
+
+#include "engine/render/Camera.h"
+#include "foundation/GameConfig.h"
+#include "modes/classic/ClassicDataManager.h"
+#include "modes/classic/ClassicDentargMatch.h"
+#include "shooting/GameControl.h"
+#include "shooting/ShooterManager.h"
+
+namespace game {
+namespace {
+
+using Match = ClassicDataManager;
+
+constexpr float kHintTime = 2;
+
+}  // namespace
+
+COMPONENT(ClassicUiManager, VersusUiManager) {
+    FIELDS(palRoundResult, sldAimTime, imgOverTime, imgNotYourTurn);
+}
+
+const ArenaData& ClassicUiManager::Arena() const {
+    return *Match::GetCurClassicData();
+}
+
+const GameDentargBase& ClassicUiManager::Rival() const {
+    return ClassicDentargMatch::GetInstance();
+}
+
+void ClassicUiManager::StartProc() {
+    VersusUiManager::StartProc();
+    SetRound();
+}
+
+void ClassicUiManager::LoadGameBorder() {
+    VersusUiManager::LoadGameBorder();
+    ResetDistanceShow(Match::GetCurRoundClassicData()->distBridle);
+}
+
+void ClassicUiManager::BackUiLayer() {
+    if (gameControl->HasEnded()) return;  // The result stands, though the menus may still be loading.
+    UIBaseManager::PushUiName("cvsClassicSelect");
+    Forfeit();
+}
+
+void ClassicUiManager::OverGame() {
+    UIBaseManager::PushUiName("cvsClassicFinish");
+}
+
+// ---- The score board
+
+void ClassicUiManager::SetRound() {
+    const bool isShootOff = Match::IsShootOff();
+    for (const Ref<Image>& plate : {btmPlayer1, btmPlayer2}) {
+        SetShown(plate, "btmNormRoud", !isShootOff);
+        SetShown(plate, "btmExtral", isShootOff);
+    }
+    SetShown(palGameResult, "imgRound", !isShootOff);
+    SetShown(palGameResult, "txtShootOff", isShootOff);
+    if (!isShootOff) SetSprite(palGameResult, "imgRound", fmt::format("classic/pvp_set_{}", Match::gameRound));
+}
+
+void ClassicUiManager::ResetScore() {
+    for (const Ref<Image>& plate : {btmPlayer1, btmPlayer2}) {
+        if (Match::IsShootOff())
+            SetText(plate, "btmExtral/txtDist", "-");
+        else
+            SetText(plate, "btmNormRoud/txtScore", 0);
+    }
+}
+
+void ClassicUiManager::RecordScore(bool isSelf) {
+    if (!Match::IsShootOff()) return SetText(PlateOf(isSelf), "btmNormRoud/txtScore", Match::GetScore(isSelf));
+    const float distance = Match::GetExtalDist(isSelf);
+    SetText(PlateOf(isSelf), "btmExtral/txtDist", distance < 0 ? "-" : ToText(distance));
+}
+
+// ---- A turn
+
+void ClassicUiManager::ShowPlayerTurn() {
+    const bool isSelf = gameControl->shooterManager->isSelf;
+    const int arrows = Match::GetCurRoundClassicData()->arrowCount;
+    const Ref<Object> palTurn = ChildOf(cvsGame, fmt::format("palTurn{}", SlotOf(isSelf)));
+    ShowPictures(palTurn, isSelf);
+    SetText(palTurn, "txtName", isSelf ? "Your turn" : "Other's turn");
+    SetText(palTurn, "txtArrow", fmt::format("{}/{}", arrows - Match::arrowCount + 1, arrows));
+    Run(ShowTurnBanner(palTurn));
+}
+
+Routine ClassicUiManager::ShowTurnBanner(Ref<Object> palTurn) {
+    palTurn->SetLocalScale(0.1f);
+    palTurn->Show();
+    Tween::Scale(palTurn, 1, 0.3f);
+    co_await Seconds{GameConfig::timeTurnToPlayer};
+    Tween::Scale(palTurn, 0.1f, 0.2f);
+    co_await Seconds{0.25f};
+    palTurn->Hide();
+}
+
+void ClassicUiManager::StartReflushAimTime() {
+    SetShown(sldAimTime, true);
+    SetAimBar(1, kTimeAmple);
+}
+
+void ClassicUiManager::ReflushAimTime() {
+    constexpr float kLimit = GameConfig::maxAimTime;
+    const float left = kLimit - gameControl->aimTime;
+    const bool isCritical = left < kLimit / 4;
+    SetAimBar(left / kLimit, isCritical ? kTimeCritical : left > kLimit / 2 ? kTimeAmple : kTimeShort);
+    if (isCritical) AimTimeCritica();
+    if (left <= 0) EndAimTime();
+}
+
+/// The bar goes wherever the sight does.
+void ClassicUiManager::SetAimBar(float value, Color color) {
+    sldAimTime->SetValue(value);
+    ChildOf<Image>(sldAimTime, "Fill Area/Fill")->color = color;
+    const Vec3 sight = Camera::Main()->WorldToScreen(gameControl->shooterManager->sight->Position());
+    sldAimTime->object().SetPosition({sight.x, sight.y, 0});
+}
+
+void ClassicUiManager::EndAimTime() {
+    SetShown(sldAimTime, false);
+    Tween::StopAll(imgTimeOutFade->object());
+    imgTimeOutFade->color.a = 0;  // The next flash fades in from here.
+    SetShown(imgTimeOutFade, false);
+}
+
+void ClassicUiManager::ShowNotYourTurn(Vec3 position) {
+    if (std::exchange(isPrompting, true)) return;
+    Object& hint = imgNotYourTurn->object();
+    Tween::StopAll(hint);
+    hint.Show();
+
+    // A touch at the screen's edge must not push the words off it.
+    const float halfWidth = hint.ScreenRect().Size().x / 2;
+    position.x = std::max(halfWidth, std::min(position.x, Screen::Size().x - halfWidth));
+    hint.SetPosition(position);
+
+    const Tween pulse = Tween::Sequence();
+    for (int beat = 0; beat < 2; ++beat) {
+        pulse.Append(Tween::Scale(hint, 1.2f, 0.2f).With(Ease::linear));
+        pulse.Append(Tween::Scale(hint, 1, 0.1f).With(Ease::linear));
+    }
+    for (const Ref<Graphic>& graphic : hint.GetAll<Graphic>()) {
+        graphic->color.a = 1;
+        pulse.Insert(0.6f, graphic->FadeTo(0, 1).With(Ease::inExpo));
+    }
+    After(kHintTime, [this] {
+        SetShown(imgNotYourTurn, false);
+        isPrompting = false;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "hud/VersusUiManager.h"
+
+#include "foundation/GameDataManager.h"
+#include "foundation/MusicManager.h"
+#include "hud/MatchPlayers.h"
+#include "modes/ArenaData.h"
+#include "modes/GameDentargBase.h"
+#include "platform/GameSDKManager.h"
+#include "platform/UmengTrack.h"
+#include "shooting/GameControl.h"
+
+namespace game {
+
+COMPONENT(VersusUiManager, GameUiBaseManager) {
+    FIELDS(btmPlayer1, btmPlayer2, palGameResult, imgTimeOutFade);
+}
+
+void VersusUiManager::AwakeProc() {
+    JoinMatch();
+    palPause = ChildOf(cvsGame, "palPause");
+}
+
+void VersusUiManager::StartProc() {
+    LoadGameBorder();
+    ResetScore();
+    CheckIsTryEquip();
+    initPausePos = palPause->LocalPosition();
+    GameSDKManager::s_instance->ShowBannerToTop(false);
+}
+
+void VersusUiManager::LoadGameBorder() {
+    for (const bool isSelf : {true, false}) {
+        SetText(PlateOf(isSelf), "txtgName", isSelf ? MatchPlayers::OwnName() : MatchPlayers::RivalName());
+        ShowPictures(PlateOf(isSelf), isSelf);
+    }
+}
+
+int VersusUiManager::SlotOf(bool isSelf) const {
+    return isSelf ? Arena().self : 3 - Arena().self;
+}
+
+void VersusUiManager::ShowPictures(Widget block, bool isSelf) {
+    // The layouts show the default faces; which of them is whose depends on the shooting order.
+    ChildOf<Image>(block, "imgHead")->sprite = UiSprite(isSelf ? "icons/head-1" : "icons/head-2");
+    if (isSelf)
+        MatchPlayers::ShowOwnPictures(block, this);
+    else
+        MatchPlayers::ShowRivalPictures(block, Rival().countryIndex, this);
+}
+
+void VersusUiManager::AimTimeCritica() {
+    constexpr float kFadeTime = 0.375f;
+    constexpr int kFlashes = 10;
+    if (std::exchange(gameControl->isTimeCritical, true)) return;
+    SetShown(imgTimeOutFade, true);
+    Tween::Sequence()
+        .Append(imgTimeOutFade->FadeTo(1, kFadeTime))
+        .Append(imgTimeOutFade->FadeTo(0, kFadeTime))
+        .Loops(kFlashes);
+}
+
+void VersusUiManager::OnUpdate() {
+    if (!Input::BackPressed()) return;
+    MusicManager::PlaySoundWithEvent(isPause ? SoundEvent::borderFlyOut : SoundEvent::borderFlyIn);
+    isPause ? ResumeGame() : pauseGame();
+}
+
+void VersusUiManager::pauseGame() {
+    isPause = true;
+    SetShown(panelMask, true);
+    DarkBackgroud(panelMask);
+    SetShown(btnPauseGame, false);
+    MoveToCenter(palPause);
+}
+
+void VersusUiManager::ResumeGame() {
+    isPause = false;
+    LightBackgroud(panelMask);
+    SetShown(btnPauseGame, true);
+    MoveToTop(palPause, initPausePos.y);
+}
+
+void VersusUiManager::Forfeit() {
+    PrepareForMenus();
+    GameDataManager::SetStaticData(GameStasticsType::winSteak, 0);
+    UmengTrack::Track(UmengTrack::Level, 3, Arena().umengID);
+    gameControl->setShootStatus(ShootStatus::gameOver);
+}
+
+}  // namespace game
