@@ -23,7 +23,10 @@ const GooglePlayScoreInfo* RivalEntry() {
 void ShowPictures(Widget block, int countryIndex, const GooglePlayScoreInfo* entry, TextrueIndex cache,
                   Ref<Component> screen) {
     UIBaseManager::RefreshCountrySprite(countryIndex, ChildOf<Image>(block, "imgCountry"));
-    if (entry) UIBaseManager::RefreshHeadImage(ChildOf<Image>(block, "imgHead"), cache, entry->headUri, screen);
+    const Ref<Image> head = ChildOf<Image>(block, "imgHead");
+    // Set here, since a layout cannot know which of its two blocks will be the player's.
+    head->sprite = UiSprite(cache == TextrueIndex::selfHead ? "icons/head-1" : "icons/head-2");
+    if (entry) UIBaseManager::RefreshHeadImage(head, cache, entry->headUri, screen);
 }
 
 }  // namespace

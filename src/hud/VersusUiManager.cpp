@@ -32,6 +32,7 @@ void VersusUiManager::LoadGameBorder() {
     for (const bool isSelf : {true, false}) {
         SetText(PlateOf(isSelf), "txtgName", isSelf ? MatchPlayers::OwnName() : MatchPlayers::RivalName());
         ShowPictures(PlateOf(isSelf), isSelf);
+        SetShown(PlateOf(isSelf), "imgSelf", isSelf);
     }
 }
 
@@ -40,8 +41,6 @@ int VersusUiManager::SlotOf(bool isSelf) const {
 }
 
 void VersusUiManager::ShowPictures(Widget block, bool isSelf) {
-    // The layouts show the default faces; which of them is whose depends on the shooting order.
-    ChildOf<Image>(block, "imgHead")->sprite = UiSprite(isSelf ? "icons/head-1" : "icons/head-2");
     if (isSelf)
         MatchPlayers::ShowOwnPictures(block, this);
     else

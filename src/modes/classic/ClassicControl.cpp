@@ -109,18 +109,14 @@ void ClassicControl::ShowPlayerTurn() {
 }
 
 void ClassicControl::GotoPlayerTurn() {
-    if (!isTurnPrepare) {
-        ChangePlayerPrepare();
-        isEnterBridle = isHitBridle = false;
-        addTimeArrowAndSight = 0;
-    }
+    if (!isTurnPrepare) ChangePlayerPrepare();
     cameraManager->ShowPlayerTurn();
 }
 
 void ClassicControl::ChangePlayerPrepare() {
     Match::curPlayerIndex = 1 - Match::curPlayerIndex;
     shooterManager = GetCurShooter();
-    cameraManager->ResetShootCamera();
+    ResetForDraw();
     MarkTargets();
     cameraManager->ResetShootCameraPosForChangeTurn();
     isTurnPrepare = true;
@@ -162,6 +158,7 @@ void ClassicControl::AimTimeOutProc() {
     status = aimTimeOut;
     CurArrow()->Destroy(GameConfig::timeDestoyOutArrow);
     shooterManager->isDrawing = false;
+    shooterManager->curDrawtime = 0;
     isPlayHeartBeat = false;
     ++comleteCount;
     ++ClassicDentargMatch::GetInstance().arrowCount;
@@ -204,7 +201,6 @@ void ClassicControl::shoot() {
 
 void ClassicControl::CountRelease() {
     ++comleteCount;
-    shooterManager->isArrowNew = false;
     aimTimeManager->isTiming = false;
     classicUiManager->EndAimTime();
     bridleManager->Movement()->PauseMove();

@@ -1,6 +1,7 @@
 // The rival's turn. The opponent model decides where its arrow lands; the rest is acting.
 #include "economy/equipment/EquipDataManager.h"
 #include "engine/physics/Physics.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/ClassicUiManager.h"

@@ -2,6 +2,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/DailyDataManager.h"
 #include "foundation/CDManager.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/PublicFunction.h"
