@@ -58,7 +58,8 @@ void ClassicUiManager::SetRound() {
     }
     SetShown(palGameResult, "imgRound", !isShootOff);
     SetShown(palGameResult, "txtShootOff", isShootOff);
-    if (!isShootOff) SetSprite(palGameResult, "imgRound", fmt::format("classic/pvp_set_{}", Match::gameRound));
+    if (!isShootOff)
+        SetSprite(palGameResult, "imgRound", fmt::format("classic/pvp_set_{}", Match::gameRound));
 }
 
 void ClassicUiManager::ResetScore() {
@@ -71,7 +72,8 @@ void ClassicUiManager::ResetScore() {
 }
 
 void ClassicUiManager::RecordScore(bool isSelf) {
-    if (!Match::IsShootOff()) return SetText(PlateOf(isSelf), "btmNormRoud/txtScore", Match::GetScore(isSelf));
+    if (!Match::IsShootOff())
+        return SetText(PlateOf(isSelf), "btmNormRoud/txtScore", Match::GetScore(isSelf));
     const float distance = Match::GetExtalDist(isSelf);
     SetText(PlateOf(isSelf), "btmExtral/txtDist", distance < 0 ? "-" : ToText(distance));
 }

@@ -43,7 +43,8 @@ void ClassicControl::init() {
     WireScene();
     // Whoever opens stands on the left, under the first plate.
     if (Arena().self == 2) {
-        for (const Ref<Object>& shooter : senceInitor->shooters) shooter->SetLocalX(-shooter->LocalPosition().x);
+        for (const Ref<Object>& shooter : senceInitor->shooters)
+            shooter->SetLocalX(-shooter->LocalPosition().x);
     }
     senceInitor->CreateBridleForClassic();
     environmentManager->AwakeProc();
@@ -101,7 +102,8 @@ bool ClassicControl::IsPlayersTurn() const {
 }
 
 Ref<ShooterManager> ClassicControl::GetCurShooter() const {
-    return senceInitor->GetShooterManager(Arena().self == 1 ? Match::curPlayerIndex : 1 - Match::curPlayerIndex);
+    return senceInitor->GetShooterManager(Arena().self == 1 ? Match::curPlayerIndex
+                                                            : 1 - Match::curPlayerIndex);
 }
 
 void ClassicControl::ShowPlayerTurn() {
@@ -273,7 +275,8 @@ void ClassicControl::ChangeShootStatutsDelay() {
         case moveToBridleCenter:
         case otherMoveToBridleCenter: return advanceAfter(timeWhenMoveCnt + GameConfig::timeAfterMoveCnt);
         case judgeWhoWin:
-            return advanceAfter(Match::IsShootOff() ? GameConfig::judgeWhoWinOverTime : GameConfig::judgeWhoWinTime);
+            return advanceAfter(Match::IsShootOff() ? GameConfig::judgeWhoWinOverTime
+                                                    : GameConfig::judgeWhoWinTime);
         case aimTimeOut: return advanceAfter(GameConfig::aimTimeOutPromptTime);
         default: return GameControl::ChangeShootStatutsDelay();
     }

@@ -8,8 +8,8 @@ class ClassicUiManager;
 struct ClassicSoloData;
 struct EquipData;
 
-/// Runs a classic match. The player and a simulated rival take turns, each at a target of their own; one arrow
-/// from each is an "exchange". The scores themselves are in `ClassicDataManager`.
+/// Runs a classic match. The player and a simulated rival take turns, each at a target of their own; one
+/// arrow from each is an "exchange". The scores themselves are in `ClassicDataManager`.
 class ClassicControl : public GameControl {
 public:
     Ref<ClassicUiManager> classicUiManager;

@@ -161,7 +161,8 @@ void ClassicControl::OtherCalAndArrowAddVelocity() {
     cameraManager->CalCameraToBridleSpeed();
 }
 
-void ClassicControl::OtherHitBridlePorc(int score, int realScore, float distWithCenter, float precisionScore) {
+void ClassicControl::OtherHitBridlePorc(int score, int realScore, float distWithCenter,
+                                        float precisionScore) {
     PlayOtherScoreSound(score, precisionScore);
     ScoreProc(score, realScore, distWithCenter, precisionScore);
     SetStatusUnlessEnded(ShootStatus::otherShowResult);

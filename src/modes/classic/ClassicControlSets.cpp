@@ -113,7 +113,8 @@ void ClassicControl::FinishGame() {
 void ClassicControl::SettleMatch(bool isWon) {
     DailyDataManager::AddCompPercetCount(TaskType::completeClassic, 1);
     const int arenaExp = GameConfig::expMuti + kExpPerArena * (Match::curLevel - 1);
-    const int exp = static_cast<int>(EquipDataManager::GetPropAdd(PropType::skill) * static_cast<float>(arenaExp));
+    const int exp =
+        static_cast<int>(EquipDataManager::GetPropAdd(PropType::skill) * static_cast<float>(arenaExp));
 
     MusicManager::PlaySoundWithEvent(isWon ? SoundEvent::finish : SoundEvent::failfinish);
     if (isWon) {
