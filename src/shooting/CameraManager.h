@@ -90,6 +90,7 @@ private:
 
     void ResetInitPerfList(float distance);
     void ResetInitPerfOffset();
+    void MeasureFlight();
     void BeginPerfectChase();
     void PlaceByArrow(Vec3 offsetFromArrow);
     /// The z of a chase that falls back from `from` to `to`.

@@ -30,6 +30,8 @@ public:
     /// That of the current scene; absent outside the game scenes.
     static Ref<GameSenceInitor> Find();
     int GetSenceId() const;
+    /// Chooses the level, arena or mission slot (from 1) of a direct start, as its screen would.
+    static void ChooseGame(GameMode mode, int number);
 
     void CreateBridle();
     void CreateBridleForCourse();

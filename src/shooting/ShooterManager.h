@@ -65,8 +65,9 @@ private:
     void CreateNewArrow(int shooterIdx);
     void ChangeGlave();
     void AdjustShooterChildOffset();
-    void BeginDrawSound();
-    void Pose(float drawn);
+    /// Draws on for a frame; true once the draw is full.
+    bool Pull();
+    void Pose();
     void AimBesideCentre(Vec2 offset);
 
     float drawDistance = 0.5f;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "foundation/Game.h"
 
 namespace game::GameInput {
 
@@ -34,5 +37,13 @@ public:
     static bool GetButton(std::string_view name) { return gameInput.GetValue(name) > 0.9f; }
     static void SwitchInputType(GameInputType type);
 };
+
+/// The stick that steers the aim.
+inline Vec2 MoveAxes() {
+    return {GameInputManager::GetAxis("MoveX"), GameInputManager::GetAxis("MoveY")};
+}
+
+/// In pixels; nothing once that finger has lifted.
+std::optional<Vec2> FingerPosition(int fingerId);
 
 }  // namespace game::GameInput
