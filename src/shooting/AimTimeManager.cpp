@@ -13,7 +13,8 @@ void AimTimeManager::reset() {
     duration = 0;
     isTiming = false;
     const GameMode mode = GameDataManager::gameMode;
-    if (!slider || mode == GameMode::mission || mode == GameMode::course || mode == GameMode::drawPrize) return;
+    if (!slider || mode == GameMode::mission || mode == GameMode::course || mode == GameMode::drawPrize)
+        return;
     slider->SetMax(GameConfig::maxAimTime);
     slider->SetValue(GameConfig::maxAimTime);
 }

@@ -43,17 +43,30 @@ void CameraManager::ReadConfData() {
 }
 
 void CameraManager::ResetInitPerfList(float distance) {
-    const auto front = std::ranges::find_if(kFrontViews, [&](const FrontViews& row) { return distance <= row.upTo; });
+    const auto front =
+        std::ranges::find_if(kFrontViews, [&](const FrontViews& row) { return distance <= row.upTo; });
     if (front == std::end(kFrontViews)) {
         initOffsetPerfList = minOffsetPerfList = {};
         return;
     }
     const bool isMidRange = front->upTo == 35;
     const auto& [upTo, start, end] = *front;
-    initOffsetPerfList = {start[0], start[1], start[2], start[3], Vec3(isMidRange ? -0.3f : -0.25f, 0.2f, -1),
-                          Vec3(-0.15f, 0.2f, -2.5f), Vec3(-0.1f, 0.1f, -2.5f), Vec3(0, 0.2f, -2.5f)};
-    minOffsetPerfList = {end[0], end[1], end[2], end[3], Vec3(-0.05f, isMidRange ? 0.05f : 0.2f, 1),
-                         Vec3(0, 0.08f, 1), Vec3(0, 0.1f, 1), Vec3(0, 0.05f, 1)};
+    initOffsetPerfList = {start[0],
+                          start[1],
+                          start[2],
+                          start[3],
+                          Vec3(isMidRange ? -0.3f : -0.25f, 0.2f, -1),
+                          Vec3(-0.15f, 0.2f, -2.5f),
+                          Vec3(-0.1f, 0.1f, -2.5f),
+                          Vec3(0, 0.2f, -2.5f)};
+    minOffsetPerfList = {end[0],
+                         end[1],
+                         end[2],
+                         end[3],
+                         Vec3(-0.05f, isMidRange ? 0.05f : 0.2f, 1),
+                         Vec3(0, 0.08f, 1),
+                         Vec3(0, 0.1f, 1),
+                         Vec3(0, 0.05f, 1)};
 }
 
 void CameraManager::ResetInitPerfOffset() {
@@ -83,7 +96,8 @@ float CameraManager::FallBack(float from, float to, float progress) const {
 void CameraManager::CameraShootingProc() {
     if (GameDataManager::gameMode == GameMode::classicsolo) return CameraFollowArrowClassicProc();
     const bool isLastHitOfLevel = GameDataManager::GetGameLevData() && gameControl->IsLastArrowHitTarget();
-    if (isLastHitOfLevel || gameControl->shootResult == ShootResult::perfecet) return CameraFollowPerfectArrow();
+    if (isLastHitOfLevel || gameControl->shootResult == ShootResult::perfecet)
+        return CameraFollowPerfectArrow();
     CameraFollowArrowProc();
 }
 
@@ -109,7 +123,8 @@ bool CameraManager::CalCameraToBridleSpeed() {
 }
 
 void CameraManager::CamerShootForestProc() {
-    PlaceByArrow(Lerp(forestStartPos, offset, gameControl->shootForestLastTime / GameConfig::shootForestTime));
+    PlaceByArrow(
+        Lerp(forestStartPos, offset, gameControl->shootForestLastTime / GameConfig::shootForestTime));
     LookAtArrow();
 }
 

@@ -118,13 +118,15 @@ void CameraManager::ResetBridleParam() {
 
     const float distance = gameControl->GetBridleDesignDistance();
     ResetInitPerfList(distance);
-    distLastBtwCameraAndArrow = distance <= kNearTarget ? kNearChaseDistance : GameConfig::distLastBtwCameraAndArrow;
+    distLastBtwCameraAndArrow =
+        distance <= kNearTarget ? kNearChaseDistance : GameConfig::distLastBtwCameraAndArrow;
 }
 
 Quat CameraManager::TrailingRotation(Vec3 shooterAngles) {
-    return Euler({Trail(shooterAngles.x, GameConfig::maxUpAimStaticRotation, GameConfig::maxDownAimStaticRotation),
-                  Trail(shooterAngles.y, GameConfig::maxLeftStaticRotation, GameConfig::maxRightAimStaticRotation),
-                  shooterAngles.z});
+    return Euler(
+        {Trail(shooterAngles.x, GameConfig::maxUpAimStaticRotation, GameConfig::maxDownAimStaticRotation),
+         Trail(shooterAngles.y, GameConfig::maxLeftStaticRotation, GameConfig::maxRightAimStaticRotation),
+         shooterAngles.z});
 }
 
 void CameraManager::ResetShootCameraStartRatation(bool isSet) {
@@ -140,9 +142,10 @@ void CameraManager::CameraGoAhead() {
         return;
     }
     const EquipData& sight = EquipDataManager::GetCurEquipData(EquipType::sight);
-    const float zoomedView = gameControl->isBoomin ? GameConfig::maxAimView
-                                                   : GameConfig::aimViewOfShootCamare -
-                                                         EquipDataManager::GetEquipPropData(sight, PropType::zoomin);
+    const float zoomedView =
+        gameControl->isBoomin
+            ? GameConfig::maxAimView
+            : GameConfig::aimViewOfShootCamare - EquipDataManager::GetEquipPropData(sight, PropType::zoomin);
     const float progress = Advance(brideGoAheadTime, GameConfig::timeCameraGoAhead);
     Eye().SetLocalPosition(startPostionCamera + vectorMove * curveBack.Evaluate(progress));
     shootCamera->fov = Lerp(GameConfig::viewOfShootCamare, zoomedView, progress);
@@ -167,7 +170,8 @@ bool CameraManager::GlideToShooter() {
     }
     const float progress = Advance(backLastTime, GameConfig::timeTurnToPlayer);
     isTurnPrepare = progress < 1;
-    Eye().SetPosition(isTurnPrepare ? startPostionCamera + vectorMove * curveBack.Evaluate(progress) : aimOffset);
+    Eye().SetPosition(isTurnPrepare ? startPostionCamera + vectorMove * curveBack.Evaluate(progress)
+                                    : aimOffset);
     return !isTurnPrepare;
 }
 
@@ -175,7 +179,8 @@ void CameraManager::ShowSinglePalyerTurn() {
     if (!GlideToShooter()) return;
     gameControl->environmentManager->resetWindForce(gameControl->isNoWind);
     gameControl->setShootStatus(ShootStatus::idle);
-    // PENDING(MissionController): if (const auto mission = gameControl.As<MissionController>(); mission && mission->cutDownTime > 0) mission->isCutDown = true;
+    // PENDING(MissionController): if (const auto mission = gameControl.As<MissionController>(); mission &&
+    // mission->cutDownTime > 0) mission->isCutDown = true;
 }
 
 void CameraManager::ShowClassicPalyerTurn() {
@@ -192,10 +197,12 @@ void CameraManager::ShowClassicPalyerTurn() {
     gameControl->GetGameUi()->btnPauseGame->object().Show();
 
     const ShootStatus status = gameControl->getShootStatus();
-    const bool isPlayersTurn = status == ShootStatus::showSence ? ClassicDataManager::GetCurClassicData()->self == 1
-                                                                : status == ShootStatus::selfTurn;
+    const bool isPlayersTurn = status == ShootStatus::showSence
+                                   ? ClassicDataManager::GetCurClassicData()->self == 1
+                                   : status == ShootStatus::selfTurn;
     gameControl->setShootStatus(isPlayersTurn ? ShootStatus::idle : ShootStatus::otherIdle);
-    // PENDING(ClassicControl): if (!isPlayersTurn) classic->OtherDrawIdleProc(); classic->isTurnPrepare = false;
+    // PENDING(ClassicControl): if (!isPlayersTurn) classic->OtherDrawIdleProc(); classic->isTurnPrepare =
+    // false;
 }
 
 // ---- After the flight
@@ -241,7 +248,8 @@ void CameraManager::CameraBack() {
     const float progress = Advance(backLastTime, GameConfig::timeBtwRound - kSettleTime);
     Eye().SetPosition(Lerp(backStartPos, backEndPos, curveBack.Evaluate(progress)));
     if (GameConfig::aimViewMode == 1) {
-        Eye().SetRotation(RotateTowards(Eye().Rotation(), shootCameraStartRatation, kTurnBackSpeed * Clock::FrameTime()));
+        Eye().SetRotation(
+            RotateTowards(Eye().Rotation(), shootCameraStartRatation, kTurnBackSpeed * Clock::FrameTime()));
     }
 }
 

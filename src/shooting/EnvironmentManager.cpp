@@ -85,9 +85,10 @@ void EnvironmentManager::GeneralWindAngle() {
 }
 
 Vec3 EnvironmentManager::OffsetOver(float distance) const {
-    const float exposure = std::max(0.1f * distance / (PropertyOf(EquipType::bow, PropType::strength) + 1), 1.0f);
-    const float size =
-        exposure * PropertyOf(EquipType::arrow, PropType::windResistance) * windForce * GameConfig::windCoefficient;
+    const float exposure =
+        std::max(0.1f * distance / (PropertyOf(EquipType::bow, PropType::strength) + 1), 1.0f);
+    const float size = exposure * PropertyOf(EquipType::arrow, PropType::windResistance) * windForce *
+                       GameConfig::windCoefficient;
     const float angle = PublicFunction::GetArcValue(windEulerAngle.z);
     return Vec3(std::cos(angle), std::sin(angle), 0) * size;
 }

@@ -27,7 +27,8 @@ constexpr float kBehindOtherSpecials = 15;
 
 void GameControl::CalArrowImplus(float distBridle) {
     const bool isSpecial = TargetMovement::IsSpecialTarget(GameDataManager::GetBridleType());
-    arrowImplus = Ballistics::ReleaseSpeed(distBridle, EquipDataManager::GetCurEquipData(EquipType::bow), isSpecial);
+    arrowImplus =
+        Ballistics::ReleaseSpeed(distBridle, EquipDataManager::GetCurEquipData(EquipType::bow), isSpecial);
 }
 
 Vec3 GameControl::CalShootVelocityToArrow() const {
@@ -161,7 +162,8 @@ void GameControl::SpecialOverTargetPorc() {
 
 float GameControl::GetSpecilOverBuff() const {
     const TargetType type = GameDataManager::GetBridleType();
-    return type == TargetType::bottlePlat || type == TargetType::bottleMXN ? kBehindBottles : kBehindOtherSpecials;
+    return type == TargetType::bottlePlat || type == TargetType::bottleMXN ? kBehindBottles
+                                                                           : kBehindOtherSpecials;
 }
 
 bool GameControl::HasArrowPassed(float buffer) const {

@@ -136,7 +136,8 @@ void GameControl::ShootForecast() {
 void GameControl::ShootingProc() {
     CheckArrowOutBridle();
     const bool isLastHit = ArrowsLeft() <= 0 && shootResult == ShootResult::hitBridle;
-    if (cameraManager->isFollowArrow && (shootResult == ShootResult::perfecet || isLastHit)) TimeScaleChange();
+    if (cameraManager->isFollowArrow && (shootResult == ShootResult::perfecet || isLastHit))
+        TimeScaleChange();
 }
 
 void GameControl::OtherShootingProc() {
@@ -151,7 +152,8 @@ void GameControl::ChangeShootStatutsDelay() {
     const auto advanceIn = [this](float delay) { CallLater("NoticeNextStatus", delay); };
     using enum ShootStatus;
     switch (status) {
-        case showResult: return advanceIn(isHitBridle ? timeWhenshowResult : GameConfig::timeWaitWhenOutBridle);
+        case showResult:
+            return advanceIn(isHitBridle ? timeWhenshowResult : GameConfig::timeWaitWhenOutBridle);
         case otherShowResult: return advanceIn(timeWhenshowResult);
         case moveToBridleCenter:
         case otherMoveToBridleCenter: return advanceIn(timeWhenMoveCnt);
@@ -183,7 +185,8 @@ void GameControl::JudegeFinishOrGoNextRound() {
 
 bool GameControl::MayOfferExtraArrows() const {
     return GameDataManager::GetUnlockTrainLev() == GameDataManager::curTrainLevel && !isAddShootTime &&
-           !GameLevTargetManager::IsPassThisLev(true) && GameDataManager::gold >= GameConfig::castForExtralArrow;
+           !GameLevTargetManager::IsPassThisLev(true) &&
+           GameDataManager::gold >= GameConfig::castForExtralArrow;
 }
 
 void GameControl::ReturnToShooter() {

@@ -7,6 +7,7 @@
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
 #include "modes/classic/ClassicDataManager.h"
+#include "modes/classic/ClassicDentargMatch.h"
 #include "modes/mission/MissionDataManager.h"
 #include "modes/prize/PrizeDataManager.h"
 #include "modes/rush/RushDataManager.h"
@@ -19,15 +20,27 @@ namespace game {
 namespace {
 
 /// By `GameMode`.
-constexpr std::array kControllers{"GameController",      "MissionController", "ClassicController", "RushController",
-                                  "ChallengeController", "CourseController",  "PrizeController"};
+constexpr std::array kControllers{"GameController", "MissionController",   "ClassicController",
+                                  "RushController", "ChallengeController", "CourseController",
+                                  "PrizeController"};
 
 /// By `TargetType`.
-constexpr std::array kTargets{
-    "StandBridle",       "LineMoveBridle",         "OlympicBridle",           "CircularMoveBridle",
-    "DiamondMoveTarget", "VerticalLineMoveBridle", "SArcMoveTarget",          "HeartMoveTarget",
-    "PeachMoveTarget",   "balloongroup",           "lipinggroup",             "bottlegroupPlat",
-    "bottlegroupmxn",    "LineObstacleMoveBridle", "VerticalObstaMoveBridle", "StandObstaBridle"};
+constexpr std::array kTargets{"StandBridle",
+                              "LineMoveBridle",
+                              "OlympicBridle",
+                              "CircularMoveBridle",
+                              "DiamondMoveTarget",
+                              "VerticalLineMoveBridle",
+                              "SArcMoveTarget",
+                              "HeartMoveTarget",
+                              "PeachMoveTarget",
+                              "balloongroup",
+                              "lipinggroup",
+                              "bottlegroupPlat",
+                              "bottlegroupmxn",
+                              "LineObstacleMoveBridle",
+                              "VerticalObstaMoveBridle",
+                              "StandObstaBridle"};
 
 /// How long a retired target takes to slide out of sight.
 constexpr float kRetireTime = 1;
@@ -39,7 +52,8 @@ std::string TargetTemplate(TargetType type) {
 
 TargetType DrawRushTarget() {
     using enum TargetType;
-    if (RushDataManager::curLevel == 1) return std::array{line, VerticalLine, circular, diamond}[Random::Range(0, 4)];
+    if (RushDataManager::curLevel == 1)
+        return std::array{line, VerticalLine, circular, diamond}[Random::Range(0, 4)];
     const auto type = static_cast<TargetType>(Random::Between(0, TargetMovement::moveTypeCount));
     return TargetMovement::IsCommonMoveTarget(type) ? type : line;
 }
@@ -87,24 +101,29 @@ void GameSenceInitor::ChooseGame(GameMode mode, int number) {
         case GameMode::classicsolo:
             GameDataManager::gameMode = mode;
             ClassicDataManager::curLevel = number;
-            // PENDING(ClassicDentargMatch): ClassicDentargMatch::GetInstance().ResetAiData(), as the matching screen would
-            return;
+            return ClassicDentargMatch::GetInstance().ResetAiData();
         case GameMode::rush:
             GameDataManager::gameMode = mode;
             RushDataManager::curLevel = number;
-            // PENDING(RushDentargMatch): RushDentargMatch::GetInstance().ResetAiData(), as the matching screen would
+            // PENDING(RushDentargMatch): RushDentargMatch::GetInstance().ResetAiData(), as the matching
+            // screen would
             return;
-        case GameMode::drawPrize: GameDataManager::gameMode = mode; return PrizeDataManager::ResetPrizeGameData();
+        case GameMode::drawPrize:
+            GameDataManager::gameMode = mode;
+            return PrizeDataManager::ResetPrizeGameData();
         default: return;
     }
 }
 
 void GameSenceInitor::InitGameController() {
     const GameMode mode = GameDataManager::gameMode;
-    gameController = ResourceManager::CreateGameObj(fmt::format("core/{}", kControllers.at(static_cast<int>(mode))));
+    gameController =
+        ResourceManager::CreateGameObj(fmt::format("core/{}", kControllers.at(static_cast<int>(mode))));
 
-    const bool hidesMarkers = mode == GameMode::classicsolo || mode == GameMode::rush || mode == GameMode::drawPrize;
-    if (const Ref<Object> markers = gameSence ? gameSence->Find("distance_meter") : nullptr; markers && hidesMarkers) {
+    const bool hidesMarkers =
+        mode == GameMode::classicsolo || mode == GameMode::rush || mode == GameMode::drawPrize;
+    if (const Ref<Object> markers = gameSence ? gameSence->Find("distance_meter") : nullptr;
+        markers && hidesMarkers) {
         markers->Hide();
     }
 }
@@ -128,7 +147,8 @@ void GameSenceInitor::CreateBridle() {
     const GameLevData& record = *GameDataManager::GetGameLevData();
     for (int index = 0; index < record.bridleCount; ++index) {
         const Ref<BridleManager> target = AddTarget(record.bridleMoveType);
-        if (const Ref<Object> obstacle = listBridleFrame.back()->Find(fmt::format("obstacle{}", record.obstacle))) {
+        if (const Ref<Object> obstacle =
+                listBridleFrame.back()->Find(fmt::format("obstacle{}", record.obstacle))) {
             obstacle->Show();
         }
         target->InitBridleDist(index);
@@ -173,7 +193,8 @@ Ref<Object> GameSenceInitor::GetOtherBridle() const {
 
 bool GameSenceInitor::CheckOverBridleLife() {
     const GameLevData* record = GameDataManager::GetGameLevData();
-    if (!record || listBridleFrame.size() <= 1 || TargetAt(0)->hitCount < record->bridleDistLife) return false;
+    if (!record || listBridleFrame.size() <= 1 || TargetAt(0)->hitCount < record->bridleDistLife)
+        return false;
     TargetAt(0)->isLifeOver = true;
     listBridleFrame.front()->Destroy(kRetireTime);
     listBridleFrame.erase(listBridleFrame.begin());

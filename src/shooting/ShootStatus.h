@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Strings.h"
+
 namespace game {
 
 /// Where a match stands. The state machine runs one operation of the controller for it in every frame.
@@ -47,6 +49,10 @@ constexpr std::string_view NamesOf(ShootStatus) {
            "shooting showResult moveToBridleCenter nextArrow nextRound waitContinue finish pause Fail Sucess "
            "waitAiGame waitForOver gameOver judgeWhoWin otherTurn otherIdle otherDrawArrow otherAim "
            "otherShooting otherShowResult otherMoveToBridleCenter selfTurn aimTimeOut overTimePrepaer";
+}
+
+inline std::string_view NameOf(ShootStatus status) {
+    return engine::Words(NamesOf(status)).at(static_cast<size_t>(status));
 }
 
 /// What a release foretells. `perfecet` is any shot that is shown in slow motion.

@@ -7,6 +7,7 @@
 #include "foundation/ResourceManager.h"
 #include "hud/GameUiBaseManager.h"
 #include "modes/classic/ClassicDataManager.h"
+#include "modes/classic/ClassicDentargMatch.h"
 #include "modes/rush/RushDataManager.h"
 #include "shooting/ArrowObj.h"
 #include "shooting/GameControl.h"
@@ -27,13 +28,12 @@ bool IsClassic() {
 
 /// A rematch: the rival keeps his equipment.
 bool IsSameRival() {
-    // PENDING(ClassicDentargMatch): return IsClassic() && ClassicDentargMatch::GetInstance().isSameOppent;
-    return false;
+    return IsClassic() && ClassicDentargMatch::GetInstance().isSameOppent;
 }
 
 int RivalLevel() {
-    // PENDING(RushDentargMatch): return GetAiLev() of the classic rival if IsClassic(), else of the rush rival
-    return 1;
+    // PENDING(RushDentargMatch): if (!IsClassic()) return RushDentargMatch::GetInstance().GetAiLev();
+    return ClassicDentargMatch::GetInstance().GetAiLev();
 }
 
 void SetChildActive(Ref<Object> parent, std::string_view name, bool isActive) {
@@ -54,13 +54,16 @@ void ShooterManager::Init(int playerIndex, bool isSelfOrOther) {
     InitEquips(playerIndex);
 
     const Vec3 behindSight = bow->LocalPosition() + sight->LocalPosition() + GameConfig::distBtwSghtAndCame;
-    object().Find("AimOffsetObj")->SetLocalPosition(playerIndex == 0 ? behindSight : GameConfig::ClassicViewOtherOffset);
+    object()
+        .Find("AimOffsetObj")
+        ->SetLocalPosition(playerIndex == 0 ? behindSight : GameConfig::ClassicViewOtherOffset);
 }
 
 void ShooterManager::ReadConfData() {
     drawDistance = GameConfig::drawDistance;
     const EquipData& gear = EquipDataManager::GetCurEquipData(EquipType::gear);
-    timeDrawArrow = (1 - EquipDataManager::GetEquipPropData(gear, PropType::drawProficiency)) * GameConfig::timeDrawArrow;
+    timeDrawArrow =
+        (1 - EquipDataManager::GetEquipPropData(gear, PropType::drawProficiency)) * GameConfig::timeDrawArrow;
 }
 
 // ---- Equipment
@@ -101,7 +104,8 @@ const EquipData& ShooterManager::GetGearData(EquipType type) const {
 }
 
 const EquipData& ShooterManager::GeneralAiEquipData(EquipType type) {
-    return EquipDataManager::GetEquipData(EquipDataManager::GetEquipsByGrpType(type).at(GetAiEquipIndex(type)));
+    return EquipDataManager::GetEquipData(
+        EquipDataManager::GetEquipsByGrpType(type).at(GetAiEquipIndex(type)));
 }
 
 int ShooterManager::GetAiEquipIndex(EquipType type) {

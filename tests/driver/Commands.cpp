@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "engine/App.h"
@@ -10,8 +11,10 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Game.h"
+#include "foundation/GameDataManager.h"
 #include "screens/UIBaseManager.h"
 #include "screens/UiCvsManager.h"
+#include "shooting/GameControl.h"
 
 namespace test {
 
@@ -91,7 +94,12 @@ std::string ShownCanvas() {
 Json State() {
     Json popups = Json::Array();
     for (const game::BorderInfo& border : game::UIBaseManager::GetBorders()) popups.Add(border.name);
+    const game::GameMode mode = game::GameDataManager::gameMode;
+    const Ref<game::GameControl> match = CurrentGame();
     return Json::Object({{"scene", Scenes::Current()},
+                         {"mode", Words(NamesOf(mode)).at(static_cast<size_t>(mode))},
+                         {"status", match ? Json(NameOf(match->getShootStatus())) : Json()},
+                         {"score", CurrentScore()},
                          {"canvas", ShownCanvas()},
                          {"popups", popups},
                          {"timeScale", Clock::TimeScale()},
@@ -171,6 +179,26 @@ void Spawn(const Arguments& arguments) {
     object->Show();
 }
 
+Vec2 AimOffset(const Arguments& arguments) {
+    return {arguments.NumberOr(0, 0), arguments.NumberOr(1, 0)};
+}
+
+Json Shoot(Driver& driver, const Arguments& arguments) {
+    const std::optional<int> points = Bot(driver).Shoot(AimOffset(arguments));
+    if (!points) throw DriverError("no arrow is left to shoot");
+    return Json::Object({{"points", *points}});
+}
+
+void Aim(Driver& driver, const Arguments& arguments) {
+    Bot bot(driver);
+    if (!bot.Draw() || !bot.Aim(AimOffset(arguments))) throw DriverError("no arrow is left to aim");
+}
+
+void Play(Driver& driver, const Arguments& arguments) {
+    const int mode = ReadChoice(arguments.Text(0), NamesOf(game::GameMode{}));
+    EnterGame(driver, static_cast<game::GameMode>(mode), static_cast<int>(arguments.NumberOr(1, 1)));
+}
+
 using Action = void (*)(Driver&, const Arguments&);
 using Query = Json (*)(Driver&, const Arguments&);
 
@@ -183,6 +211,8 @@ const std::map<std::string_view, Action> kActions = {
     {"move",       [](Driver& d, const Arguments& a) { d.Move(a.Pixel()); }},
     {"up",         [](Driver& d, const Arguments&)   { d.Up(); }},
     {"back",       [](Driver& d, const Arguments&)   { d.Back(); }},
+    {"aim",        Aim},
+    {"finish",     [](Driver& d, const Arguments&)   { Bot(d).Finish(); }},
     {"expect",     [](Driver&,   const Arguments& a) { Expect(a.Text(0), a.Text(1)); }},
     {"set",        [](Driver&,   const Arguments& a) { SetSetting(a.Text(0), a.Text(1)); }},
     {"clock",      [](Driver&,   const Arguments& a) { SetClock(a.Text(0)); }},
@@ -192,6 +222,7 @@ const std::map<std::string_view, Action> kActions = {
     {"reply",      [](Driver&,   const Arguments& a) { Android::PostReply("GameStaticController", a.Text(0), a.Text(1)); }},
     {"screenshot", [](Driver& d, const Arguments& a) { d.Screenshot(a.Text(0)); }},
     // For looking at content, past the game's own ways to it.
+    {"play",       Play},
     {"scene",      [](Driver& d, const Arguments& a) { Scenes::Change(a.Text(0)); d.Frame(); d.Frame(); }},
     {"spawn",      [](Driver&,   const Arguments& a) { Spawn(a); }},
     {"camera",     [](Driver&,   const Arguments& a) { PlaceCamera(a); }},
@@ -199,6 +230,7 @@ const std::map<std::string_view, Action> kActions = {
 };
 
 const std::map<std::string_view, Query> kQueries = {
+    {"shoot",      Shoot},
     {"state",      [](Driver&,   const Arguments&)   { return State(); }},
     {"ui",         [](Driver&,   const Arguments&)   { return Widgets(); }},
     {"get",        [](Driver&,   const Arguments& a) { return GetSetting(a.Text(0)); }},

@@ -41,7 +41,8 @@ void InertiaVirtualJoy::Release() {
 void InertiaVirtualJoy::TouchToControl() {
     const Vec2 moved = curTouchPos - std::exchange(lastTouchPos, curTouchPos);
     const float speed = glm::length(moved) / touchSpeedStandard / Clock::FrameTime();
-    if (speed >= kTolerance) targetMoveSpeed = Normalized(moved) * (speed > maxSpeed - kTolerance ? maxSpeed : speed);
+    if (speed >= kTolerance)
+        targetMoveSpeed = Normalized(moved) * (speed > maxSpeed - kTolerance ? maxSpeed : speed);
 
     const float raised = glm::length(moveSpeed) + moveAcceleration * Clock::FrameTime();
     const bool hasArrived = raised > glm::length(targetMoveSpeed) - kTolerance;

@@ -1,0 +1,304 @@
+#include "driver/Bot.h"
+
+#include "driver/Screen.h"
+#include "engine/physics/Physics.h"
+#include "foundation/GameConfig.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/SceneOperator.h"
+#include "hud/GameUiBaseManager.h"
+#include "hud/RingsManager.h"
+#include "modes/classic/ClassicDataManager.h"
+#include "modes/rush/RushDataManager.h"
+#include "shooting/Ballistics.h"
+#include "shooting/EnvironmentManager.h"
+#include "shooting/GameControl.h"
+#include "shooting/GameLevTargetManager.h"
+#include "shooting/GameSenceInitor.h"
+#include "shooting/ShooterManager.h"
+#include "shooting/aim/AimControllers.h"
+#include "shooting/aim/VirtualJoy.h"
+#include "shooting/targets/BalloonGroup.h"
+#include "shooting/targets/BottleTargetGroup.h"
+#include "shooting/targets/ColorIndicators.h"
+#include "shooting/targets/GiftTargetGroup.h"
+#include "shooting/targets/SpecialTargets.h"
+#include "shooting/targets/TargetColliders.h"
+#include "shooting/targets/TargetMovement.h"
+#include "support/LoadedGame.h"
+
+namespace test {
+
+using namespace game;
+
+namespace {
+
+/// Where the thumb goes down, as a share of the screen: clear of every HUD's buttons.
+const Vec2 kThumb{0.62f, 0.36f};
+/// In metres. A moving target widens it as the seconds pass.
+constexpr float kTolerance = 0.004f;
+constexpr float kToleranceGrowth = 0.004f;
+/// Short of the modes' limit on aiming.
+constexpr float kPatience = 12;
+/// The share of the aim's error that is taken out in each frame.
+constexpr float kGain = 0.35f;
+constexpr float kLongestWait = 120;
+constexpr int kTopRing = 10;
+
+bool IsOver() {
+    return !CurrentGame() || CurrentGame()->HasEnded();
+}
+
+bool StatusIs(ShootStatus status) {
+    return CurrentGame() && CurrentGame()->getShootStatus() == status;
+}
+
+Vec3 Eye() {
+    return CurrentGame()->shooterManager->object().Position();
+}
+
+/// Where an arrow released now would cross the plane at that depth. It flies along the sight's line and
+/// drifts with the wind, all of the drift being reached at the target's plane.
+Vec2 Landing(float z) {
+    const GameControl& game = *CurrentGame();
+    const Vec3 forward = game.shooterManager->object().Forward();
+    const Vec3 tip = game.shooterManager->arrow->Position();
+    const Vec3 wind =
+        game.environmentManager->OffsetOver(Ballistics::WindDistance(game.GetBridleDesignDistance()));
+    const Vec3 shift = game.shooterManager->sight->Position() - tip + (game.isBullEye ? Vec3(0) : wind);
+    const float share = (z - tip.z) / (game.bridle->Position().z - tip.z);
+    return Vec2(tip + forward * (z - tip.z) / forward.z) + Vec2(shift) * share;
+}
+
+/// The yaw and the elevation of a point, in degrees.
+Vec2 Bearing(Vec3 point) {
+    const Vec3 ray = point - Eye();
+    return glm::degrees(Vec2(std::atan2(ray.x, ray.z), std::atan2(ray.y, std::hypot(ray.x, ray.z))));
+}
+
+std::vector<Physics::Hit> LineOfFire(Vec3 point, float beyond) {
+    constexpr float kClearance = 0.03f;
+    const Vec3 ray = point - Eye();
+    return Physics::CastCapsule(Eye(), Eye(), kClearance, Normalized(ray), glm::length(ray) + beyond);
+}
+
+bool IsBlocked(Vec3 point) {
+    return std::ranges::any_of(LineOfFire(point, -0.1f), [](const Physics::Hit& hit) {
+        return bool(hit.collider->object().Get<OtherColliderManager>());
+    });
+}
+
+// ---- Choosing a special target
+
+bool HasGoal(GameTargetType type, std::optional<int> condition = {}) {
+    for (int goal = 0; goal < GameLevTargetManager::GetTargetCount(); ++goal) {
+        const GameTargetData& data = GameLevTargetManager::GetTargetConf(goal);
+        if (data.type == type && data.condData == condition.value_or(data.condData) &&
+            (!condition || !GameLevTargetManager::IsPassTarget(goal, false))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What hitting that object would do for the player; 0 for anything but a special target.
+float Worth(const Object& object) {
+    constexpr float kGoalBonus = 10;
+    constexpr float kWrongColor = 0.1f;
+    const auto rate = [](TargetType type, GameTargetType goal, int color, int indicated, int score) {
+        if (CurrentLayout(type).indicate != IndicateType::noIndicate && color != indicated)
+            return kWrongColor;
+        return static_cast<float>(score) + (HasGoal(goal, color) ? kGoalBonus : 0);
+    };
+    if (const Ref<GiftTargets> gift = object.Get<GiftTargets>()) {
+        return rate(TargetType::gift, GameTargetType::hitColorGift, static_cast<int>(gift->colorType),
+                    gift->targetGroup->curIndicateType, gift->score);
+    }
+    if (const Ref<BottleTarget> bottle = object.Get<BottleTarget>()) {
+        return rate(TargetType::bottlePlat, GameTargetType::hitColorBottle,
+                    static_cast<int>(bottle->colorType),
+                    CurrentGame()->GetGameUi()->bottleChange->curIndicateType, bottle->score);
+    }
+    return object.Get<BalloonTargets>() ? 1 : 0;
+}
+
+Vec3 CenterOf(const Object& target) {
+    const Ref<Collider> collider = target.Get<Collider>();
+    return collider ? target.ToWorld(collider->center) : target.Position();
+}
+
+/// The worth of everything that an arrow through that target would hit.
+float WorthThrough(const Object& target) {
+    constexpr float kDepthOfRows = 20;
+    std::set<const Object*> met;
+    float total = 0;
+    for (const Physics::Hit& hit : LineOfFire(CenterOf(target), kDepthOfRows)) {
+        if (met.insert(&hit.collider->object()).second) total += Worth(hit.collider->object());
+    }
+    return total;
+}
+
+/// The face, or the best special target. `chosen` is given up only for a better one.
+Ref<Object> ChooseTarget(Ref<Object> chosen) {
+    const GameControl& game = *CurrentGame();
+    if (!game.bridleManager->Movement()->IsSpecialTarget()) return game.bridle;
+
+    float best = chosen && chosen->IsActive() && chosen != game.bridle ? WorthThrough(*chosen) + 0.5f : 0;
+    for (const Ref<Collider>& collider : game.bridle->GetAll<Collider>()) {
+        Object& target = collider->object();
+        if (!target.IsActive() || Worth(target) == 0) continue;
+        if (const float worth = WorthThrough(target); worth > best)
+            std::tie(best, chosen) = std::pair(worth, Ref(target));
+    }
+    return best > 0 ? chosen : game.bridle;
+}
+
+/// Whether it is better to wait: for a colour that is on the shelves, or for bottles that are still growing.
+bool IsWorthHitting(const Object& target) {
+    if (!CurrentGame()->bridleManager->Movement()->IsSpecialTarget()) return true;
+    return Worth(target) >= 1;
+}
+
+/// The ring that serves the level's goals: the bull's-eye unless one asks for a ring or a total exactly.
+Vec2 OffsetForGoals() {
+    if (!GameDataManager::GetGameLevData() || CurrentGame()->bridleManager->Movement()->IsSpecialTarget())
+        return {};
+    int ring = BridleManager::kBullsEye;
+    for (int goal = 0; goal < GameLevTargetManager::GetTargetCount(); ++goal) {
+        const GameTargetData& data = GameLevTargetManager::GetTargetConf(goal);
+        const int missing = data.passData - static_cast<int>(GameLevTargetManager::GetPercentData(goal));
+        if (missing <= 0) continue;
+        if (data.type == GameTargetType::AtRing) ring = std::min(ring, data.condData);
+        if (data.type == GameTargetType::JustSocre) ring = std::min(ring, missing);
+    }
+    return {ring >= kTopRing
+                ? 0
+                : (GameConfig::minBullEye - static_cast<float>(ring)) * GameConfig::radiusPerRing,
+            0};
+}
+
+}  // namespace
+
+Ref<GameControl> CurrentGame() {
+    const Ref<GameSenceInitor> scene = GameSenceInitor::Find();
+    return scene && scene->gameController ? scene->gameController->Get<GameControl>() : nullptr;
+}
+
+int CurrentScore() {
+    switch (GameDataManager::gameMode) {
+        case GameMode::classicsolo: return ClassicDataManager::GetScore(true);
+        case GameMode::rush: return RushDataManager::GetScore(true);
+        default: return RingsManager::totalScore;
+    }
+}
+
+void EnterGame(Driver& driver, GameMode mode, int number) {
+    if (!GameDataManager::isGameInit) LoadGame();
+    GameDataManager::gameMode = mode;
+    GameSenceInitor::ChooseGame(mode, number);
+    Scenes::Change(SceneOperator::GetGameSceneName());
+    driver.Frame();
+    driver.Frame();
+}
+
+void Bot::AnswerPrompts() {
+    // The tutorial goes on only once the bull's-eye prop has been tried.
+    // PENDING(GameCourseManager): in step waitForPropUseStep, lift the finger and tap "btnBullEye"
+}
+
+bool Bot::WaitForTurn() {
+    driver_.WaitFor([] { return bool(CurrentGame()); }, "a game");
+    driver_.WaitFor(
+        [] {
+            if (IsOver() || StatusIs(ShootStatus::waitContinue)) return true;
+            return StatusIs(ShootStatus::aiming) ||
+                   (!CurrentGame()->GetGameUi()->isGameUiClick &&
+                    (StatusIs(ShootStatus::idle) || StatusIs(ShootStatus::drawArrow)));
+        },
+        "the player's turn", kLongestWait);
+    return !IsOver() && !StatusIs(ShootStatus::waitContinue);
+}
+
+bool Bot::Draw() {
+    // A prompt may swallow a touch, so a bow that does not move is touched anew.
+    constexpr int kTries = 10;
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (!WaitForTurn()) return false;
+        if (StatusIs(ShootStatus::aiming)) return true;
+        AnswerPrompts();
+        driver_.Down(kThumb * Screen::Size());
+        driver_.Frame();
+        while (StatusIs(ShootStatus::drawArrow) && CurrentGame()->shooterManager->isDrawing &&
+               !CurrentGame()->GetGameUi()->isGameUiClick) {
+            driver_.Frame();
+        }
+        if (StatusIs(ShootStatus::aiming)) return true;
+        driver_.Up();
+        if (!IsOver()) driver_.Wait(0.3f);
+    }
+    throw DriverError("the bow cannot be drawn");
+}
+
+void Bot::Steer(Vec2 speed) {
+    const Ref<ShooterMoveControl> aim = CurrentGame()->object().Get<ShooterMoveControl>();
+    float low = 0, high = 1;
+    for (int step = 0; step < 16; ++step) {
+        const float middle = (low + high) / 2;
+        (aim->TurnSpeed(middle) < glm::length(speed) ? low : high) = middle;
+    }
+
+    const Ref<Object> pad = CurrentGame()->GetGameUi()->virualJoy;
+    const Ref<GameInput::VirtualJoy> stick = pad->Get<GameInput::VirtualJoy>();
+    const Vec2 direction = speed == Vec2(0) ? speed : glm::normalize(speed);
+    driver_.Move(pad->ToWorld({stick->Center() + direction * low * stick->Radius(), 0}));
+}
+
+bool Bot::Aim(Vec2 offset) {
+    Ref<Object> target;
+    Vec2 lastBearing{0};
+    for (float time = 0; StatusIs(ShootStatus::aiming); time += driver_.frameTime) {
+        const Ref<Object> previous = std::exchange(target, ChooseTarget(target));
+        const Vec3 goal = CenterOf(*target) + Vec3(offset, 0);
+        const Vec3 landing(Landing(goal.z), goal.z);
+        const Vec2 drift = target == previous ? Bearing(goal) - lastBearing : Vec2(0);
+        lastBearing = Bearing(goal);
+
+        // The target moves for one more frame before the release stops it.
+        const Vec2 error = Bearing(goal) - Bearing(landing);
+        const float miss = glm::radians(glm::length(error)) * glm::distance(goal, Eye());
+        const bool isOnTarget = miss <= kTolerance + kToleranceGrowth * time;
+        const bool isGoodMoment = !IsBlocked(landing) && IsWorthHitting(*target);
+        if ((isOnTarget && isGoodMoment) || time >= kPatience || CurrentGame()->isBullEye) return true;
+        Steer((error * kGain + drift) / driver_.frameTime);
+    }
+    return false;
+}
+
+std::optional<int> Bot::Shoot(Vec2 offset) {
+    if (!Draw()) return std::nullopt;
+    const bool isAimed = Aim(offset);
+    const int before = CurrentScore();
+    Release();
+    if (!isAimed) return IsOver() ? std::nullopt : std::optional(0);
+
+    driver_.WaitFor([] { return IsOver() || !CurrentGame()->IsShootingAndOutTarget(true); },
+                    "the arrow to land");
+    if (GameDataManager::gameMode != GameMode::course) return CurrentScore() - before;
+    // The tutorial keeps no score.
+    const GameControl& game = *CurrentGame();
+    return game.isHitBridle ? game.bridleManager->CalHitScore(*game.shooterManager->arrow).score : 0;
+}
+
+void Bot::Finish() {
+    while (true) {
+        if (WaitForTurn()) {
+            Shoot(OffsetForGoals());
+        } else if (IsOver()) {
+            return;
+        } else {
+            driver_.Until("btnNotPay");
+            driver_.Tap("btnNotPay");
+        }
+    }
+}
+
+}  // namespace test

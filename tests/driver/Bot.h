@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "driver/Driver.h"
+#include "foundation/GameTypes.h"
+
+namespace game {
+class GameControl;
+}
+
+namespace test {
+
+/// The controller of the game in play; absent in the menus.
+engine::Ref<game::GameControl> CurrentGame();
+/// The player's points in the game, set or race in play.
+int CurrentScore();
+/// Enters a game past its menus, which charge nothing for it. `number` is the level, arena or mission slot.
+void EnterGame(Driver& driver, game::GameMode mode, int number = 1);
+
+/// An archer who reads the world as a player reads the screen, and plays by touch alone.
+class Bot {
+public:
+    explicit Bot(Driver& driver) : driver_(driver) {}
+
+    /// Plays one arrow, to land `offset` metres from the centre of the face or of a special target worth
+    /// hitting. Gives its points once it is judged; nothing if the game ends first.
+    std::optional<int> Shoot(engine::Vec2 offset = {});
+    /// Shoots until the game is over, for the level's goals. Extra arrows are declined.
+    void Finish();
+
+    // The steps of `Shoot`, for a test that wants to look in between. Each is false if the game ends first.
+    /// Waits for the player's turn and draws the bow fully.
+    bool Draw();
+    /// Steers until a release would land there.
+    bool Aim(engine::Vec2 offset = {});
+    void Release() { driver_.Up(); }
+
+private:
+    bool WaitForTurn();
+    void AnswerPrompts();
+    /// Moves the finger so that the aim turns at that many degrees per second, to the right and up.
+    void Steer(engine::Vec2 speed);
+
+    Driver& driver_;
+};
+
+}  // namespace test
