@@ -1,0 +1,196 @@
+#include "hud/MissionUiControl.h"
+
+#include "foundation/GameDataManager.h"
+#include "foundation/MusicManager.h"
+#include "foundation/SceneOperator.h"
+#include "hud/ExcetingUi.h"
+#include "modes/mission/MissionController.h"
+#include "platform/GameSDKManager.h"
+#include "shooting/GameLevTargetManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kMaxGoals = 3;
+constexpr float kTickPeriod = 0.2f;
+constexpr int kCriticalBelow = 5;
+constexpr int kCallOutFrom = 2;
+
+constexpr Color Rgb(int red, int green, int blue) {
+    return {red / 255.0f, green / 255.0f, blue / 255.0f, 1};
+}
+
+constexpr Color kPassed = Rgb(83, 255, 0);
+constexpr Color kFailed = Rgb(0, 113, 208);
+constexpr Color kPaused = Rgb(255, 255, 255);
+constexpr Color kAmpleTime = Rgb(37, 224, 237);
+constexpr Color kShortTime = Rgb(233, 204, 0);
+constexpr Color kCriticalTime = Rgb(235, 47, 10);
+
+/// Shows a row of `panel` for each goal: what it asks, and `figure(index, goal)`.
+void FillGoalRows(Widget panel, std::invocable<int, const GameTargetData&> auto figure) {
+    for (int i = 0; i < GameLevTargetManager::GetTargetCount(); ++i) {
+        const GameTargetData& goal = GameLevTargetManager::GetTargetConf(i);
+        const Ref<Object> row = ChildOf(panel, fmt::format("imgBtmTarget{}", i + 1));
+        row->Show();
+        SetText(row, "txtTarget", GameLevTargetManager::GetTargetDesc(goal));
+        SetText(row, "txtTargetData", figure(i, goal));
+    }
+}
+
+}  // namespace
+
+COMPONENT(MissionUiControl, GameUiManger) {
+    FIELDS(imgCutdown, imgTimeOutFade, txtArrowCount, excetingUi, btnHelp);
+    HANDLERS(RefreshLastTime, ClickBtnTargetPercentHelp, ClickBtnCloseTargetPercentHelp, ClickGotoShop);
+}
+
+void MissionUiControl::AwakeProc() {
+    GameUiManger::AwakeProc();
+    palFinish = ChildOf(cvsPause, "palFinish");
+}
+
+void MissionUiControl::StartProc() {
+    RecordRestPositions();
+    SetTargetBorder(palTargetInFinish);
+    InitPauseBorder();
+    reflushPauseBoder();
+    reflushFinishBoder();
+    LoadSelfHead();
+    LoadGameBorder();
+    CheckIsTryEquip();
+    InitPropPal();
+    ReflushTargetHelpBorder(true);
+    Run(SlideInDelay(btnHelp));
+    GameSDKManager::s_instance->ShowBannerToTop(false);
+}
+
+void MissionUiControl::BeginGame() {
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    GameUiManger::BeginGame();
+}
+
+Routine MissionUiControl::SlideInDelay(Widget widget) {
+    co_await Seconds{1};
+    Tween::LocalMove(widget, Vec3(0), 1);
+}
+
+// ---- Goals
+
+void MissionUiControl::LoadGameBorder() {
+    const GameLevData& level = *GameDataManager::GetGameLevData();
+    const int goalCount = GameLevTargetManager::GetTargetCount();
+    txtLev->text = fmt::format("CHALLENGE{}", level.id + 1);
+    txtTarget->text = "0";
+    for (int i = 0; i < kMaxGoals; ++i) {
+        const Ref<Image> flag = ChildOf<Image>(palMission, fmt::format("imgTarget{}", i + 1));
+        flag->overrideSprite = UiSprite("mission/renwu_1");
+        SetShown(flag, i < goalCount);
+    }
+    SetText(btmGameData, "palTagetScore/txtTargetDesc2", fmt::format(" / {}", goalCount));
+    RefreshTargetComplete();
+    ShowOwnHead(btmGameData);
+    ResetDistanceShow(level.distBridle);
+}
+
+void MissionUiControl::SetTargetBorder(Ref<Image> palTarget) {
+    FillGoalRows(palTarget, [](int, const GameTargetData& goal) { return goal.passData; });
+}
+
+void MissionUiControl::ShowPassTarget(int index, int order) {
+    ++passCount;
+    RefreshMissionTargetFlag(index + 1);
+    RefreshTargetComplete();
+    ShowPassMissionTarget(index, order);
+}
+
+void MissionUiControl::reflushFinishBoder() {
+    const bool isWon = gameControl->getShootStatus() == ShootStatus::Sucess;
+    const Ref<Text> result = ChildOf<Text>(palFinish, "txtResult");
+    result->text = !IsDecided() ? "PAUSE" : isWon ? "PASSED" : "FAILED";
+    result->color = !IsDecided() ? kPaused : isWon ? kPassed : kFailed;
+    TickGoals(palTargetInFinish, IsDecided());
+    SetShown(palFinish, "won", isWon);
+    SetShown(palFinish, "lost", !isWon);
+}
+
+void MissionUiControl::ReflushTargetHelpBorder(bool isShow) {
+    const Ref<Object> panel = ChildOf(btmGameData, "palTarget");
+    if (isShow) {
+        panel->Show();
+        isShowTargetPercent = true;
+    }
+    FillGoalRows(panel, [](int index, const GameTargetData& goal) {
+        return fmt::format("{}/{}", ToText(GameLevTargetManager::GetPercentData(index)), goal.passData);
+    });
+    TickGoals(panel, false);
+}
+
+void MissionUiControl::ClickBtnTargetPercentHelp() {
+    if (isShowTargetPercent) return ClickBtnCloseTargetPercentHelp();
+    isGameUiClick = false;
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickPanel);
+    ReflushTargetHelpBorder(true);
+}
+
+void MissionUiControl::ClickBtnCloseTargetPercentHelp() {
+    isGameUiClick = false;
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickPanel);
+    SetShown(btmGameData, "palTarget", false);
+    isShowTargetPercent = false;
+}
+
+// ---- The clock
+
+void MissionUiControl::ShowMeter(bool isShown) {
+    if (!excetingUi) return;
+    SetShown(excetingUi, isShown);
+    SetShown(excetingUi->imgExceting, isShown && excetingUi->IsInExceting());
+}
+
+void MissionUiControl::BeginRefreshLastTime() {
+    ShowMeter(true);
+    txtArrowCount->Hide();
+    SetShown(imgCutdown, true);
+    txtCutdown = ChildOf<Text>(imgCutdown, "txtCutdown");
+    txtCutdown->text = ToText(static_cast<int>(gameControl->cutDownTime));
+    CallLater("RefreshLastTime", kTickPeriod);
+    if (excetingUi) Run(SlideInDelay(excetingUi));
+    Run(SlideInDelay(imgCutdown));
+}
+
+void MissionUiControl::RefreshLastTime() {
+    MissionController& mission = *gameController->Get<MissionController>();
+    const int remaining = std::max(0, static_cast<int>(mission.cutDownTime - mission.lastCutDownTime));
+    const bool isAmple = static_cast<float>(remaining) >= mission.cutDownTime / 2;
+    const bool isCritical = !isAmple && remaining < kCriticalBelow;
+    txtCutdown->text = ToText(remaining);
+    txtCutdown->color = isAmple ? kAmpleTime : isCritical ? kCriticalTime : kShortTime;
+
+    if (isCritical && !std::exchange(mission.isTimeCritical, true)) AimTimeCritica();
+    if (isCritical && remaining <= kCallOutFrom && !std::exchange(isCutdown, true))
+        MusicManager::PlaySoundWithEvent(SoundEvent::cutdown);
+    CallLater("RefreshLastTime", kTickPeriod);
+}
+
+void MissionUiControl::AimTimeCritica() {
+    SetShown(imgTimeOutFade, true);
+    Tween::Sequence().Append(imgTimeOutFade->FadeTo(1, 0.375f)).Append(imgTimeOutFade->FadeTo(0, 0.375f)).Loops(7);
+}
+
+void MissionUiControl::AddExtralTime(int addTime) {
+    UIBaseManager::CreateFlyToTargetObjNoScale("extralTime", ChildOf(btmGameData, "offsetCutDown"),
+                                               fmt::format("+{}", addTime), cvsGame, 1.5f, true);
+}
+
+// ---- Ways out
+
+void MissionUiControl::ClickBtnRestart() {
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    GameLevTargetManager::ResetTargetData();
+    DismissNativeAdv();
+    SceneOperator::GotoScene("Loading");
+    GameSDKManager::s_instance->HideBanner();
+}
+
+}  // namespace game

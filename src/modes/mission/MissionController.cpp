@@ -1,0 +1,157 @@
+#include "modes/mission/MissionController.h"
+
+#include "economy/equipment/EquipDataManager.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/MusicManager.h"
+#include "foundation/ResourceManager.h"
+#include "hud/ExcetingUi.h"
+#include "hud/MissionUiControl.h"
+#include "modes/mission/MissionDataManager.h"
+#include "shooting/CameraManager.h"
+#include "shooting/GameLevTargetManager.h"
+
+namespace game {
+namespace {
+
+/// How far past the special targets an arrow flies before its hits are totalled.
+constexpr float kSpecialOverBuffer = 15;
+
+GameDifficult DifficultyOf(int missionId) {
+    if (missionId < 30) return GameDifficult::low;
+    return missionId < 140 ? GameDifficult::normal : GameDifficult::hard;
+}
+
+}  // namespace
+
+COMPONENT(MissionController, GameControl) {}
+
+void MissionController::InitGameUi() {
+    missionUiManager = ResourceManager::CreateGameObj("core/MissionUiController")->Get<MissionUiControl>();
+    gameUiManager = missionUiManager;
+}
+
+void MissionController::StartProc() {
+    ResetCurBridle();
+    missionUiManager->BeginGame();
+    status = ShootStatus::showSence;
+    Run(GoToFinishUi("cvsMissionSelect"));
+    TrackLevel(1);
+
+    isCutDown = false;
+    lastCutDownTime = 0;
+    cutDownTime = GameLevTargetManager::GetRushTargetTime();
+    IsTimed() ? missionUiManager->BeginRefreshLastTime() : missionUiManager->HideTimeUi();
+}
+
+// ---- The clock
+
+void MissionController::OnUpdate() {
+    GameCutDown();
+    GameControl::OnUpdate();
+}
+
+void MissionController::GameCutDown() {
+    if (!isCutDown || status == ShootStatus::pause) return;
+    lastCutDownTime += Clock::FrameTime();
+    if (lastCutDownTime < cutDownTime) return;
+    isCutDown = false;
+    SetStatusUnlessEnded(ShootStatus::finish);
+}
+
+void MissionController::CheckEquipChrct(int realScore) {
+    CheckExtralTime(realScore);
+    CheckStopTarget(realScore);
+}
+
+void MissionController::CheckExtralTime(int realScore) {
+    const EquipData& bow = EquipDataManager::GetCurEquipData(EquipType::bow);
+    if (!isCutDown || bow.chrct != EquipCharacteristic::addTime || realScore < bow.chrctCond) return;
+    lastCutDownTime -= static_cast<float>(bow.chrctEffect);
+    missionUiManager->AddExtralTime(bow.chrctEffect);
+}
+
+// ---- A shot
+
+void MissionController::DrawPrepare() {
+    GameControl::DrawPrepare();
+    missionUiManager->ReflushTargetHelpBorder(false);
+}
+
+void MissionController::CalResultEvaluate(Vec3 velocityShoot) {
+    preRings = PreCalRingsWithOutRay(velocityShoot);
+    if (IsTimed() || !IsShootWithSlowCamera(preRings)) return ForetellNormalShot();
+    shootResult = ShootResult::perfecet;
+    status = ShootStatus::shooting;
+}
+
+void MissionController::CheckArrowOutBridle() {
+    if (CheckSpecialOutTarget() || !HasArrowPassed(GameConfig::outTargetBuffer)) return;
+    if (IsTimed() && missionUiManager->excetingUi)
+        missionUiManager->excetingUi->RefreshExcetingPercentWithScore(0, GameDifficult::low);
+    CallMiss();
+}
+
+void MissionController::SpecialOverTargetPorc() {
+    if (HasArrowPassed(kSpecialOverBuffer)) EndSpecialFlight();
+}
+
+void MissionController::SelfHitBridlePorc(int score, int realScore, float, float precisionScore) {
+    PlayScoreSound(score, precisionScore);
+    if (IsTimed() && lastCutDownTime >= cutDownTime) return;
+
+    ScoreProcWithLevMode(score, realScore);
+    SetStatusUnlessEnded(ShootStatus::showResult);
+    if (!IsTimed() || !EarnsQuickReturn(precisionScore)) return cameraManager->NoticeArrowOver();
+
+    MusicManager::PlaySoundWithEvent(SoundEvent::speedUp);
+    cameraManager->isCameraToBridleMoving = true;
+    cameraManager->ResetRoundParam();
+    JudegeFinishOrGoNextRound();
+}
+
+bool MissionController::EarnsQuickReturn(float precisionScore) {
+    const Ref<ExcetingUi> meter = missionUiManager->excetingUi;
+    if (!meter) return precisionScore >= (GetBridleDesignDistance() <= 35 ? 8 : 7);
+    meter->RefreshExcetingPercentWithScore(precisionScore, DifficultyOf(GameDataManager::GetGameLevData()->id));
+    return meter->IsInExceting();
+}
+
+void MissionController::ScoreProcWithLevMode(int score, int realScore) {
+    AddPoints(realScore, score, false);
+    CheckEquipChrct(realScore);
+    RecordRingGoals(score, realScore, score);
+}
+
+void MissionController::DrawPrizeForSpecic() {
+    DrawSpecialPrize(3 * GameConfig::specialPrizeProb, 3);
+}
+
+void MissionController::JudegeFinishOrGoNextRound() {
+    if (HasEnded()) return;
+    const bool isDecided =
+        GameLevTargetManager::CheckGameFailedAdvance() || GameLevTargetManager::CheckGameSuccessAdvance();
+    if (ArrowsLeft() > 0 && !isDecided) return ReturnToShooter();
+    isCutDown = false;
+    status = ShootStatus::finish;
+}
+
+// ---- The end
+
+void MissionController::FinishGame() {
+    EquipDataManager::CheckIsTryOnce();
+    PassTargetModeFinish();
+    ReportLevelResult();
+}
+
+void MissionController::PassThisLev() {
+    status = ShootStatus::Sucess;
+    MissionDataManager::FinishOneMission(MissionDataManager::GetCurMissionDataId());
+    GameLevTargetManager::result = true;
+}
+
+void MissionController::OverGameDelay() {
+    PassTargetShow(true);
+    Run(ShowFinishUIDelay(true));
+}
+
+}  // namespace game

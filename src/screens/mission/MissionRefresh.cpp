@@ -1,0 +1,126 @@
+// How the mission list comes by its next pool: at once, after a cool-down, or for a video.
+#include "foundation/BitMapManager.h"
+#include "foundation/CDManager.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/MusicManager.h"
+#include "foundation/ResourceManager.h"
+#include "foundation/SpriteAnimation.h"
+#include "modes/mission/MissionDataManager.h"
+#include "platform/GameSDKManager.h"
+#include "platform/UmengTrack.h"
+#include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
+#include "screens/mission/MissionUIManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kRefreshLockTime = 1.5f;
+
+bool HasAwardWaiting() {
+    return std::ranges::any_of(MissionDataManager::GetCurMissionsPool(),
+                               [](int id) { return BitMapManager::GetBitmap(MissionDataManager::GetBitMaps(), id); });
+}
+
+}  // namespace
+
+void MissionUIManager::CheckRefreshMission() {
+    if (!MissionDataManager::GetCurMissionsPool().empty()) {
+        After(1.5f, SpriteFrameManager::BatchPlay);
+    } else if (MissionDataManager::GetCompleteCount() < GameConfig::prepMissionCount) {
+        After(2, [this] { ReflushMissionsCallback(); });
+    } else {
+        CDManager::SetChallengeCd();
+        After(1.5f, [this] { BeginRefreshChallengeCD(); });
+    }
+}
+
+void MissionUIManager::ReflushMissionsCallback() {
+    CDManager::SetChallengeNoCd();
+    MissionDataManager::GenerateBitchMission();
+    LoadMissionItems();
+    UmengTrack::Track(UmengTrack::MissionsRound, 0, "vedio_reflush");
+}
+
+// ---- The cool-down
+
+void MissionUIManager::BeginRefreshChallengeCD() {
+    const bool hasVideo = GameSDKManager::s_instance->CanShowVideo() != 0;
+    btmMissionCD->Show();
+    SetShown(btnAdvForFlush, hasVideo);
+    SetShown(btmMissionCD, "btnRefreshWithAdv", hasVideo);
+    RefreshChallengeCdTime();
+    Run(CheckChallengeCD(0.5f));
+}
+
+void MissionUIManager::RefreshChallengeCdTime() {
+    SetText(btmMissionCD, "btmCD/txtCd", CDManager::GetChanllengeCdTime());
+}
+
+/// It also notices a cool-down that was ended early, and takes the panel down for `btnAdvForFlush`.
+Routine MissionUIManager::CheckChallengeCD(float delay) {
+    co_await Seconds{delay};
+    while (CDManager::CheckChallengeInCD()) {
+        RefreshChallengeCdTime();
+        co_await Seconds{delay};
+    }
+    RefreshAfterUnlockCD();
+}
+
+void MissionUIManager::RefreshAfterUnlockCD() {
+    btmMissionCD->Hide();
+    ReflushMissionsCallback();
+}
+
+void MissionUIManager::ClickBtnPayRefresh() {
+    if (!isRefreshinging.Take(kRefreshLockTime)) return;
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    if (!GameDataManager::ChangeDiamond(-GameConfig::chalengeRefreshPay)) return topUiManager->ClickDiamondShop();
+    topUiManager->ReflushDiamond();
+    RefreshAfterUnlockCD();
+}
+
+void MissionUIManager::ClickBtnAdvRefresh() {
+    if (!isRefreshinging.Take(kRefreshLockTime)) return;
+    MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    GameSDKManager& bridge = *GameSDKManager::s_instance;
+    bridge.ShowVideo(SDKEventType::viewAdvForChallengeCD, this, bridge.CanShowVideo());
+}
+
+void MissionUIManager::RefreshChallengeFailedCallback() {
+    UIBaseManager::PromptViewAdvFailed(btnAdvForChallengeCD);
+    CheckShowAdvButton();
+}
+
+// ---- A new pool for a video
+
+void MissionUIManager::ClickBtnReflush() {
+    const int videoType = GameSDKManager::s_instance->CanShowVideo();
+    if (videoType == 0) return UIBaseManager::PromptViewAdvFailed(btnAdvForFlush);
+    GameSDKManager::s_instance->ShowVideo(SDKEventType::viewAdvForReflushMissionPool, this, videoType);
+}
+
+void MissionUIManager::ViewAdvForReflushMissions() {
+    if (HasAwardWaiting()) return ShowReceiveReward();
+    if (GameSDKManager::s_instance->CanShowVideo() != 0)
+        return GameConfig::isUseSDK ? ClickBtnReflush() : ReflushMissionsCallback();
+
+    const Object& button = btnAdvForFlush->object();
+    const Vec3 start = button.LocalPosition() + Vec3(50, 30, 0);
+    UIBaseManager::ImageArrMoveUp("imgFlagProm", button.Parent(), 50, true, start)->object().Destroy(3);
+}
+
+void MissionUIManager::ReflushMissionsFailedCallback() {
+    UIBaseManager::PromptViewAdvFailed(btnAdvForFlush);
+    CheckShowAdvButton();
+}
+
+void MissionUIManager::ShowReceiveReward() {
+    const Ref<Object> prompt = ResourceManager::CreateUiObj("txtGetReward", object());
+    prompt->SetLocalScale(0.1f);
+    Tween::Scale(prompt, 1, 0.5f).With(Ease::inOutBack).Unscaled();
+    for (const Ref<Graphic>& graphic : prompt->GetAll<Graphic>()) graphic->FadeTo(0, 1.5f).With(Ease::inQuad).Delayed(0.5f);
+    prompt->Destroy(2);
+}
+
+}  // namespace game
