@@ -175,7 +175,10 @@ void MissionUiControl::RefreshLastTime() {
 
 void MissionUiControl::AimTimeCritica() {
     SetShown(imgTimeOutFade, true);
-    Tween::Sequence().Append(imgTimeOutFade->FadeTo(1, 0.375f)).Append(imgTimeOutFade->FadeTo(0, 0.375f)).Loops(7);
+    Tween::Sequence()
+        .Append(imgTimeOutFade->FadeTo(1, 0.375f))
+        .Append(imgTimeOutFade->FadeTo(0, 0.375f))
+        .Loops(7);
 }
 
 void MissionUiControl::AddExtralTime(int addTime) {

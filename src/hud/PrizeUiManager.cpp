@@ -44,7 +44,8 @@ void PrizeUiManager::LoadGameBorder() {
 
 void PrizeUiManager::SetEquipPrizeInfo(Widget card, const PrizeInfo& prizeInfo) {
     const EquipData& equip = EquipDataManager::GetEquipData(prizeInfo.id);
-    UIBaseManager::RefreshPrizeImage(ChildOf<Image>(card, "prizeShow/imgEquip"), prizeInfo.awardType, prizeInfo.id);
+    UIBaseManager::RefreshPrizeImage(ChildOf<Image>(card, "prizeShow/imgEquip"), prizeInfo.awardType,
+                                     prizeInfo.id);
     SetText(card, "txtTitle", prizeInfo.isNew ? "NEW EQUIPMENT!" : "BECOME STRONGER!");
 
     const std::array before{prizeInfo.orcData1, prizeInfo.orcData2};
@@ -54,7 +55,8 @@ void PrizeUiManager::SetEquipPrizeInfo(Widget card, const PrizeInfo& prizeInfo) 
         row->Show();
         UIBaseManager::SetPropEffectSprite(type, ChildOf<Image>(row, "imgProp"));
         SetText(row, "orcData", EquipDataManager::GetPropDataDesc(type, before[i]));
-        SetText(row, "newData", EquipDataManager::GetPropDataDesc(type, EquipDataManager::GetEquipPropData(equip, type)));
+        SetText(row, "newData",
+                EquipDataManager::GetPropDataDesc(type, EquipDataManager::GetEquipPropData(equip, type)));
     }
 }
 
@@ -83,7 +85,8 @@ Routine PrizeUiManager::PresentPrize(Ref<Object> popup) {
     Tween::LocalMoveY(popup, 100, 0.5f);
     co_await Seconds{2.5f};
 
-    const Ref<Object> slot = ChildOf(btmGameData, fmt::format("btmPrize/offset{}", PrizeDataManager::GetPrizeCount()));
+    const Ref<Object> slot =
+        ChildOf(btmGameData, fmt::format("btmPrize/offset{}", PrizeDataManager::GetPrizeCount()));
     const Ref<Object> prize = ChildOf(popup, "prizeShow");
     prize->SetParent(slot, Keep::world);
     Tween::LocalMove(prize, Vec3(0), kFlightTime);
@@ -123,7 +126,8 @@ void PrizeUiManager::reflushFinishBoder() {
         if (!isOnCard) CreateSmallPrize(ChildOf(palFinish, "palSmallPrize"), prize);
     }
     SetText(palFinish, "txtDesc",
-            PrizeDataManager::GetPrizeCount() == 0 ? "The prize hasn't been opened yet." : "Your prizes include:");
+            PrizeDataManager::GetPrizeCount() == 0 ? "The prize hasn't been opened yet."
+                                                   : "Your prizes include:");
 }
 
 bool PrizeUiManager::PayDiamonds() {

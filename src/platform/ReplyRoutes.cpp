@@ -5,9 +5,11 @@
 #include "economy/equipment/GiveGiftBorder.h"
 #include "economy/equipment/PushEquip.h"
 #include "hud/GameUiManger.h"
+#include "hud/PrizeUiManager.h"
 #include "hud/results/TrainFinishUi.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
+#include "screens/mission/MissionUIManager.h"
 
 // PENDING(ReplyRoutes): drop each [[maybe_unused]] once the routes below are all in.
 namespace game::ReplyRoutes {
@@ -40,8 +42,8 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
                                   : &GameUiManger::ViewAdvForExtralArrowFailed);
             break;
         case viewAdvForReflushMissionPool:
-            // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::ReflushMissionsCallback :
-            // &MissionUIManager::ReflushMissionsFailedCallback);
+            Tell(asker, isWatched ? &MissionUIManager::ReflushMissionsCallback
+                                  : &MissionUIManager::ReflushMissionsFailedCallback);
             break;
         case viewAdvForDoubleChest:
         case viewAdvForDoubleArchieve:
@@ -71,21 +73,20 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             }
             break;
         case viewAdvForSkipMission:
-            // PENDING(MissionUIManager): Tell(asker, isWatched ?
-            // &MissionUIManager::ViewAdvForSkipMissionCallback :
-            // &MissionUIManager::SkipMissionFailedCallback);
+            Tell(asker, isWatched ? &MissionUIManager::ViewAdvForSkipMissionCallback
+                                  : &MissionUIManager::SkipMissionFailedCallback);
             break;
         case viewAdvForTryUnlockEquip:
             Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback
                                   : &GiveGiftBorder::ViewVideoFailedCallback);
             break;
         case viewAdvForChallengeCD:
-            // PENDING(MissionUIManager): Tell(asker, isWatched ? &MissionUIManager::RefreshAfterUnlockCD :
-            // &MissionUIManager::RefreshChallengeFailedCallback);
+            Tell(asker, isWatched ? &MissionUIManager::RefreshAfterUnlockCD
+                                  : &MissionUIManager::RefreshChallengeFailedCallback);
             break;
         case viewAdvForDrawPrize:
-            // PENDING(PrizeUiManager): Tell(asker, isWatched ? &PrizeUiManager::ViewAdvForExtralArrow :
-            // &PrizeUiManager::ViewAdvForExtralArrowFailed);
+            Tell<PrizeUiManager>(asker, isWatched ? &PrizeUiManager::ViewAdvForExtralArrow
+                                                  : &PrizeUiManager::ViewAdvForExtralArrowFailed);
             break;
         default: break;
     }

@@ -112,7 +112,8 @@ void MissionController::SelfHitBridlePorc(int score, int realScore, float, float
 bool MissionController::EarnsQuickReturn(float precisionScore) {
     const Ref<ExcetingUi> meter = missionUiManager->excetingUi;
     if (!meter) return precisionScore >= (GetBridleDesignDistance() <= 35 ? 8 : 7);
-    meter->RefreshExcetingPercentWithScore(precisionScore, DifficultyOf(GameDataManager::GetGameLevData()->id));
+    meter->RefreshExcetingPercentWithScore(precisionScore,
+                                           DifficultyOf(GameDataManager::GetGameLevData()->id));
     return meter->IsInExceting();
 }
 

@@ -27,8 +27,10 @@ int DrawSpecEquip() {
 int DrawPrizeEquip() {
     constexpr int kGroupBelow[] = {400, 250, 80, 20};
     const int roll = Random::Range(0, 1000);
-    const auto group = static_cast<int>(std::ranges::count_if(kGroupBelow, [roll](int top) { return roll < top; }));
-    return EquipDataManager::GetPrizeEquip(group, Random::Range(0, EquipDataManager::GetPrizeStarEquipCount(group)));
+    const auto group =
+        static_cast<int>(std::ranges::count_if(kGroupBelow, [roll](int top) { return roll < top; }));
+    return EquipDataManager::GetPrizeEquip(group,
+                                           Random::Range(0, EquipDataManager::GetPrizeStarEquipCount(group)));
 }
 
 int DrawEquipId() {
@@ -49,10 +51,11 @@ PrizeInfo MustEquipDraw() {
 
 PrizeInfo RandomPrizeDraw() {
     const float roll = Random::Float();
-    const auto isWithin = [roll, sum = 0.0f](float share) mutable { return roll <= (sum += share); };
+    auto isWithin = [roll, sum = 0.0f](float share) mutable { return roll <= (sum += share); };
     if (isWithin(GameConfig::equipProbabilityInPrizeMode)) return MustEquipDraw();
     if (isWithin(GameConfig::cashProbabilityIn)) return {AwardType::diamond, 1, Random::Between(1, 5)};
-    if (isWithin(GameConfig::strengthProbabilityInPrizeMode)) return {AwardType::strength, 1, Random::Between(1, 2)};
+    if (isWithin(GameConfig::strengthProbabilityInPrizeMode))
+        return {AwardType::strength, 1, Random::Between(1, 2)};
     if (isWithin(GameConfig::propProbabilityIn))
         return {AwardType::prop, Random::Between(1, GameDataManager::propCount), Random::Between(1, 2)};
     return {AwardType::gold, 1, 1000 * Random::Between(1, 10)};
@@ -103,8 +106,10 @@ void CollectProp(GamePropType type, int count) {
 void CollectAward(PrizeInfo& prize) {
     switch (prize.awardType) {
         case AwardType::gold: return CollectCurrency(GameDataManager::ChangeGold, "gold", prize.count);
-        case AwardType::diamond: return CollectCurrency(GameDataManager::ChangeDiamond, "diamond", prize.count);
-        case AwardType::strength: return CollectCurrency(GameDataManager::ChangeStrenth, "strength", prize.count);
+        case AwardType::diamond:
+            return CollectCurrency(GameDataManager::ChangeDiamond, "diamond", prize.count);
+        case AwardType::strength:
+            return CollectCurrency(GameDataManager::ChangeStrenth, "strength", prize.count);
         case AwardType::prop: return CollectProp(static_cast<GamePropType>(prize.id), prize.count);
         case AwardType::equip: return CollectEquip(prize);
         case AwardType::none: return;

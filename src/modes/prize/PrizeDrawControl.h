@@ -7,8 +7,8 @@ namespace game {
 
 class PrizeUiManager;
 
-/// Plays the prize draw: a table of gifts, each of which is a draw (`GameDrawPrize`). More arrows are on offer
-/// every time they run out.
+/// Plays the prize draw: a table of gifts, each of which is a draw (`GameDrawPrize`). More arrows are on
+/// offer every time they run out.
 class PrizeDrawControl : public GameControl {
 public:
     void InitGameUi() override;

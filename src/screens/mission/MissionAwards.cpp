@@ -36,7 +36,8 @@ void MissionUIManager::RecharSuccess(int index) {
 }
 
 void MissionUIManager::AwardExp() {
-    GameDataManager::ChangeExp(static_cast<int>(EquipDataManager::GetPropAdd(PropType::skill) * GameConfig::expMission));
+    GameDataManager::ChangeExp(
+        static_cast<int>(EquipDataManager::GetPropAdd(PropType::skill) * GameConfig::expMission));
     txtExp->text = ToText(GameDataManager::exp);
 }
 
@@ -98,7 +99,9 @@ void MissionUIManager::AwardDiamondeforeMission() {
 
 Routine MissionUIManager::ShowAwardProcess(Vec3 initPos, AwardType type, int award) {
     co_await NextFrame{};
-    UIBaseManager::AwardPromMoveUp(this, 75, type, award, initPos)->object().Destroy(UIBaseManager::kAwardPromTime);
+    UIBaseManager::AwardPromMoveUp(this, 75, type, award, initPos)
+        ->object()
+        .Destroy(UIBaseManager::kAwardPromTime);
     topUiManager->RereshCurrencyDelay(type);
 }
 

@@ -83,7 +83,8 @@ void MissionItemManager::CheckHasUnlockNewEquip() {
 void MissionItemManager::DeleteAfterFadeOut() {
     constexpr float kFadeTime = 0.5f;
     isDeleting = true;
-    for (const Ref<Graphic>& graphic : object().GetAll<Graphic>()) graphic->FadeTo(0, kFadeTime).With(Ease::linear);
+    for (const Ref<Graphic>& graphic : object().GetAll<Graphic>())
+        graphic->FadeTo(0, kFadeTime).With(Ease::linear);
     object().Destroy(kFadeTime);
 }
 

@@ -18,8 +18,9 @@ namespace {
 constexpr float kRefreshLockTime = 1.5f;
 
 bool HasAwardWaiting() {
-    return std::ranges::any_of(MissionDataManager::GetCurMissionsPool(),
-                               [](int id) { return BitMapManager::GetBitmap(MissionDataManager::GetBitMaps(), id); });
+    return std::ranges::any_of(MissionDataManager::GetCurMissionsPool(), [](int id) {
+        return BitMapManager::GetBitmap(MissionDataManager::GetBitMaps(), id);
+    });
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void MissionUIManager::RefreshAfterUnlockCD() {
 void MissionUIManager::ClickBtnPayRefresh() {
     if (!isRefreshinging.Take(kRefreshLockTime)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    if (!GameDataManager::ChangeDiamond(-GameConfig::chalengeRefreshPay)) return topUiManager->ClickDiamondShop();
+    if (!GameDataManager::ChangeDiamond(-GameConfig::chalengeRefreshPay))
+        return topUiManager->ClickDiamondShop();
     topUiManager->ReflushDiamond();
     RefreshAfterUnlockCD();
 }
@@ -119,7 +121,8 @@ void MissionUIManager::ShowReceiveReward() {
     const Ref<Object> prompt = ResourceManager::CreateUiObj("txtGetReward", object());
     prompt->SetLocalScale(0.1f);
     Tween::Scale(prompt, 1, 0.5f).With(Ease::inOutBack).Unscaled();
-    for (const Ref<Graphic>& graphic : prompt->GetAll<Graphic>()) graphic->FadeTo(0, 1.5f).With(Ease::inQuad).Delayed(0.5f);
+    for (const Ref<Graphic>& graphic : prompt->GetAll<Graphic>())
+        graphic->FadeTo(0, 1.5f).With(Ease::inQuad).Delayed(0.5f);
     prompt->Destroy(2);
 }
 

@@ -3,6 +3,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipPush.h"
 #include "economy/equipment/EquipUnlockEvent.h"
+#include "engine/ui/Layout.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
@@ -23,15 +24,16 @@ namespace {
 constexpr float kSkipLockTime = 2;
 
 void MarkSelected(Ref<Button> button, bool isSelected) {
-    for (const char* mark : {"imgSelect", "imgNameSelect", "imgMarkSelect"}) SetShown(button, mark, isSelected);
+    for (const char* mark : {"imgSelect", "imgNameSelect", "imgMarkSelect"})
+        SetShown(button, mark, isSelected);
 }
 
 }  // namespace
 
 COMPONENT(MissionUIManager, Component) {
-    FIELDS(contentMissions, missionItem, txtAllMissionFinished, imgAwardModel, imgStrenthModel, cvsMission, txtGold,
-           txtExp, txtComplete, palPayForSkip, palMask, palMaskMission, btnAdvForFlush, btnSkipAdv, btmMissionCD,
-           btnAdvForChallengeCD, topUiManager, buyEquipPush, equipUnlockEvent);
+    FIELDS(contentMissions, missionItem, txtAllMissionFinished, imgAwardModel, imgStrenthModel, cvsMission,
+           txtGold, txtExp, txtComplete, palPayForSkip, palMask, palMaskMission, btnAdvForFlush, btnSkipAdv,
+           btmMissionCD, btnAdvForChallengeCD, topUiManager, buyEquipPush, equipUnlockEvent);
     HANDLERS(EnableContentGrid, BackToMainMenu, ShowSkipPal, ClickSkipYes, ClickSkipViewAdv, ClickSkipNo,
              ClickBtnPayRefresh, ClickBtnAdvRefresh, ClickBtnReflush, ViewAdvForReflushMissions);
 }
@@ -88,7 +90,8 @@ void MissionUIManager::LoadMissionItems() {
     SpriteFrameManager::ResetBatch();
 
     for (int slot = 0; slot < count; ++slot) {
-        const Ref<MissionItemManager> card = missionItem.Instantiate(contentMissions)->Get<MissionItemManager>();
+        const Ref<MissionItemManager> card =
+            missionItem.Instantiate(contentMissions)->Get<MissionItemManager>();
         const Ref<SpriteAnimation> sparkle = ChildOf<SpriteAnimation>(card, "imgEffect");
         sparkle->InitSpriteFrame(SpriteFrameManager::missionTargetFrame, true, 15, 1);
         SpriteFrameManager::BatchAdd(sparkle);

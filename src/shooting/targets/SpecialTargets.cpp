@@ -5,6 +5,7 @@
 #include "foundation/GameDataManager.h"
 #include "foundation/PublicFunction.h"
 #include "foundation/ResourceManager.h"
+#include "modes/prize/GameDrawPrize.h"
 #include "shooting/ArrowObj.h"
 #include "shooting/GameControl.h"
 #include "shooting/SpecicalTargetsData.h"
@@ -33,9 +34,8 @@ Ref<Object> CreateRow(Object& group, std::string_view resName, float depth) {
     return row;
 }
 
-void SetPrize([[maybe_unused]] GameControl& control, [[maybe_unused]] int count) {
-    // PENDING(GameDrawPrize): if (GameDataManager::gameMode == GameMode::drawPrize)
-    // control.gameDrawPrize->Init(count, control);
+void SetPrize(GameControl& control, int count) {
+    if (GameDataManager::gameMode == GameMode::drawPrize) control.gameDrawPrize->Init(count, control);
 }
 
 bool IsLiveArrow(const Contact& contact) {
