@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from mesh import box, circle, cylinder, join, lathe, loft, mix, plate, polygon
+from mesh import Mesh, box, circle, cylinder, join, lathe, loft, mix, plate, polygon
 from scenery import nature, props
 from scenery.nature import GREEN, LIME, pick
 from scenery.props import DARK_WOOD, WHITE, arch, beam, block, panel
@@ -63,6 +63,13 @@ def flower_row(stage, spots, width, height, color):
     stage.add(ridge.mottle(0.05, stage.seed()))
 
 
+def flower_clump(rng, color):
+    mound = nature.translucent(nature.lump(rng, 0.75, 14).scale(1, 0.7, 1.3).move(y=0.1).paint(LEAF))
+    crown = mound.select(mound.centers[:, 1] > 0.12)
+    tips = (crown.centers + crown.face_normals * 0.05)[:, None]
+    return mound + Mesh(tips + (tips - crown.positions) * 0.7, crown.normals).paint(color)
+
+
 def picket_fence(length):
     picket = plate([(-0.06, 0), (0.06, 0), (0.06, 0.75), (0, 0.87), (-0.06, 0.75)]).scale(1.3, 1, 1).rotate(y=90)
     picket = picket.material(CARD)
@@ -80,7 +87,8 @@ def build():
 
     for side in SIDES:
         stage.place(picket_fence(62), side * 5.2, 8)
-        flower_row(stage, [(side * 4.5, z) for z in np.geomspace(21, 70, 14)], 1, 0.36, BLOOMS[3 if side < 0 else 2])
+        for index, z in enumerate(np.geomspace(21, 68, 17)):
+            stage.place(flower_clump(rng, BLOOMS[(index + side) % 5]), side * 4.5, z, 0, 0.6 + z * 0.008, False)
         for index, x in enumerate(np.arange(7, 27, 2.6)):
             spots = [(side * x, z) for z in (-14, 0, 12, 22, 30, 38, 46, 54, 62, 70)]
             flower_row(stage, spots, 2.2, 0.55 + index * 0.08, BLOOMS[(index + side) % 6])
@@ -91,9 +99,9 @@ def build():
     for index, x in enumerate(np.arange(-51, 52, 6)):
         spots = [(x * (0.55 + z / 170) + 7 * np.sin(z / 32), z) for z in (76, 90, 104, 120, 138, 158, 180, 205)]
         flower_row(stage, spots, 6.2, 0.8, BLOOMS[index % 6])
-    for x, z in stage.scatter(60, (0, 0.9), (5.2, 21)):
+    for x, z in stage.scatter(60, (0, 0.7), (5.2, 21)):
         color = BLOOMS[int(z * 0.6 + (x > 0) * 2) % 5]
-        stage.place(tulip(rng, color), x + np.sign(x) * min(0.55 + z * 0.15, 3.7), z, shadow=False)
+        stage.place(tulip(rng, color), x + np.sign(x) * min(0.1 + z * 0.25, 3.7), z, shadow=False)
     for x, z in stage.scatter(50, (0.1, 3), (4, 16)):
         stage.place(nature.tuft(rng, ("#6db836", "#bce95c"), 3, 0.12), x, z, shadow=False)
 

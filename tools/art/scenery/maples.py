@@ -97,7 +97,7 @@ def build():
         for index, z in enumerate(range(-10, 80, 10)):
             colors = (CRIMSON, GOLD, AMBER)[(index + side) % 3]
             tree = nature.broadleaf(rng, colors, 5 if z < 45 else 4, 15 if z < 45 else 11, 2, 0.7, "#5d3a2e")
-            stage.plant(tree, side * (rng.uniform(8.2, 9) + max(z - 30, 0) * 0.07), z + side * 2,
+            stage.plant(tree, side * (rng.uniform(8.2, 9) + (side < 0 and 10 < z < 40) * 1.3 + max(z - 30, 0) * 0.07), z + side * 2,
                         rng.uniform(1.05, 1.3))
         for z in range(-10, 112, 11):
             colors = pick(rng, (CRIMSON, AMBER, GOLD))

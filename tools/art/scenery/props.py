@@ -149,7 +149,7 @@ def distance_markers(board, ink, line, frame=WHITE):
         sign = (box(0.75, 0.39, 0.04).paint(frame) + face.move(z=-0.03)).rotate(x=14).move(y=0.26)
         sign += beam((0.3, -0.03, -0.03), (0.3, 0.2, 0.02), 0.04, frame).mirrored()
         parts.append(sign.scale(0.85 + metres * 0.019).move(x, 0, metres - 0.8))
-        depth = 0.03 + metres * 0.004
+        depth = 0.025 + metres * 0.002
         parts.append(strip(-LANE_HALF_WIDTH, LANE_HALF_WIDTH, metres - depth, metres + depth, PAINT + 0.002)
                      .paint(line))
     return join(parts)
