@@ -8,7 +8,7 @@ from xml.etree import ElementTree
 import numpy as np
 
 from mesh import (GLOSSY, RESOURCES, UNLIT, Material, bevelled_box, box, circle, cylinder, disc, join, lathe, mix,
-                  polygon, tube, write_glb)
+                  plate, polygon, tube, write_glb)
 
 TEMPLATES = RESOURCES / "prefeb/Veradintide/game/target"
 RING, SIDES, EYE_HEIGHT = 0.06, 36, 1.6
@@ -147,7 +147,7 @@ def barrier():
 def balloon():
     """White, to be tinted. Its origin is the middle of its body."""
     profile = [(0.018, -0.29), (0.1, -0.225), (0.185, -0.11), (0.22, 0.02), (0.195, 0.14), (0.115, 0.225), (0, 0.255)]
-    body = lathe(profile, 10, caps=False).smooth(80).material(GLOSSY).gradient("#e2e2e2", "#ffffff")
+    body = lathe(profile, 10, caps=False).smooth(80).material(GLOSSY)
     knot = lathe([(0.035, -0.33), (0.012, -0.28)], 4, caps=False).shade(0.85)
     string = tube([(0, -0.32, 0), (0.02, -0.45, 0), (-0.015, -0.6, 0)], 0.005, 3, caps=False)
     return body + knot + string
@@ -156,17 +156,17 @@ def balloon():
 def bottle():
     """White, to be tinted; 0.56 m tall on its origin."""
     profile = [(0.088, 0), (0.1, 0.025), (0.1, 0.3), (0.075, 0.365), (0.038, 0.42), (0.034, 0.52)]
-    return lathe(profile, 9, caps=False).smooth(70).material(GLOSSY).gradient("#d0d0d0", "#ffffff")
+    return lathe(profile, 9, caps=False).smooth(70).material(GLOSSY)
 
 
 def bottle_label():
-    label = cylinder(0.104, 0.13, 9, caps=False).smooth().paint("#fff6dc").move(y=0.11)
+    label = cylinder(0.104, 0.05, 9, caps=False).smooth().paint(GOLD).move(y=0.2)
     return label + cylinder(0.043, 0.05, 6).paint(GOLD).move(y=0.51)
 
 
 def gift():
     """White, to be tinted; 0.48 m tall about its origin, bow included."""
-    return box(0.42, 0.3, 0.42).move(y=-0.09).gradient("#e6e6e6", "#cfcfcf") + box(0.46, 0.1, 0.46).move(y=0.11)
+    return box(0.42, 0.3, 0.42).move(y=-0.09).gradient("#ffffff", "#e0e0e0") + box(0.46, 0.1, 0.46).move(y=0.11)
 
 
 def gift_ribbon():
@@ -175,7 +175,19 @@ def gift_ribbon():
     return (band + band.rotate(y=90) + loop.mirrored()).paint("#ffd84a").shade(1.05)
 
 
-def shelves(name, unit, slot_height, depth):
+def curtain(half, low, high):
+    """A fairground backcloth, against which the targets stand out. It is not seen from behind."""
+    edges = np.linspace(-half, half, 10)
+    parts = []
+    for index, (left, right) in enumerate(zip(edges, edges[1:])):
+        fold = polygon((left, low, 0), (left, high, 0), (right, high, 0), (right, low, 0))
+        scallop = plate([(left, 0.2), (left, 0), (left + 0.07, -0.08), (right - 0.07, -0.08), (right, 0), (right, 0.2)])
+        parts += [fold.gradient("#fff6e2", "#f2dcb4").shade(1 - 0.04 * (index % 2)),
+                  scallop.paint((RED, WHITE)[index % 2]).move(0, high, -0.03)]
+    return join(parts).material(UNLIT)
+
+
+def shelves(name, unit, slot_height, depth, row_gap):
     """Boards under each tier of a row's slots, in the row's own units of `unit` metres.
 
     The post runs on into the ground, so that the row can rise without floating.
@@ -193,6 +205,10 @@ def shelves(name, unit, slot_height, depth):
     base = levels[0] - slot_height - 0.06
     parts += [beam((0, base - 1.9, 0), (0, base, 0), 0.13, NAVY),
               beam((0, base - 0.4, 0), (0.5, base, 0), 0.06, NAVY).mirrored()]
+    # The cloth hangs behind where a second row would stand.
+    half, back = abs(slots[:, 0]).max() + 0.42, row_gap + depth
+    parts += [curtain(half, base, levels[-1] - slot_height + 0.78).move(z=back),
+              beam((half - 0.2, base, 0), (half - 0.2, base, back), 0.04, STEEL).mirrored()]
     return join(parts).scale(1 / unit)
 
 
@@ -207,8 +223,8 @@ def main():
         **{key: track(*source) for key, source in TRACKS.items()}})
     write_glb(folder / "special.glb", {
         "balloon": balloon(), "bottle": bottle(), "label": bottle_label(), "gift": gift(), "ribbon": gift_ribbon(),
-        "giftRow": shelves("giftRow", 0.01, 0.24, 0.5),
-        **{f"bottleRow{i}": shelves(f"bottleRow{i}", 0.02, 0, 0.3) for i in (1, 2, 3)}})
+        "giftRow": shelves("giftRow", 0.01, 0.24, 0.5, 0.75),
+        **{f"bottleRow{i}": shelves(f"bottleRow{i}", 0.02, 0, 0.3, 0.56) for i in (1, 2, 3)}})
 
 
 if __name__ == "__main__":

@@ -87,7 +87,7 @@ def build():
 
     for side in SIDES:
         stage.place(picket_fence(62), side * 5.2, 8)
-        for index, z in enumerate(np.geomspace(21, 68, 17)):
+        for index, z in enumerate(np.geomspace(21, 66, 14)):
             stage.place(flower_clump(rng, BLOOMS[(index + side) % 5]), side * 4.5, z, 0, 0.6 + z * 0.008, False)
         for index, x in enumerate(np.arange(7, 27, 2.6)):
             spots = [(side * x, z) for z in (-14, 0, 12, 22, 30, 38, 46, 54, 62, 70)]
@@ -108,7 +108,8 @@ def build():
     stage.place(windmill().move(y=-0.5), 11, 108, 14, 1.05, solid=True)
     stage.place(props.cabin("#fff3dd", "#d9413a").move(y=-0.3), -16, 112, -25, 1.5, solid=True)
     stage.place(props.cabin("#fff3dd", "#e8457f"), 0, -15, 180, 1.2)
-    hedge = join(nature.bush(rng, GREEN, "#ffb3d4", 9).scale(2.2).move(x) for x in np.arange(-9, 10, 3.6))
+    # A plain, dark hedge, against which the targets stand out.
+    hedge = join(nature.foliage(rng, [(x, 1.8, 0, 2.1)], nature.PINE, 16, 1.55) for x in np.arange(-7.5, 8, 2.5))
     stage.place(hedge, 0, 72, solid=True)
     for x, z in ((-10, 9), (-12.5, 44), (14, 52), (-17, 74), (-25, 108), (24, 92), (11, -4), (12, 14)):
         stage.plant(nature.broadleaf(rng, pick(rng, (GREEN, LIME))), x, z, rng.uniform(1.15, 1.4))

@@ -142,11 +142,13 @@ def pond(rng, x, z, width, length, water, shore):
 
 
 def distance_markers(board, ink, line, frame=WHITE):
-    """A board on alternate sides every 10 m, larger with distance, and a line across the lane."""
+    """Boards on alternate sides, larger with distance, each with a line across the lane."""
     parts = []
     for x, metres in MARKERS:
-        face = panel(0.68, 0.32, board) + lettering(f"{metres}m", 0.22).paint(ink).move(z=-0.012)
-        sign = (box(0.75, 0.39, 0.04).paint(frame) + face.move(z=-0.03)).rotate(x=14).move(y=0.26)
+        label = f"{(metres - 10) * 4 + 10:g}m"  # As the HUD has it: GameUiBaseManager::GetShowDistance.
+        width = 0.13 + len(label) * 0.185
+        face = panel(width, 0.32, board) + lettering(label, 0.22).paint(ink).move(z=-0.012)
+        sign = (box(width + 0.07, 0.39, 0.04).paint(frame) + face.move(z=-0.03)).rotate(x=14).move(y=0.26)
         sign += beam((0.3, -0.03, -0.03), (0.3, 0.2, 0.02), 0.04, frame).mirrored()
         parts.append(sign.scale(0.85 + metres * 0.019).move(x, 0, metres - 0.8))
         depth = 0.025 + metres * 0.002

@@ -19,7 +19,7 @@ VEIL = Material("veil", unlit=True, double_sided=True, blend=True)  # Shadows, m
 SIDES = (-1, 1)
 EYE = np.array([0, 1.6, 0])
 CAMERA_BOUNDS = list(product((-6, 6), (0.3, 7), (-2, 62)))
-MARKERS = [(SIDES[i % 2] * (1.6 + z * 0.042), z) for i, z in enumerate(range(10, 51, 10))]
+MARKERS = [(SIDES[i % 2] * (1.6 + z * 0.042), z) for i, z in enumerate((10, 20, 32.5, 45))]
 VIEW_SLOPE = 0.31  # Half the width of the portrait view, over the distance.
 ARROW_REACH = 130  # Scenery farther off than this gets no collider.
 
