@@ -109,8 +109,14 @@ TEST_F(TrainResult, LeftEarlyItComesBackWithItsButtons) {
     game.Script("canvas cvsMainMenu; canvas cvsTrainFinish; until btnRetry 1");
 }
 
-TEST_F(TrainResult, ThePlainerScreenSpendsAndGivesNothing) {
-    test::WriteResource("menus/cvsTrainFinish.xml", R"(<include src="menus/cvsTrainFinishStepwise"/>)");
+class PlainTrainResult : public TrainResult {
+    void SetUp() override {
+        test::WriteResource("menus/cvsTrainFinish.xml", R"(<include src="menus/cvsTrainFinishStepwise"/>)");
+        TrainResult::SetUp();
+    }
+};
+
+TEST_F(PlainTrainResult, SpendsAndGivesNothing) {
     GameDataManager::FinishClassicGuid();
     Finish(3, 2, true);
     EXPECT_TRUE(IsOnScreen("SuccessElem/imgBtmResult"));
