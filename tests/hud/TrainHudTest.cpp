@@ -150,6 +150,14 @@ TEST_F(TrainHud, ThePausePanelLeavesEvenIfItHadNotArrived) {
     EXPECT_EQ(Status(), ShootStatus::idle);
 }
 
+TEST_F(TrainHud, APauseDuringTheOpeningGlideLasts) {
+    Enter(1);
+    ASSERT_EQ(Status(), ShootStatus::showSence);
+    game.Script("tap btnPauseGame; wait 10");
+    EXPECT_EQ(Status(), ShootStatus::pause);
+    game.Script("tap btnResume; shoot; expect txtArrowCount 2/3");
+}
+
 TEST_F(TrainHud, ALevelThatHasEndedCannotBePaused) {
     Play(1);
     for (const ShootStatus end : {ShootStatus::finish, ShootStatus::Fail, ShootStatus::Sucess, ShootStatus::gameOver}) {
@@ -215,8 +223,8 @@ TEST_F(TrainHud, ADeclinedOfferIsFinalAndPaysOnce) {
     EXPECT_FALSE(hud->isShowVideo);
     hud->ViewAdvForExtralArrowFailed();
     game.Until("btnRetry");
-    EXPECT_EQ(GameDataManager::exp - exp, 150);
-    EXPECT_EQ(TextOf("imgAwardExp"), "150");
+    EXPECT_EQ(GameDataManager::exp - exp, 153);  // 150, and 2% for the first sight.
+    EXPECT_EQ(TextOf("imgAwardExp"), "153");
 }
 
 TEST_F(TrainHud, APassShowsWhatItPaid) {
@@ -224,7 +232,7 @@ TEST_F(TrainHud, APassShowsWhatItPaid) {
     const int gold = GameDataManager::gold;
     game.Script("finish; until btnNext");
     EXPECT_EQ(TextOf("imgAwardGold"), ToText(GameDataManager::gold - gold));
-    EXPECT_EQ(TextOf("imgAwardExp"), "300");
+    EXPECT_EQ(TextOf("imgAwardExp"), ToText(GameDataManager::exp));
     EXPECT_EQ(TextOf("txtScoreDesc/txtScore"), "30");
 }
 

@@ -1,5 +1,6 @@
 #include "TrainingFixture.h"
 #include "economy/rewards/ChestDataManager.h"
+#include "foundation/CDManager.h"
 #include "support/Harness.h"
 
 namespace game {
@@ -22,6 +23,7 @@ protected:
         game.Wait(0.1f);
     }
     void Finish(int level, int stars, bool isFirstPass = false) {
+        CDManager::RefreshPushEquipType();  // As if a trial had just been offered.
         Open(level, stars, isFirstPass);
         game.Until("btnMenu");
     }
@@ -102,6 +104,11 @@ TEST_F(TrainResult, SomePassesIntroduceSomething) {
     }
     game.Script("back; wait 1");
     EXPECT_TRUE(IsOnScreen("palChallengeGuid(Clone)"));
+}
+
+TEST_F(TrainResult, AFailureOffersATrial) {
+    Open(1, 0);
+    game.Script("until palPushTryEquip 2; back; wait 1; tap btnMenu; until btnTrain 2");
 }
 
 TEST_F(TrainResult, LeftEarlyItComesBackWithItsButtons) {
