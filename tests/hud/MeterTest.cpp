@@ -15,7 +15,8 @@ class Meter : public testing::Test {
 protected:
     void SetUp() override {
         test::LoadGame();
-        meter = ChildOf<ExcetingUi>(test::Spawn(R"(<canvas><include src="ui/hud/Meter"/></canvas>)"), "excetingUi");
+        meter = ChildOf<ExcetingUi>(test::Spawn(R"(<canvas><include src="ui/hud/Meter"/></canvas>)"),
+                                    "excetingUi");
         test::RunFrames();
     }
 
@@ -35,8 +36,8 @@ protected:
 TEST_F(Meter, FillsByPrecisionAndDifficulty) {
     ASSERT_EQ(Enthusiasm(), 0);
     const std::tuple<float, GameDifficult, float> cases[] = {
-        {0.99f, hard, -0.28f}, {1, low, -0.2f},  {6.99f, hard, -0.25f}, {7, low, -0.2f},
-        {7, normal, 0.15f},    {8, hard, 0.4f},  {9, low, 0.43f},       {10.49f, normal, 0.7f}};
+        {0.99f, hard, -0.28f}, {1, low, -0.2f}, {6.99f, hard, -0.25f}, {7, low, -0.2f},
+        {7, normal, 0.15f},    {8, hard, 0.4f}, {9, low, 0.43f},       {10.49f, normal, 0.7f}};
     for (const auto& [score, difficulty, gain] : cases) {
         EXPECT_NEAR(GainFrom(0.28f, score, difficulty), gain, 1e-5f) << score;
     }

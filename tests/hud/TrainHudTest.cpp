@@ -50,7 +50,8 @@ protected:
 };
 
 TEST(HudDistance, IsShownFourTimesAsLongBeyondTenMetres) {
-    for (const auto& [distance, shown] : {std::pair{10.0f, 10}, {12.5f, 20}, {30.0f, 90}, {10.125f, 10}, {10.375f, 12}}) {
+    for (const auto& [distance, shown] :
+         {std::pair{10.0f, 10}, {12.5f, 20}, {30.0f, 90}, {10.125f, 10}, {10.375f, 12}}) {
         EXPECT_EQ(GameUiBaseManager::GetShowDistance(distance), shown) << distance;
     }
 }
@@ -61,7 +62,8 @@ TEST_F(TrainHud, AShotMovesTheScoreTheBarAndTheArrowCount) {
     const Rect bar = hud->palPass->object().ScreenRect();
     EXPECT_NEAR(test::Find("imgPass1")->Position().x, Lerp(bar.min.x, bar.max.x, 14 / 24.0f), 0.5f);
 
-    game.Script("shoot; wait 0.1; expect txtTotalScore 10; expect txtTargetScore /24; expect txtArrowCount 2/3");
+    game.Script(
+        "shoot; wait 0.1; expect txtTotalScore 10; expect txtTargetScore /24; expect txtArrowCount 2/3");
     EXPECT_NEAR(hud->sldComplete->Value(), 10 / 24.0f, 1e-4f);
 }
 
@@ -160,7 +162,8 @@ TEST_F(TrainHud, APauseDuringTheOpeningGlideLasts) {
 
 TEST_F(TrainHud, ALevelThatHasEndedCannotBePaused) {
     Play(1);
-    for (const ShootStatus end : {ShootStatus::finish, ShootStatus::Fail, ShootStatus::Sucess, ShootStatus::gameOver}) {
+    for (const ShootStatus end :
+         {ShootStatus::finish, ShootStatus::Fail, ShootStatus::Sucess, ShootStatus::gameOver}) {
         hud->gameControl->setShootStatus(end);
         hud->pauseGame();
         EXPECT_EQ(Status(), end);
@@ -218,7 +221,8 @@ TEST_F(TrainHud, ADeclinedOfferIsFinalAndPaysOnce) {
     Play(1);
     RunOutOfArrows();
     const int exp = GameDataManager::exp;
-    game.Script("tap btnAdv; tap btnNotPay; wait 0.05; tap btnNotPay; reply OnMessageVideoReward 1; wait 0.1");
+    game.Script(
+        "tap btnAdv; tap btnNotPay; wait 0.05; tap btnNotPay; reply OnMessageVideoReward 1; wait 0.1");
     EXPECT_EQ(Status(), ShootStatus::Fail);
     EXPECT_FALSE(hud->isShowVideo);
     hud->ViewAdvForExtralArrowFailed();
@@ -249,7 +253,8 @@ TEST_F(TrainHud, ABowThatIsTooWeakIsPointedOutOnce) {
     const float restY = badge->LocalPosition().y;
     for (const float distance : {40, 50}) hud->ResetDistanceShow(distance);
     EXPECT_EQ(TextOf("txtDistanceData"), "170m");
-    EXPECT_EQ(TextOf("txtRequire"), fmt::format("required:{:.0f}%", EquipDataManager::GetPowerLimit(50) * 100));
+    EXPECT_EQ(TextOf("txtRequire"),
+              fmt::format("required:{:.0f}%", EquipDataManager::GetPowerLimit(50) * 100));
     EXPECT_FLOAT_EQ(badge->LocalPosition().y, restY - 200);
     game.Wait(6);
     EXPECT_FLOAT_EQ(badge->LocalPosition().y, restY);
@@ -273,7 +278,8 @@ TEST_F(TrainHud, ATrialCountsDownAndSlidesAway) {
 TEST_F(TrainHud, AGoalThatIsLostAgainLosesItsTick) {
     Play(1);
     hud->palTargetInPause =
-        test::Spawn(R"(<image><box name="imgBtmTarget1"><image name="imgTargetPass"/></box></image>)")->Get<Image>();
+        test::Spawn(R"(<image><box name="imgBtmTarget1"><image name="imgTargetPass"/></box></image>)")
+            ->Get<Image>();
     const Ref<Image> tick = ChildOf<Image>(hud->palTargetInPause, "imgTargetPass");
     GameLevTargetManager::targetCount = 1;
     GameLevTargetManager::gameTargetList = {{.type = GameTargetType::JustSocre, .passData = 9}};

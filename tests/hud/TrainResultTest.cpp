@@ -41,14 +41,16 @@ TEST_F(TrainResult, TheCupFollowsTheStars) {
     for (const auto& [stars, metal] : {std::pair{1, "tong"}, {2, "yin"}, {3, "jin"}}) {
         Finish(1, stars);
         const Ref<Object> flag = test::Find("imgAwardFlag");
-        EXPECT_THAT(flag->Get<Image>()->ShownSprite().Path(), testing::HasSubstr(fmt::format("fame_{}d", stars + 6)));
+        EXPECT_THAT(flag->Get<Image>()->ShownSprite().Path(),
+                    testing::HasSubstr(fmt::format("fame_{}d", stars + 6)));
         EXPECT_TRUE(test::TryFind(fmt::format("tx_gkjs_jbshanguang_{}", metal)));
     }
 }
 
 TEST_F(TrainResult, OnlyAFirstPassOpensTheChest) {
     game.Run("videos off");
-    const int chestGold = ChestDataManager::GetChest(GameDataManager::GetTrainLevData(3)->chestid).award.front();
+    const int chestGold =
+        ChestDataManager::GetChest(GameDataManager::GetTrainLevData(3)->chestid).award.front();
     const int gold = GameDataManager::gold;
     Finish(3, 2, true);
     EXPECT_EQ(TextOf("imgChest/imgAward1"), ToText(chestGold));
@@ -98,7 +100,8 @@ TEST_F(TrainResult, AVideoBuysARetryWithoutStrength) {
 
 TEST_F(TrainResult, SomePassesIntroduceSomething) {
     GameDataManager::isLike = false;
-    for (const auto& [level, guide] : {std::pair{4, "palClassicGuid"}, {5, "palRate"}, {11, "palChallengeGuid"}}) {
+    for (const auto& [level, guide] :
+         {std::pair{4, "palClassicGuid"}, {5, "palRate"}, {11, "palChallengeGuid"}}) {
         Finish(level, 1);
         EXPECT_TRUE(IsOnScreen(fmt::format("{}(Clone)", guide))) << guide;
     }

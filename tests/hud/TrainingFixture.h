@@ -13,7 +13,9 @@ namespace game {
 /// The game on Android, past its tutorial, at the main menu.
 class TrainingFixture : public testing::Test {
 protected:
-    void SetUp() override { game.Script("set isPassCourse 1; set isGuidTraining 1; set isLike 1; until btnTrain"); }
+    void SetUp() override {
+        game.Script("set isPassCourse 1; set isGuidTraining 1; set isLike 1; until btnTrain");
+    }
     void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
     /// Makes it the current training level, and the highest one unlocked.
