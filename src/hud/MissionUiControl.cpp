@@ -65,6 +65,12 @@ void MissionUiControl::StartProc() {
     GameSDKManager::s_instance->ShowBannerToTop(false);
 }
 
+void MissionUiControl::UpdateProc() {
+    // The skip offer lies over the pause panel, so the back key must not resume the game beneath it.
+    if (Input::BackPressed() && PalSkipMask->object().IsActive()) return ClickSkipNo();
+    GameUiManger::UpdateProc();
+}
+
 void MissionUiControl::BeginGame() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     GameUiManger::BeginGame();

@@ -18,6 +18,7 @@ public:
 
     void AwakeProc() override;
     void StartProc() override;
+    void UpdateProc() override;
     void BeginGame() override;
 
     // Goals

@@ -38,12 +38,12 @@ void PrizeDrawControl::HitGiftTargetProc(int score) {
 }
 
 void PrizeDrawControl::ScoreProcWithLevModeGift() {
-    ScoreArrow(bridle->GetAll<GiftTargetGroup>().at(0)->GetGiftCountOnTheTable());
+    ScoreArrow(bridleManager.As<GiftTargetGroup>()->GetGiftCountOnTheTable());
 }
 
 void PrizeDrawControl::ScoreProcWithLevModeBottleMxN() {
     if (RingsManager::curRing <= 0) GameLevTargetManager::CheckChangeTargetRecOutObj();
-    ScoreArrow(bridle->GetAll<BottleTargetGroup>().at(0)->GetGiftCountOnTheTable());
+    ScoreArrow(bridleManager.As<BottleTargetGroup>()->GetGiftCountOnTheTable());
     const Ref<BottleChange> indicator = prizeUiManager->bottleChange;
     if (!indicator->IsIndicateChangeSelf()) Run(indicator->ChangeBottleIndicateDelay(0.5f, false));
 }
