@@ -1,5 +1,6 @@
 #include "shooting/CameraManager.h"
 
+#include "modes/mission/MissionController.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
@@ -179,8 +180,7 @@ void CameraManager::ShowSinglePalyerTurn() {
     if (!GlideToShooter()) return;
     gameControl->environmentManager->resetWindForce(gameControl->isNoWind);
     gameControl->setShootStatus(ShootStatus::idle);
-    // PENDING(MissionController): if (const auto mission = gameControl.As<MissionController>(); mission &&
-    // mission->cutDownTime > 0) mission->isCutDown = true;
+    if (const auto mission = gameControl.As<MissionController>(); mission && mission->cutDownTime > 0) mission->isCutDown = true;
 }
 
 void CameraManager::ShowClassicPalyerTurn() {

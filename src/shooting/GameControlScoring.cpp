@@ -1,5 +1,6 @@
 // What a hit is worth: points, sounds, goals, the equipment's characteristics and chance prizes.
 
+#include "modes/prize/GameDrawPrize.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
@@ -218,7 +219,7 @@ void GameControl::DrawSpecialPrize(int odds, int diamondOdds) {
 }
 
 void GameControl::HitErrorPrizeProz() {
-    // PENDING(GameDrawPrize): if (gameDrawPrize) --gameDrawPrize->lefGiftCount;
+    if (gameDrawPrize) --gameDrawPrize->lefGiftCount; 
 }
 
 // ---- Other contacts

@@ -1,5 +1,6 @@
 #include "economy/equipment/EquipPush.h"
 
+#include "hud/MissionUiControl.h"
 #include "economy/equipment/EquipComeShow.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipDisplay.h"
@@ -204,8 +205,7 @@ void FailedEquipPush::ClickBtnGotoShop() {
         EquipOffers::SkipOnWayBack(object(), "cvsTrainFinish", "cvsTrainSelect");
         EquipOffers::GotoShop();
     }
-    // PENDING(MissionUiControl): else if (const auto mission = callbackClass->Get<MissionUiControl>())
-    // mission->ClickGotoShop(); (only when named "MissionUiController(Clone)")
+    else if (const auto mission = callbackClass->Get<MissionUiControl>()) mission->ClickGotoShop();
 }
 
 // ---- A gift pack's items

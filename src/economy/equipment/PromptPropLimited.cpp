@@ -1,5 +1,6 @@
 #include "economy/equipment/PromptPropLimited.h"
 
+#include "screens/mission/MissionUIManager.h"
 #include "economy/equipment/EquipOffers.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
@@ -40,8 +41,7 @@ void PromptPropLimited::ClickBtnPlay() {
     // PENDING(ClassicSleceUI): if (const auto arenas = selectUi->object().Get<ClassicSleceUI>())
     // arenas->MatchGame();
 
-    // PENDING(MissionUIManager): if (const auto list = selectUi->object().Get<MissionUIManager>())
-    // list->GotoGame();
+    if (const auto list = selectUi->object().Get<MissionUIManager>()) list->GotoGame();
 
     if (const auto result = selectUi->object().Get<TrainFinishUi>()) result->GotoGame();
 }
