@@ -1,11 +1,11 @@
 #include "shooting/CameraManager.h"
 
-#include "modes/mission/MissionController.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "hud/GameUiBaseManager.h"
 #include "modes/classic/ClassicDataManager.h"
+#include "modes/mission/MissionController.h"
 #include "shooting/EnvironmentManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/GameSenceInitor.h"
@@ -180,7 +180,8 @@ void CameraManager::ShowSinglePalyerTurn() {
     if (!GlideToShooter()) return;
     gameControl->environmentManager->resetWindForce(gameControl->isNoWind);
     gameControl->setShootStatus(ShootStatus::idle);
-    if (const auto mission = gameControl.As<MissionController>(); mission && mission->cutDownTime > 0) mission->isCutDown = true;
+    if (const auto mission = gameControl.As<MissionController>(); mission && mission->cutDownTime > 0)
+        mission->isCutDown = true;
 }
 
 void CameraManager::ShowClassicPalyerTurn() {

@@ -1,12 +1,12 @@
 // What a hit is worth: points, sounds, goals, the equipment's characteristics and chance prizes.
 
-#include "modes/prize/GameDrawPrize.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/GameUiManger.h"
 #include "hud/RingsManager.h"
+#include "modes/prize/GameDrawPrize.h"
 #include "modes/prize/PrizeInfo.h"
 #include "shooting/ArrowCountManager.h"
 #include "shooting/CameraManager.h"
@@ -219,7 +219,7 @@ void GameControl::DrawSpecialPrize(int odds, int diamondOdds) {
 }
 
 void GameControl::HitErrorPrizeProz() {
-    if (gameDrawPrize) --gameDrawPrize->lefGiftCount; 
+    if (gameDrawPrize) --gameDrawPrize->lefGiftCount;
 }
 
 // ---- Other contacts

@@ -1,6 +1,5 @@
 #include "economy/equipment/EquipPush.h"
 
-#include "hud/MissionUiControl.h"
 #include "economy/equipment/EquipComeShow.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipDisplay.h"
@@ -10,6 +9,7 @@
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
+#include "hud/MissionUiControl.h"
 #include "screens/TopUiManager.h"
 
 namespace game {
@@ -204,8 +204,8 @@ void FailedEquipPush::ClickBtnGotoShop() {
     if (!callbackClass) {
         EquipOffers::SkipOnWayBack(object(), "cvsTrainFinish", "cvsTrainSelect");
         EquipOffers::GotoShop();
-    }
-    else if (const auto mission = callbackClass->Get<MissionUiControl>()) mission->ClickGotoShop();
+    } else if (const auto mission = callbackClass->Get<MissionUiControl>())
+        mission->ClickGotoShop();
 }
 
 // ---- A gift pack's items

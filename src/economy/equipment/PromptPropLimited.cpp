@@ -1,11 +1,11 @@
 #include "economy/equipment/PromptPropLimited.h"
 
-#include "screens/mission/MissionUIManager.h"
 #include "economy/equipment/EquipOffers.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/results/TrainFinishUi.h"
 #include "screens/UIBaseManager.h"
+#include "screens/mission/MissionUIManager.h"
 
 namespace game {
 
