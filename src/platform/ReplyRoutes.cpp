@@ -7,8 +7,10 @@
 #include "hud/GameUiManger.h"
 #include "hud/PrizeUiManager.h"
 #include "hud/results/TrainFinishUi.h"
+#include "screens/GameStasticsUi.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
+#include "screens/TranlevUiManager.h"
 #include "screens/mission/MissionUIManager.h"
 
 // PENDING(ReplyRoutes): drop each [[maybe_unused]] once the routes below are all in.
@@ -64,8 +66,9 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
                                       : &TryEquipPush::ViewVideoFailedCallback);
             break;
         case viewAdvForTrain:
-            // PENDING(TranlevUiManager): if (IsNamed(asker, "TRMPUiController")) Tell(asker, isWatched ?
-            // &TranlevUiManager::ViewVedioForTrainSuccess : &TranlevUiManager::ViewVedioForTrainFailed);
+            if (IsNamed(asker, "TRMPUiController"))
+                Tell(asker, isWatched ? &TranlevUiManager::ViewVedioForTrainSuccess
+                                      : &TranlevUiManager::ViewVedioForTrainFailed);
 
             if (IsNamed(asker, "TRFNUiManager")) {
                 Tell(asker, isWatched ? &TrainFinishUi::ViewVedioForTrainSuccess
@@ -111,8 +114,7 @@ void DiamondPurchase([[maybe_unused]] Component& asker, [[maybe_unused]] bool is
 void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {
     switch (step) {
         case callbackLogin:
-            // PENDING(GameStasticsUi): if (IsNamed(asker, "STTUiController")) Tell(asker,
-            // &GameStasticsUi::RefeshSelfWhenLoginSuc);
+            if (IsNamed(asker, "STTUiController")) Tell(asker, &GameStasticsUi::RefeshSelfWhenLoginSuc);
 
             Tell(asker, &TopUiManager::RefeshSelfWhenLoginSuc);
             break;

@@ -14,6 +14,7 @@
 #include "modes/prize/PrizeDataManager.h"
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
+#include "screens/CountrySetUi.h"
 #include "screens/TopUiManager.h"
 #include "screens/UIBaseManager.h"
 #include "shooting/GameLevTargetManager.h"
@@ -318,8 +319,9 @@ void MenuUiManager::ClickBtnFlag() {
     if (!GameDataManager::isSetFlag) GameDataManager::FinishSetFlag();
     CheckSetFlag();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    // PENDING(CountrySetUi): UIBaseManager::PushNewBorder("palCountry", object().Parent(),
-    // BorderShowMode::scaleUp)->Get<CountrySetUi>()->SetTopUi(topUiManager)
+    UIBaseManager::PushNewBorder("palCountry", object().Parent(), BorderShowMode::scaleUp)
+        ->Get<CountrySetUi>()
+        ->SetTopUi(topUiManager);
 }
 
 void MenuUiManager::ClickBtnSound() {

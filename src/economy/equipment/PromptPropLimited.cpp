@@ -4,6 +4,7 @@
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/results/TrainFinishUi.h"
+#include "screens/TranlevUiManager.h"
 #include "screens/UIBaseManager.h"
 #include "screens/mission/MissionUIManager.h"
 
@@ -26,8 +27,7 @@ void PromptPropLimited::SetPromptContent(int playerPower, int requiredPower) {
 void PromptPropLimited::ClickBtnGoShop() {
     GameEventManager::NoticeTriggerEvent(GameEventType::ThresholdGuid, threshold);
     UIBaseManager::PopRemoveBorder();
-    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>())
-    // map->CloseEnterLevel();
+    if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->CloseEnterLevel();
     EquipOffers::GotoShop();
 }
 
@@ -35,8 +35,7 @@ void PromptPropLimited::ClickBtnPlay() {
     if (!isPlay.Take(1.5f)) return;
     UIBaseManager::PopRemoveBorder();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    // PENDING(TranlevUiManager): if (const auto map = selectUi->object().Get<TranlevUiManager>())
-    // map->GoPlayGame();
+    if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->GoPlayGame();
 
     // PENDING(ClassicSleceUI): if (const auto arenas = selectUi->object().Get<ClassicSleceUI>())
     // arenas->MatchGame();
