@@ -13,6 +13,7 @@ namespace {
 using Match = ClassicDataManager;
 
 constexpr float kHintTime = 2;
+constexpr float kHintSwell = 1.2f;
 
 }  // namespace
 
@@ -136,13 +137,13 @@ void ClassicUiManager::ShowNotYourTurn(Vec3 position) {
     hint.Show();
 
     // A touch at the screen's edge must not push the words off it.
-    const float halfWidth = hint.ScreenRect().Size().x / 2;
+    const float halfWidth = hint.ScreenRect().Size().x * kHintSwell / 2;
     position.x = std::max(halfWidth, std::min(position.x, Screen::Size().x - halfWidth));
     hint.SetPosition(position);
 
     const Tween pulse = Tween::Sequence();
     for (int beat = 0; beat < 2; ++beat) {
-        pulse.Append(Tween::Scale(hint, 1.2f, 0.2f).With(Ease::linear));
+        pulse.Append(Tween::Scale(hint, kHintSwell, 0.2f).With(Ease::linear));
         pulse.Append(Tween::Scale(hint, 1, 0.1f).With(Ease::linear));
     }
     for (const Ref<Graphic>& graphic : hint.GetAll<Graphic>()) {

@@ -3,7 +3,8 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
-#include "hud/GameUiBaseManager.h"
+#include "hud/ClassicUiManager.h"
+#include "modes/classic/ClassicControl.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/mission/MissionController.h"
 #include "shooting/EnvironmentManager.h"
@@ -185,15 +186,16 @@ void CameraManager::ShowSinglePalyerTurn() {
 }
 
 void CameraManager::ShowClassicPalyerTurn() {
+    const Ref<ClassicControl> classic = gameControl.As<ClassicControl>();
     if (!isTurnPrepare) {
-        // PENDING(ClassicUiManager): gameControl->GetGameUi().As<ClassicUiManager>()->ShowPlayerTurn();
+        classic->classicUiManager->ShowPlayerTurn();
         Eye().SetRotation(shootCameraStartRatation);
     }
     if (!GlideToShooter()) return;
 
     gameControl->aimTime = 0;
     gameControl->isTimeCritical = false;
-    // PENDING(ClassicUiManager): gameControl->GetGameUi().As<ClassicUiManager>()->StartReflushAimTime();
+    classic->classicUiManager->StartReflushAimTime();
     gameControl->environmentManager->resetWindForce(false);
     gameControl->GetGameUi()->btnPauseGame->object().Show();
 
@@ -202,8 +204,8 @@ void CameraManager::ShowClassicPalyerTurn() {
                                    ? ClassicDataManager::GetCurClassicData()->self == 1
                                    : status == ShootStatus::selfTurn;
     gameControl->setShootStatus(isPlayersTurn ? ShootStatus::idle : ShootStatus::otherIdle);
-    // PENDING(ClassicControl): if (!isPlayersTurn) classic->OtherDrawIdleProc(); classic->isTurnPrepare =
-    // false;
+    if (!isPlayersTurn) classic->OtherDrawIdleProc();
+    classic->isTurnPrepare = false;
 }
 
 // ---- After the flight

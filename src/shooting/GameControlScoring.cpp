@@ -53,16 +53,17 @@ void GameControl::OtherHitBridlePorc(int score, int, float, float precisionScore
 }
 
 void GameControl::PlayScoreSound(int score, float precisionScore) {
-    if (precisionScore >= GameConfig::minBullEye) {
+    // An arrow in somebody else's target has a precision, but no points to call out.
+    if (score <= 0) {
+        MusicManager::PlaySoundWithEvent(SoundEvent::missTarget);
+    } else if (precisionScore >= GameConfig::minBullEye) {
         MusicManager::PlaySoundWithEvent(SoundEvent::niceShoot);
         Run(MusicManager::PlaySoundWithEvent(kCrowdDelay, SoundEvent::huanhu));
-    } else if (precisionScore >= 1) {
+    } else {
         MusicManager::PlaySoundWithEvent(SoundEvent::getArrowPoints, score);
         if (precisionScore >= kApplausePrecision) {
             Run(MusicManager::PlaySoundWithEvent(kCrowdDelay, SoundEvent::applause));
         }
-    } else {
-        MusicManager::PlaySoundWithEvent(SoundEvent::missTarget);
     }
 }
 

@@ -195,6 +195,7 @@ void EnterGame(Driver& driver, GameMode mode, int number) {
     if (!GameDataManager::isGameInit) LoadGame();
     GameDataManager::gameMode = mode;
     GameSenceInitor::ChooseGame(mode, number);
+    if (mode == GameMode::classicsolo || mode == GameMode::rush) GameDataManager::GeneralOtherId();
     Scenes::Change(SceneOperator::GetGameSceneName());
     driver.Frame();
     driver.Frame();

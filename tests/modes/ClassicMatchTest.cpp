@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "driver/Bot.h"
+#include "driver/Screen.h"
+#include "engine/storage/Settings.h"
+#include "foundation/CDManager.h"
+#include "foundation/GameConfig.h"
+#include "foundation/GameDataManager.h"
+#include "hud/ClassicUiManager.h"
+#include "modes/classic/ClassicControl.h"
+#include "modes/classic/ClassicDataManager.h"
+#include "modes/classic/ClassicDentargMatch.h"
+#include "shooting/CameraManager.h"
+#include "shooting/ShooterManager.h"
+#include "support/LoadedGame.h"
+
+namespace game {
+namespace {
+
+using Match = ClassicDataManager;
+using enum ShootStatus;
+using test::IsOnScreen;
+using test::TextOf;
+
+/// Wide of the target and its stand.
+const Vec2 kMiss{0, 1.2f};
+
+/// The middle of a ring.
+Vec2 InRing(int ring) {
+    return {0, (10.5f - static_cast<float>(ring)) * GameConfig::radiusPerRing};
+}
+
+class ClassicMatch : public testing::Test {
+protected:
+    enum Opener { player = 1, rival };
+
+    void SetUp() override {
+        driver.Script("set isPassCourse 1");
+        test::LoadGame();
+    }
+    void TearDown() override { EXPECT_EQ(driver.Errors(), expectedErrors); }
+
+    void Begin(Opener opener, int arena = 1) {
+        Match::GetClassicData(arena)->self = opener;
+        test::EnterGame(driver, GameMode::classicsolo, arena);
+    }
+
+    /// From now on the rival shoots with this precision, but for its slips.
+    void SetRival(float precision) {
+        for (GameAiMatch& level : model.aiMatchDatas.at(Match::curLevel - 1).matchData)
+            level.minScore = level.maxScore = precision;
+    }
+
+    static ClassicControl& Control() { return *test::CurrentGame().As<ClassicControl>(); }
+    void WaitFor(ShootStatus status) {
+        driver.WaitFor([&] { return Control().getShootStatus() == status; }, "a status", 60);
+    }
+    void WaitForMenus() {
+        driver.WaitFor([] { return !test::CurrentGame(); }, "the menus", 60);
+    }
+    static bool IsShown(std::string_view path) { return bool(test::TryFind(path)); }
+    bool Heard(std::string_view cue) { return driver.TakeEvents().Dump().find(cue) != std::string::npos; }
+
+    /// With the rival opening: answers each of its arrows with one of the same points.
+    void DrawThreeSets() {
+        for (int arrow = 0; arrow < 6; ++arrow) {
+            WaitFor(idle);
+            bot.Shoot(InRing(Match::GetScore(false) - Match::GetScore(true)));
+        }
+    }
+
+    test::Driver driver;
+    test::Bot bot{driver};
+    ClassicDentargMatch& model = ClassicDentargMatch::GetInstance();
+    std::vector<std::string> expectedErrors;
+};
+
+TEST_F(ClassicMatch, TwoSetsWinTheMatchAndThePot) {
+    const int gold = GameDataManager::gold, diamonds = GameDataManager::diamond;
+    Begin(player, 3);
+    SetRival(7.5f);
+    EXPECT_EQ(TextOf("btmPlayer1/txtgName"), GameDataManager::showUserId);
+    EXPECT_EQ(TextOf("palTurn1/txtName"), "Your turn");
+    EXPECT_EQ(TextOf("txtDistanceData"), "50m");
+
+    EXPECT_EQ(bot.Shoot(), 10);
+    EXPECT_EQ(bot.Shoot(InRing(9)), 9);
+    WaitFor(judgeWhoWin);
+    driver.Wait(2);
+    driver.Script("expect txtRound 'Set 1'; expect txtReult 'You Win'; expect txtScore1 19");
+    EXPECT_TRUE(IsOnScreen("btmPlayer1/btmNormRoud/imgCup(Clone)"));
+    EXPECT_TRUE(IsShown("btmPlayer2/btmNormRoud/imgFail1"));
+
+    WaitFor(idle);
+    EXPECT_EQ(TextOf("btmPlayer1/btmNormRoud/txtScore"), "0");
+    EXPECT_EQ(TextOf("txtDistanceData"), "58m");
+    bot.Finish();
+    WaitForMenus();
+
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicFinish");
+    EXPECT_EQ(Match::gameResult, GameResult::win);
+    EXPECT_EQ(Match::gameRound, 2);
+    // The starting arrow adds 2% of the fee, and the starting sight 2% of the experience.
+    EXPECT_EQ(Settings::GetInt("GameGold"), gold + 2 * 1500 + 30);
+    EXPECT_EQ(Settings::GetInt("GameDiamond"), diamonds + 2);
+    EXPECT_EQ(Settings::GetInt("GameExp"), 510);
+    EXPECT_EQ(GameDataManager::classicWinGold, 1515);
+    EXPECT_EQ(GameDataManager::classicPlayCount, 1);
+    EXPECT_EQ(GameDataManager::winSteakCount, 1);
+    EXPECT_EQ(Settings::GetString("ClassicLevWinCounts"), "0|0|1|0|0|0");
+    EXPECT_EQ(model.arrowCount, 4);
+    EXPECT_FALSE(CDManager::CanSumbitScore());
+}
+
+TEST_F(ClassicMatch, ALossPaysHalfTheExperienceAndEndsTheStreak) {
+    GameDataManager::SetWinSteak(4);
+    const int gold = GameDataManager::gold;
+    Begin(rival);
+    EXPECT_EQ(TextOf("btmPlayer2/txtgName"), GameDataManager::showUserId);
+    EXPECT_EQ(TextOf("palTurn1/txtName"), "Other's turn");
+
+    EXPECT_EQ(bot.Shoot(kMiss), 0);
+    EXPECT_GT(Control().shooterManager->object().Position().x, 0);
+    EXPECT_EQ(bot.Shoot(InRing(2)), 2);
+    WaitFor(judgeWhoWin);
+    driver.Wait(2);
+    driver.Script("expect txtReult 'You Lose'; expect txtScore2 2");
+    EXPECT_TRUE(IsShown("btmPlayer2/btmNormRoud/imgFail1"));
+    while (bot.Shoot(InRing(1))) {
+    }
+    WaitForMenus();
+
+    EXPECT_EQ(Match::gameResult, GameResult::fail);
+    EXPECT_EQ(Match::gameRound, 2);
+    EXPECT_EQ(Settings::GetInt("GameGold", gold), gold);
+    EXPECT_EQ(Settings::GetInt("GameExp"), 204);
+    EXPECT_EQ(GameDataManager::winSteakCount, 0);
+    EXPECT_EQ(Settings::GetString("ClassicLevwinStreaks"), "-1|0|0|0|0|0");
+}
+
+TEST_F(ClassicMatch, LevelSetsLeadToShootOffsUntilOneIsWon) {
+    Begin(rival);
+    DrawThreeSets();
+    WaitFor(judgeWhoWin);
+    driver.Wait(2.2f);
+    EXPECT_EQ(TextOf("txtReult"), "You Draw");
+    EXPECT_TRUE(IsShown("imgCup(Clone)#5"));
+    WaitFor(overTimePrepaer);
+    driver.Until("imgCutDown");
+    EXPECT_FALSE(IsShown("imgCup(Clone)"));
+
+    // Neither hits a target of their own. The player's arrow in the middle of the rival's does not count.
+    SetRival(-8);
+    WaitFor(idle);
+    driver.TakeEvents();
+    const Vec2 toRivalsFace(Control().otherBridle->Position() - Control().bridle->Position());
+    EXPECT_EQ(bot.Shoot(toRivalsFace), 0);
+    EXPECT_TRUE(Control().shooterManager->arrow->IsWithin(*Control().otherBridle));
+    EXPECT_TRUE(Heard("heartbeat"));
+    EXPECT_EQ(TextOf("btmPlayer2/btmExtral/txtDist"), "-");
+
+    SetRival(9);
+    WaitFor(otherAim);
+    EXPECT_FALSE(Heard("heartbeat"));
+    bot.Shoot(InRing(10));
+    WaitFor(judgeWhoWin);
+    driver.Script("until txtDist2; expect txtRound 'Over Time'; expect txtReult 'You Win'");
+    EXPECT_NEAR(*ParseFloat(TextOf("txtDist2")), 3, 1);
+    WaitForMenus();
+    EXPECT_EQ(Match::gameResult, GameResult::win);
+}
+
+TEST_F(ClassicMatch, FifteenSecondsOfAimingForfeitTheShot) {
+    Begin(player);
+    WaitFor(idle);
+    const auto barColor = [] { return test::Find("sldAimTime/Fill Area/Fill")->Get<Image>()->color; };
+    bot.Draw();
+    EXPECT_EQ(barColor(), VersusUiManager::kTimeAmple);
+    driver.Wait(8);
+    EXPECT_EQ(barColor(), VersusUiManager::kTimeShort);
+    EXPECT_FALSE(IsShown("imgTimeOutFade"));
+    driver.Wait(4);
+    EXPECT_EQ(barColor(), VersusUiManager::kTimeCritical);
+    EXPECT_TRUE(IsShown("imgTimeOutFade"));
+
+    WaitFor(aimTimeOut);
+    driver.Up();
+    EXPECT_EQ(TextOf("imgPoint(Clone)"), "MISS");
+    EXPECT_FALSE(IsShown("sldAimTime") || IsShown("imgTimeOutFade"));
+    WaitFor(otherAim);
+    EXPECT_EQ(Control().cameraManager->shootCamera->fov, GameConfig::viewOfShootCamare);
+
+    EXPECT_EQ(bot.Shoot(), 10);
+    EXPECT_EQ(Match::GetScore(true), 10);
+    EXPECT_EQ(Match::arrowCount, 1);
+    EXPECT_EQ(model.arrowCount, 2);
+}
+
+TEST_F(ClassicMatch, AForfeitInTheShootOffLosesItAndStillsTheHeartbeat) {
+    Begin(rival);
+    DrawThreeSets();
+    WaitFor(aimTimeOut);
+    driver.TakeEvents();
+    WaitFor(judgeWhoWin);
+    EXPECT_FALSE(Heard("heartbeat"));
+    driver.Script("until txtDist2; expect txtDist2 -; expect txtReult 'You Lose'");
+}
+
+TEST_F(ClassicMatch, TheRivalsArrowsLandWhereTheyScore) {
+    for (const int arena : {1, 6}) {
+        Begin(rival, arena);
+        for (int arrow = 0; arrow < 4; ++arrow) {
+            WaitFor(otherShooting);
+            const int before = Match::GetScore(false);
+            WaitFor(otherShowResult);
+            const Vec3 tip = Control().shooterManager->arrow->Position();
+            const float rings =
+                glm::length(Vec2(tip - Control().bridle->Position())) / GameConfig::radiusPerRing;
+            EXPECT_LT(glm::length(Vec2(tip - Control().otherHitPos)), 0.003f);
+            EXPECT_EQ(Match::GetScore(false) - before, static_cast<int>(11 - rings));
+            EXPECT_EQ(TextOf("btmPlayer1/btmNormRoud/txtScore"), ToText(Match::GetScore(false)));
+            bot.Shoot(kMiss);
+        }
+        WaitForMenus();
+    }
+}
+
+TEST_F(ClassicMatch, ARivalWithoutHopeGivesUpAndShootsAtThePlayersTarget) {
+    Begin(player);
+    model.behavio = AiBehavior::loseGiveUp;
+    bot.Shoot();
+    WaitFor(otherShowResult);
+    const int points = Match::GetScore(false);
+    EXPECT_GT(points, 0);
+
+    bot.Shoot();
+    WaitFor(otherShowResult);
+    EXPECT_TRUE(Control().shooterManager->arrow->IsWithin(*Control().otherBridle));
+    EXPECT_EQ(Match::GetScore(false), points);
+    EXPECT_EQ(Match::GetScore(true), 20);
+}
+
+TEST_F(ClassicMatch, AShowOffWastesItsFirstArrowOnly) {
+    Begin(rival);
+    model.behavio = AiBehavior::winWithProvocation;
+    WaitFor(otherShowResult);
+    EXPECT_TRUE(Control().shooterManager->arrow->IsWithin(*Control().otherBridle));
+    bot.Shoot();
+    WaitFor(otherShowResult);
+    EXPECT_TRUE(Control().shooterManager->arrow->IsWithin(*Control().bridle));
+}
+
+TEST_F(ClassicMatch, OnlyALeadingRivalAnswersAnArrowInItsTarget) {
+    constexpr int kMatches = 12;
+    const auto countAnswers = [&](Opener opener) {
+        int answers = 0;
+        for (int match = 0; match < kMatches; ++match) {
+            Begin(opener);
+            WaitFor(idle);
+            bot.Shoot(Vec2(Control().otherBridle->Position() - Control().bridle->Position()));
+            WaitFor(otherShowResult);
+            answers += Control().shooterManager->arrow->IsWithin(*Control().otherBridle);
+        }
+        return answers;
+    };
+    EXPECT_EQ(countAnswers(player), 0);
+    const int answers = countAnswers(rival);
+    EXPECT_GT(answers, 0);
+    EXPECT_LT(answers, kMatches);
+}
+
+TEST_F(ClassicMatch, ATouchInTheRivalsTurnOnlyBringsAHint) {
+    Begin(rival);
+    WaitFor(otherAim);
+    driver.Script("back; down 2 700; up");
+    EXPECT_FALSE(IsShown("imgNotYourTurn"));
+    driver.Script("back; down 2 700; up");
+    driver.Wait(0.2f);
+    EXPECT_GE(test::Find("imgNotYourTurn")->ScreenRect().min.x, -0.5f);
+    EXPECT_EQ(Control().getShootStatus(), otherAim);
+    driver.Wait(2.1f);
+    EXPECT_FALSE(IsShown("imgNotYourTurn"));
+}
+
+TEST_F(ClassicMatch, ThePausePanelDoesNotStopTheMatchAndLeavingEndsTheStreak) {
+    GameDataManager::SetWinSteak(4);
+    Begin(rival);
+    driver.Script("tap btnPauseGame; until btnGotoLogo");
+    WaitFor(otherShooting);
+    driver.Tap("btnGotoLogo");
+    WaitForMenus();
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicSelect");
+    EXPECT_EQ(GameDataManager::winSteakCount, 0);
+    EXPECT_EQ(GameDataManager::exp, 0);
+}
+
+TEST_F(ClassicMatch, AWinRightAfterAnotherPaysNothing) {
+    const int gold = GameDataManager::gold;
+    Begin(player);
+    for (int arrow = 0; arrow < 4; ++arrow) bot.Shoot();
+    CDManager::SetLastSumbitScoreTime();
+    WaitForMenus();
+    expectedErrors = {"multidata is invalid"};
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicFinish");
+    EXPECT_EQ(GameDataManager::gold, gold);
+    EXPECT_EQ(model.winCount[0], 0);
+}
+
+TEST_F(ClassicMatch, OnlyALongLossOfTheNetworkEndsTheMatch) {
+    Begin(player);
+    driver.Script("network off; until palNetWorkProm; wait 3; network on; wait 1");
+    EXPECT_FALSE(IsShown("palNetWorkProm"));
+    EXPECT_EQ(bot.Shoot(), 10);
+    driver.Script("network off; wait 9");
+    EXPECT_FALSE(test::CurrentGame());
+    driver.Until("btnTrain");
+}
+
+TEST_F(ClassicMatch, OnlyALongAbsenceEndsTheMatch) {
+    Begin(player);
+    driver.Script("focus off; wait 5; focus on; wait 1; focus off; wait 15");
+    EXPECT_TRUE(test::CurrentGame());
+    driver.Script("focus on; wait 1");
+    EXPECT_FALSE(test::CurrentGame());
+}
+
+TEST_F(ClassicMatch, ARivalFoundWithoutAnEntryKeepsItsDrawnName) {
+    GameSDKManager& bridge = *GameSDKManager::s_instance;
+    bridge.isGoogleLogin = bridge.isFindOpponent = true;
+    bridge.selfGGPLB.name = "Robin";
+    Begin(player);
+    EXPECT_EQ(TextOf("btmPlayer1/txtgName"), "Robin");
+    EXPECT_EQ(TextOf("btmPlayer2/txtgName"), GameDataManager::otherShowUserId);
+
+    bridge.GGPLBList.push_back({.name = "Marian"});
+    Begin(player);
+    EXPECT_EQ(TextOf("btmPlayer2/txtgName"), "Marian");
+}
+
+}  // namespace
+}  // namespace game
