@@ -11,7 +11,7 @@ from mesh import (GLOSSY, RESOURCES, UNLIT, Material, bevelled_box, box, circle,
                   plate, polygon, tube, write_glb)
 
 TEMPLATES = RESOURCES / "prefeb/Veradintide/game/target"
-RING, SIDES, EYE_HEIGHT = 0.06, 36, 1.6
+RING, SIDES, EYE_HEIGHT = 0.06, 40, 1.6
 WHITE, BLACK, BLUE, RED, GOLD = "#fbfbf7", "#26282f", "#1fa6ea", "#ee3a34", "#ffd521"
 WOOD, STRAW, STEEL, NAVY, ORANGE = "#c68a4e", "#e6b95c", "#dde4ee", "#27407c", "#ff8a2b"
 TRACKS = {"circle": ("CircularMoveBridle", "#2f9bf0"), "diamond": ("DiamondMoveTarget", "#22c7b8"),
@@ -147,10 +147,10 @@ def barrier():
 def balloon():
     """White, to be tinted. Its origin is the middle of its body."""
     profile = [(0.018, -0.29), (0.1, -0.225), (0.185, -0.11), (0.22, 0.02), (0.195, 0.14), (0.115, 0.225), (0, 0.255)]
-    body = lathe(profile, 10, caps=False).smooth(80).material(GLOSSY)
+    body = lathe(profile, 10, caps=False).smooth(80)
     knot = lathe([(0.035, -0.33), (0.012, -0.28)], 4, caps=False).shade(0.85)
     string = tube([(0, -0.32, 0), (0.02, -0.45, 0), (-0.015, -0.6, 0)], 0.005, 3, caps=False)
-    return body + knot + string
+    return (body + knot + string).material(GLOSSY)
 
 
 def bottle():
