@@ -207,7 +207,7 @@ def shelves(name, unit, slot_height, depth, row_gap):
               beam((0, base - 0.4, 0), (0.5, base, 0), 0.06, NAVY).mirrored()]
     # The cloth hangs behind where a second row would stand.
     half, back = abs(slots[:, 0]).max() + 0.42, row_gap + depth
-    parts += [curtain(half, base, levels[-1] - slot_height + 0.78).move(z=back),
+    parts += [curtain(half, base - 0.15, levels[-1] - slot_height + 0.78).move(z=back),
               beam((half - 0.2, base, 0), (half - 0.2, base, back), 0.04, STEEL).mirrored()]
     return join(parts).scale(1 / unit)
 

@@ -42,7 +42,7 @@ void BalloonTargets::Init(Ref<GameControl> gamecontrol) {
 void BalloonTargets::OnContact(const Contact& contact) {
     if (!IsLiveArrow(contact)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::hitBalloon);
-    Burst(*gameControl, object(), "bomb");
+    ShowHit(*gameControl, object(), "bomb");
     gameControl->HitBallonTargetProc(1);
 }
 

@@ -170,7 +170,7 @@ void BottleTarget::Init(Ref<GameControl> gamecontrol, Ref<BottleTargetGroup> gro
 void BottleTarget::OnContact(const Contact& contact) {
     if (!IsLiveArrow(contact)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::hitBoli);
-    Burst(*gameControl, object(), "hit");
+    ShowHit(*gameControl, object(), "hit");
     if (IsHitRightGift()) {
         gameControl->HitBottleTargetProc(score);
         GameLevTargetManager::CheckHitColorBottle(static_cast<int>(colorType));

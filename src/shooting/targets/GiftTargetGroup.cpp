@@ -135,7 +135,7 @@ void GiftTargets::OnContact(const Contact& contact) {
     if (!IsLiveArrow(contact)) return;
     const bool isRight = IsHitRightGift();
     MusicManager::PlaySoundWithEvent(isRight ? SoundEvent::classicCupCollect : SoundEvent::hitError);
-    Burst(*gameControl, *object().Parent(), "open");
+    ShowHit(*gameControl, *object().Parent(), "open");
     targetGroup->ReduceGiftIntColorArrar(colorType);
     if (isRight) {
         gameControl->HitGiftTargetProc(score);

@@ -43,7 +43,7 @@ bool IsLiveArrow(const Contact& contact) {
     return arrow && !arrow->isJudged;
 }
 
-void Burst(GameControl& control, Object& target, std::string_view effectName) {
+void ShowHit(GameControl& control, Object& target, std::string_view effectName) {
     const Ref<Object> effect = target.Find(effectName);
     effect->SetParent(nullptr, Keep::world);
     // Effects are measured in metres, whatever the units of the group.

@@ -37,6 +37,6 @@ void SetPrize(GameControl& control, int count);
 /// An arrow that can still score made the contact.
 bool IsLiveArrow(const Contact& contact);
 /// The target vanishes, and its child `effectName` plays where it stood.
-void Burst(GameControl& control, Object& target, std::string_view effectName);
+void ShowHit(GameControl& control, Object& target, std::string_view effectName);
 
 }  // namespace game
