@@ -47,13 +47,13 @@ Routine Poll(float firstDelay, float period, std::function<void()> step) {
     }
 }
 
-Tween BobHint(Widget hint) {
+Tween BobHint(Widget hint, float riseTime, float fallTime) {
     const float restY = hint->LocalPosition().y;
     return Tween::Sequence()
-        .Append(Tween::LocalMoveY(hint, restY + 30, 0.5f))
-        .Join(Tween::Scale(hint, 0.8f, 0.5f))
-        .Append(Tween::LocalMoveY(hint, restY, 1.5f))
-        .Join(Tween::Scale(hint, 1, 1.5f))
+        .Append(Tween::LocalMoveY(hint, restY + 30, riseTime))
+        .Join(Tween::Scale(hint, 0.8f, riseTime))
+        .Append(Tween::LocalMoveY(hint, restY, fallTime))
+        .Join(Tween::Scale(hint, 1, fallTime))
         .Loops(Tween::kForever);
 }
 

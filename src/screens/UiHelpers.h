@@ -44,7 +44,7 @@ Sprite UiSprite(std::string_view uiName);
 Routine Poll(float firstDelay, float period, std::function<void()> step);
 
 /// Makes a pointing hint bob for ever.
-Tween BobHint(Widget hint);
+Tween BobHint(Widget hint, float riseTime = 0.5f, float fallTime = 1.5f);
 
 /// Keeps a handler from acting twice: `if (!lock.Take(1.5f)) return;`.
 class ClickLock {

@@ -5,6 +5,7 @@
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
 #include "hud/GameUiManger.h"
+#include "modes/course/GameCourseDataManager.h"
 #include "platform/UmengTrack.h"
 #include "screens/UIBaseManager.h"
 #include "shooting/AimTimeManager.h"
@@ -19,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr float kCourseDistance = 10;
 constexpr float kBullEyeTurnSpeed = 3600;
 constexpr float kParticleLife = 1.5f;
 
@@ -118,7 +118,7 @@ void GameControl::ResetCurBridle() {
 }
 
 void GameControl::ResetCurBridleCourse() {
-    TakeCurBridle(kCourseDistance);
+    TakeCurBridle(GameCourseDataManager::kDistance);
 }
 
 float GameControl::GetBridleDesignDistance() const {

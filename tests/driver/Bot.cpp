@@ -8,6 +8,8 @@
 #include "hud/GameUiBaseManager.h"
 #include "hud/RingsManager.h"
 #include "modes/classic/ClassicDataManager.h"
+#include "modes/course/CourseControl.h"
+#include "modes/course/GameCourseManager.h"
 #include "modes/rush/RushDataManager.h"
 #include "shooting/Ballistics.h"
 #include "shooting/EnvironmentManager.h"
@@ -203,7 +205,10 @@ void EnterGame(Driver& driver, GameMode mode, int number) {
 
 void Bot::AnswerPrompts() {
     // The tutorial goes on only once the bull's-eye prop has been tried.
-    // PENDING(GameCourseManager): in step waitForPropUseStep, lift the finger and tap "btnBullEye"
+    const Ref<CourseControl> course = CurrentGame().As<CourseControl>();
+    if (!course || course->gameCourse->step != CourseSteps::waitForPropUseStep) return;
+    driver_.Up();
+    driver_.Tap("btnBullEye");
 }
 
 bool Bot::WaitForTurn() {

@@ -10,6 +10,8 @@ namespace game {
 class GameCourseDataManager {
 public:
     static constexpr int courseCount = 3;
+    /// Of the tutorial's one target, in metres.
+    static constexpr float kDistance = 10;
     static inline std::vector<GameCourseData> gameCourseDataList;
     static inline std::vector<int> mapsetCourse;
 

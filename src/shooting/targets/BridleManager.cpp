@@ -6,6 +6,7 @@
 #include "foundation/MusicManager.h"
 #include "foundation/PublicFunction.h"
 #include "modes/classic/ClassicDataManager.h"
+#include "modes/course/GameCourseDataManager.h"
 #include "modes/rush/RushDataManager.h"
 #include "shooting/ArrowObj.h"
 #include "shooting/GameControl.h"
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kTopScore = 10;
-constexpr float kCourseDistance = 10;
 constexpr float kArrowDepth = 0.03f;
 constexpr float kRetireSpeed = 8;
 constexpr int kFlashes = 3;
@@ -63,7 +63,7 @@ void BridleManager::InitBridleDist(int index) {
 }
 
 void BridleManager::InitBridleDistCourse() {
-    distBridle = kCourseDistance;
+    distBridle = GameCourseDataManager::kDistance;
     PlaceDownRange(distBridle);
 }
 
