@@ -30,6 +30,8 @@ const FrontViews kFrontViews[] = {
 };
 // clang-format on
 
+/// A camera behind the arrow looks at nothing nearer than this.
+constexpr float kShortestGaze = 4;
 /// Where a perfect chase is, along the arrow, half way through.
 constexpr float kPerfectPassZ = -0.1f;
 /// How long a classic perfect chase takes to swing behind its arrow.
@@ -89,6 +91,12 @@ void CameraManager::PlaceByArrow(Vec3 offsetFromArrow) {
     Eye().SetPosition(arrow->Position() + curOffset);
 }
 
+// Looking at the point itself from a hand's breadth away would whip the view round for a frame or two.
+void CameraManager::LookAlongFlight() {
+    const float lead = std::max(0.0f, kShortestGaze - glm::distance(Eye().Position(), arrow->Position()));
+    gameControl->LookatPoint(Eye(), arrow->Position() + arrow->Forward() * lead, defRotation);
+}
+
 float CameraManager::FallBack(float from, float to, float progress) const {
     return Lerp(from, to, shootingSmoothCurv.Evaluate(progress));
 }
@@ -116,7 +124,7 @@ void CameraManager::FollowArrowOver() {
 
 bool CameraManager::CalCameraToBridleSpeed() {
     isFollowArrow = true;
-    LookAtArrow();
+    LookAlongFlight();
     arrow->Find("followObj")->SetPosition(Eye().Position());
     forestStartPos = Eye().Position() - arrow->Position();
     return true;
@@ -125,7 +133,9 @@ bool CameraManager::CalCameraToBridleSpeed() {
 void CameraManager::CamerShootForestProc() {
     PlaceByArrow(
         Lerp(forestStartPos, offset, gameControl->shootForestLastTime / GameConfig::shootForestTime));
-    LookAtArrow();
+    // The chase goes on from wherever the swing ends.
+    arrow->Find("followObj")->SetPosition(Eye().Position());
+    LookAlongFlight();
 }
 
 void CameraManager::CameraFollowArrowProc() {
@@ -139,7 +149,7 @@ void CameraManager::CameraFollowArrowProc() {
         Eye().SetPosition(follower->Position());
         isFollowArrowTimeOver = lastTimeShooting >= duration;
     }
-    LookAtArrow();
+    LookAlongFlight();
 }
 
 // ---- The perfect chase
@@ -147,7 +157,6 @@ void CameraManager::CameraFollowArrowProc() {
 void CameraManager::BeginPerfectChase() {
     isFollowArrow = true;
     isFollowArrowTimeOver = false;
-    LookAtArrow();
     gameControl->startTime = Clock::Now();
     MeasureFlight();
     lastTimeShooting = 0;
@@ -157,6 +166,7 @@ void CameraManager::BeginPerfectChase() {
 void CameraManager::CalCameraToBridlePerfSpeed() {
     ResetInitPerfOffset();
     PlaceByArrow(initOffsetPerf);
+    LookAtArrow();
     BeginPerfectChase();
 }
 
@@ -177,6 +187,7 @@ void CameraManager::CameraFollowPerfectArrow() {
 
 void CameraManager::CalCameraToClassicBridlePerfSpeed() {
     forestStartPos = Eye().Position() - arrow->Position();
+    LookAlongFlight();
     BeginPerfectChase();
 }
 
@@ -186,7 +197,7 @@ void CameraManager::CameraFollowArrowClassicProc() {
     } else {
         CameraNormalFollowArrowClassicProc();
     }
-    LookAtArrow();
+    LookAlongFlight();
 }
 
 void CameraManager::CameraNormalFollowArrowClassicProc() {

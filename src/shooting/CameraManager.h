@@ -90,6 +90,8 @@ private:
 
     void ResetInitPerfList(float distance);
     void ResetInitPerfOffset();
+    /// At the arrow or, from close by, ahead of it.
+    void LookAlongFlight();
     void MeasureFlight();
     void BeginPerfectChase();
     void PlaceByArrow(Vec3 offsetFromArrow);

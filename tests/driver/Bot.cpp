@@ -268,7 +268,6 @@ bool Bot::Aim(Vec2 offset) {
         const Vec2 drift = target == previous ? Bearing(goal) - lastBearing : Vec2(0);
         lastBearing = Bearing(goal);
 
-        // The target moves for one more frame before the release stops it.
         const Vec2 error = Bearing(goal) - Bearing(landing);
         const float miss = glm::radians(glm::length(error)) * glm::distance(goal, Eye());
         const bool isOnTarget = miss <= kTolerance + kToleranceGrowth * time;

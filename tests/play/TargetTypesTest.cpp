@@ -1,0 +1,29 @@
+#include "driver/Bot.h"
+#include "economy/equipment/EquipDataManager.h"
+#include "foundation/GameDataManager.h"
+#include "support/LoadedGame.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class TargetTypes : public testing::TestWithParam<int> {};
+
+TEST_P(TargetTypes, TheFirstTrainingLevelIsPlayedToThreeStars) {
+    Driver driver;
+    LoadGame();
+    const auto level =
+        std::ranges::find(GameDataManager::trainLevDatas, static_cast<TargetType>(GetParam()), &GameLevData::bridleMoveType);
+    ASSERT_NE(level, GameDataManager::trainLevDatas.end());
+
+    EnterGame(driver, GameMode::train, level->id);
+    driver.Script("finish; until cvsTrainFinish");
+    EXPECT_EQ(GameDataManager::GetTrainStar(level->id), 3);
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TargetTypes, testing::Range(0, static_cast<int>(TargetType::stationaryObstacle) + 1));
+
+}  // namespace
+}  // namespace test
