@@ -13,8 +13,8 @@ class TargetTypes : public testing::TestWithParam<int> {};
 TEST_P(TargetTypes, TheFirstTrainingLevelIsPlayedToThreeStars) {
     Driver driver;
     LoadGame();
-    const auto level =
-        std::ranges::find(GameDataManager::trainLevDatas, static_cast<TargetType>(GetParam()), &GameLevData::bridleMoveType);
+    const auto level = std::ranges::find(GameDataManager::trainLevDatas, static_cast<TargetType>(GetParam()),
+                                         &GameLevData::bridleMoveType);
     ASSERT_NE(level, GameDataManager::trainLevDatas.end());
 
     EnterGame(driver, GameMode::train, level->id);
@@ -23,7 +23,8 @@ TEST_P(TargetTypes, TheFirstTrainingLevelIsPlayedToThreeStars) {
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TargetTypes, testing::Range(0, static_cast<int>(TargetType::stationaryObstacle) + 1));
+INSTANTIATE_TEST_SUITE_P(All, TargetTypes,
+                         testing::Range(0, static_cast<int>(TargetType::stationaryObstacle) + 1));
 
 }  // namespace
 }  // namespace test

@@ -108,7 +108,8 @@ TEST_F(Aiming, TurnsEvenlyAtAnyFrameRate) {
 
 TEST_F(Aiming, ABowSteadierThanTheLastCurveUsesThatCurve) {
     // No shipped bow is, so the table's values are raised in place.
-    auto& levels = const_cast<PropTypeData&>(EquipDataManager::GetPropTypeData(PropType::stability)).levelDataList;
+    auto& levels =
+        const_cast<PropTypeData&>(EquipDataManager::GetPropTypeData(PropType::stability)).levelDataList;
     for (PropLevData& level : levels) level.effectData = 9;
     Start();
     EXPECT_EQ(bot.Shoot(), 10);
