@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Tutorial, LeadsFromTheFirstTouchToItsAwardAndTheMenu) {
     EXPECT_EQ(TextOf("palCoursePrompt"), "Touch & hold to draw the bow");
-    bot.Aim();
+    game.Run("aim");
     EXPECT_EQ(TextOf("palCoursePrompt"), "Release and shoot!");
     bot.Release();
 
@@ -51,7 +51,7 @@ TEST_F(Tutorial, LeadsFromTheFirstTouchToItsAwardAndTheMenu) {
 }
 
 TEST_F(Tutorial, HoldingTooLongShootsAndAsksAgainForARelease) {
-    bot.Aim();
+    game.Run("aim");
     game.Wait(16);
     EXPECT_NE(Course().getShootStatus(), ShootStatus::aiming);
     EXPECT_EQ(Course().gameCourse->step, CourseSteps::waitForReleaseShoot);
@@ -59,7 +59,7 @@ TEST_F(Tutorial, HoldingTooLongShootsAndAsksAgainForARelease) {
 }
 
 TEST_F(Tutorial, ASkipInSlowMotionPaysNothingAndLeavesTheMenusAtFullSpeed) {
-    bot.Aim();
+    game.Run("aim");
     bot.Release();
     game.WaitFor([] { return Clock::TimeScale() < 0.5f; }, "slow motion");
     game.Script("tap btnSkip; until btnTrain");
