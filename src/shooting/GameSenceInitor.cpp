@@ -11,6 +11,7 @@
 #include "modes/mission/MissionDataManager.h"
 #include "modes/prize/PrizeDataManager.h"
 #include "modes/rush/RushDataManager.h"
+#include "modes/rush/RushDentargMatch.h"
 #include "shooting/GameLevTargetManager.h"
 #include "shooting/ShooterManager.h"
 #include "shooting/targets/BridleManager.h"
@@ -105,9 +106,7 @@ void GameSenceInitor::ChooseGame(GameMode mode, int number) {
         case GameMode::rush:
             GameDataManager::gameMode = mode;
             RushDataManager::curLevel = number;
-            // PENDING(RushDentargMatch): RushDentargMatch::GetInstance().ResetAiData(), as the matching
-            // screen would
-            return;
+            return RushDentargMatch::GetInstance().ResetAiData();
         case GameMode::drawPrize:
             GameDataManager::gameMode = mode;
             return PrizeDataManager::ResetPrizeGameData();

@@ -9,6 +9,7 @@
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
 #include "modes/rush/RushDataManager.h"
+#include "modes/rush/RushDentargMatch.h"
 #include "shooting/ArrowObj.h"
 #include "shooting/GameControl.h"
 #include "shooting/targets/BridleManager.h"
@@ -32,8 +33,8 @@ bool IsSameRival() {
 }
 
 int RivalLevel() {
-    // PENDING(RushDentargMatch): if (!IsClassic()) return RushDentargMatch::GetInstance().GetAiLev();
-    return ClassicDentargMatch::GetInstance().GetAiLev();
+    return IsClassic() ? ClassicDentargMatch::GetInstance().GetAiLev()
+                       : RushDentargMatch::GetInstance().GetAiLev();
 }
 
 void SetChildActive(Ref<Object> parent, std::string_view name, bool isActive) {

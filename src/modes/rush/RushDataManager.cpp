@@ -3,6 +3,7 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/PublicFunction.h"
 #include "foundation/Stored.h"
+#include "modes/rush/RushDentargMatch.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void RushDataManager::LoadLocalData() {
 void RushDataManager::LoadRushData() {
     if (isRushDataLoaded) return;
     rushDatas = JsonUtil::parseRushSoloDatas();
-    // PENDING(RushDentargMatch): RushDentargMatch::GetInstance().InitData()
+    RushDentargMatch::GetInstance().InitData();
     isRushDataLoaded = true;
 }
 
