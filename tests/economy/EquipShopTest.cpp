@@ -1,0 +1,197 @@
+#include "ShopFixture.h"
+#include "engine/render/Camera.h"
+#include "foundation/GameEventManager.h"
+
+namespace game {
+namespace {
+
+using enum EquipType;
+using Equips = EquipDataManager;
+using test::Find;
+using test::IsOnScreen;
+using test::TextOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kWillowWand = 2;
+constexpr int kBumblebee = 13;  // For five videos.
+constexpr int kClubGlove = 50;  // For twelve.
+
+class EquipShop : public test::ShopFixture {
+protected:
+    void StartTrial(int id) {
+        Choose(id);
+        game.Tap("btnAdvForTry");
+        EndVideo(true);
+    }
+    void WatchFor(int id) {
+        Choose(id);
+        game.Script("tap btnFree; until btnPlayGame1; tap btnPlayGame1");
+        EndVideo(true);
+    }
+};
+
+TEST_F(EquipShop, BuysOnceAndChangesBetweenOwnedItems) {
+    OpenShop();
+    EXPECT_EQ(TextOf("btnBuyLarget"), "EQUIPPED");
+    Choose(kWillowWand);
+    EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuySmall"))) << "1000 gold is too little";
+
+    GameDataManager::ChangeGold(2500);
+    game.Script("tap btnNext; expect imgLevLock/price/txtLev LV.2; tap btnPrev; tap btnBuySmall; until btnConfirm");
+    EXPECT_EQ(TextOf("txtGold"), "2000");
+    EXPECT_EQ(Stored(bow), kWillowWand);
+    game.Script("tap btnConfirm; wait 0.5");
+    EXPECT_FALSE(Equips::IsInNewEquip(kWillowWand)) << "its cell is the selected one";
+
+    Choose(kFirstBow);
+    game.Script("expect btnBuyLarget EQUIP; tap btnBuyLarget; expect btnBuyLarget EQUIPPED");
+    EXPECT_EQ(Stored(bow), kFirstBow);
+    EXPECT_EQ(GameDataManager::gold, 2000);
+}
+
+TEST_F(EquipShop, TodaysItemIgnoresItsLevelAndCostsThreeFifths) {
+    GameDataManager::ChangeDiamond(270);
+    OpenShop();
+    Choose(kDailyBow);
+    game.Script("expect btnBuyLarget/price/txtPrice 270; expect btnBuyLarget/txtOriPrice 450; events");
+    game.Script("tap btnBuyLarget; wait 0.5");
+    EXPECT_EQ(GameDataManager::diamond, 0);
+    EXPECT_EQ(Stored(bow), kDailyBow);
+    EXPECT_THAT(game.Android()->TakeCalls(), Contains(HasSubstr("450")));
+    EXPECT_FALSE(test::TryFind("recommendFlag"));
+    EXPECT_FALSE(test::TryFind("btnAdvForTry"));
+}
+
+TEST_F(EquipShop, CanBeBrowsedWhileItsListIsStillLoading) {
+    OpenShop();
+    game.Script("tap btnGear; tap btnArrow; tap btnPrev; tap btnPrev");
+    EXPECT_LT(Find("equipContent")->ChildCount(), 25);
+    game.Wait(0.3f);
+    EXPECT_EQ(Find("equipContent")->ChildCount(), 25);
+    EXPECT_EQ(TextOf("stage/txtName"), "Starfall");
+    EXPECT_EQ(Find("imgSelect")->Parent()->SiblingIndex(), 24);
+    EXPECT_TRUE(IsOnScreen("imgSelect"));
+    EXPECT_FALSE(test::TryFind("imgSelect#1"));
+}
+
+TEST_F(EquipShop, ShowsEveryItem) {
+    OpenShop();
+    for (const auto& [tab, type] : {std::pair{"btnArrow", arrow}, {"btnGear", gear}, {"btnSight", sight}, {"btnBow", bow}}) {
+        game.Tap(tab);
+        std::set<std::string> names;
+        for (size_t i = 0; i < Equips::GetEquipGrpShow(type).size(); ++i) {
+            game.Tap("btnNext");
+            names.insert(TextOf("stage/txtName"));
+        }
+        EXPECT_EQ(names.size(), Equips::GetEquipsByGrpType(type).size());
+    }
+    game.Frame();
+    EXPECT_EQ(Find("ErulerBow")->ChildCount(), 1);
+}
+
+TEST_F(EquipShop, TheShowcaseFliesAnArrowInAndTurnsABowHalfRound) {
+    OpenShop();
+    const Ref<Camera> camera = Find("ErulerBow")->Parent()->Get<Camera>();
+    game.Script("tap btnArrow; wait 0.4");
+    EXPECT_NEAR(Find("ErulerArrow")->Child(0)->LocalPosition().z, 0, 0.01f);
+    game.Wait(1);
+    EXPECT_NEAR(camera->fov, 25, 0.6f);
+
+    game.Script("tap btnBow; wait 3");
+    EXPECT_NEAR(camera->fov, 25, 0.6f);
+    game.Wait(2.45f);
+    EXPECT_NEAR(Find("ErulerBow")->Child(0)->LocalEuler().y, 180, 15);
+    EXPECT_FALSE(test::TryFind("ErulerArrow"));
+}
+
+TEST_F(EquipShop, ATrialEndsInADiscountedOffer) {
+    OpenShop();
+    StartTrial(kDailyBow);
+    EXPECT_EQ(Stored(bow), kDailyBow);
+    game.Wait(60);
+    EXPECT_THAT(TextOf("txtCutdown"), testing::AnyOf("04:59", "05:00"));
+
+    GameDataManager::ChangeDiamond(600);
+    OutlastTrial();
+    EXPECT_EQ(Stored(bow), kFirstBow);
+    game.Script("expect txOritPrice 450; tap palPushBuyEquip/btnBuy; until btnConfirm; tap btnConfirm; wait 0.5");
+    EXPECT_EQ(TextOf("txtDiamond"), "330");
+    EXPECT_EQ(Stored(bow), kDailyBow);
+    EXPECT_EQ(TextOf("btnBuyLarget"), "EQUIPPED");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(EquipShop, ATrialBeginsAndEndsWhicheverTabIsShown) {
+    OpenShop();
+    game.Script("tap btnArrow; wait 0.3");
+    Choose(kDailyArrow);
+    game.Script("tap btnAdvForTry; tap btnGear");
+    EndVideo(true);
+    EXPECT_EQ(Stored(arrow), kDailyArrow);
+
+    game.Script("back; wait 1");
+    while (UIBaseManager::GetBorderCount() > 0) UIBaseManager::PopBorder();
+    game.Wait(0.6f);
+    OpenShop();
+    OutlastTrial();
+    EXPECT_EQ(Stored(arrow), kFirstArrow);
+    EXPECT_THAT(Popups(), IsEmpty()) << "only bows are offered";
+}
+
+TEST_F(EquipShop, AnUnfinishedVideoGivesNothing) {
+    OpenShop();
+    Choose(kDailyBow);
+    game.Tap("btnAdvForTry");
+    EndVideo(false);
+    EXPECT_EQ(Worn(bow), kFirstBow);
+    EXPECT_FALSE(test::TryFind("btnAdvForTry"));
+    game.Script("tap btnNext; tap btnPrev; tap btnAdvForTry");
+}
+
+TEST_F(EquipShop, VideosLendAnItemUntilItsOwnCountIsReached) {
+    GameDataManager::videoCount = 4;
+    OpenShop();
+    game.Script("tap btnGear; wait 0.3");
+    WatchFor(kClubGlove);
+    EXPECT_EQ(Worn(gear), kClubGlove);
+    EXPECT_NE(Stored(gear), kClubGlove);
+    EXPECT_FALSE(Equips::IsOwnedEquip(kClubGlove)) << "the fifth video earns another item";
+    game.Script("wait 2; back; wait 1.1; tap btnArrow; wait 0.3");
+
+    WatchFor(kBumblebee);
+    EXPECT_TRUE(Equips::IsOwnedEquip(kBumblebee));
+    EXPECT_EQ(Stored(arrow), kBumblebee);
+    EXPECT_EQ(Equips::GetNewUnlockEquipsCount(), 0);
+    EXPECT_TRUE(IsOnScreen("finish"));
+}
+
+TEST_F(EquipShop, EachFreeWayTellsItsGoal) {
+    const std::tuple<int, const char*, const char*> ways[] = {
+        {6, "Pass training stage 16.", " / 16"},
+        {14, "15", " / 15"},
+        {41, "Won gold 200000 in multigame.", " / 200k"},
+        {61, "Upgrade your level to 5.", " / 5"},
+    };
+    for (const auto& [id, goal, target] : ways) {
+        GameEventManager::NoticeTriggerEvent(GameEventType::ShopGuid, id);
+        game.Script("canvas cvsEquipShop; tap btnFree; wait 0.4");
+        EXPECT_EQ(TextOf("goal/txtDesc"), goal);
+        EXPECT_EQ(TextOf("btmTarget/txtTarget"), target);
+        game.Script("back; wait 0.5");
+    }
+    EXPECT_EQ(Canvas(), "cvsEquipShop");
+}
+
+TEST_F(EquipShop, TheBackKeyClosesTheHelpAndThenTheShop) {
+    OpenShop();
+    game.Script("tap btnAbout; until palAbout");
+    EXPECT_THAT(Popups(), ElementsAre("palAbout"));
+    game.Script("back; wait 0.6; tap btnNext; back");
+    EXPECT_EQ(Canvas(), "cvsMainMenu");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "ShopFixture.h"
+
+#include "engine/storage/Settings.h"
+#include "foundation/PrefsArrayStore.h"
+#include "foundation/Stamp.h"
+
+namespace test {
+
+using namespace game;
+
+void ShopFixture::SetUp() {
+    game.Script("set isPassCourse 1; set isGuidTraining 1");
+    Settings::SetString("recommendedDate", Stamp::Now());
+    PrefsArrayStore::SetIntList("recommendedEquips", {kDailyBow, kDailyArrow, -1, -1});
+    PrefsArrayStore::SetIntList("recommendedStatus", {1, 1, 1, 1});
+    game.Script("until btnTrain; wait 1");
+    while (UIBaseManager::GetBorderCount() > 0) UIBaseManager::PopBorder();
+    game.Wait(0.6f);
+}
+
+void ShopFixture::Choose(int id) {
+    const int position = EquipDataManager::GetEquipShowIndex(EquipDataManager::GetEquipData(id).type, id);
+    game.Tap(*Find("equipContent")->Child(position));
+}
+
+void ShopFixture::EndVideo(bool isWatched) {
+    game.Script(fmt::format("reply OnMessageVideoReward {:d}; wait 0.4", isWatched));
+}
+
+std::vector<std::string> ShopFixture::Popups() {
+    std::vector<std::string> names;
+    for (const BorderInfo& border : UIBaseManager::GetBorders()) names.push_back(border.name);
+    return names;
+}
+
+int ShopFixture::Stored(EquipType type) {
+    const std::vector<int> ids = PrefsArrayStore::GetIntArray("PlayerEquipIds1");
+    return ids.empty() ? EquipDataManager::GetEquipsByGrpType(type).front() : ids[SlotOf(type)];
+}
+
+}  // namespace test
