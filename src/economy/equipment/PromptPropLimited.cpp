@@ -1,5 +1,7 @@
 #include "economy/equipment/PromptPropLimited.h"
 
+#include "economy/equipment/EquipDataManager.h"
+#include "economy/equipment/EquipDisplay.h"
 #include "economy/equipment/EquipOffers.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
@@ -17,6 +19,8 @@ COMPONENT(PromptPropLimited, PopFormBase) {
 void PromptPropLimited::SetSelectUi(Ref<Component> ui, int equipId) {
     selectUi = ui;
     threshold = equipId;
+    EquipDisplay::ShowIcon(ChildOf(this, "playerBow"), EquipDataManager::GetCurEquipData(EquipType::bow));
+    EquipDisplay::ShowIcon(ChildOf(this, "neededBow"), EquipDataManager::GetEquipData(equipId));
 }
 
 void PromptPropLimited::SetPromptContent(int playerPower, int requiredPower) {

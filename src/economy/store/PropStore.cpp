@@ -11,7 +11,7 @@ namespace game {
 
 COMPONENT(PropStore, Component) {
     FIELDS(btnBuyOne, btnBuyFive);
-    HANDLERS(ClickBtnBuyOne, ClickBtnBuyFive, ClickBtnClose, ClickBtnBegan, ClickBtnCancel);
+    HANDLERS(ClickBtnBuyOne, ClickBtnBuyFive, ClickBtnClose);
 }
 
 void PropStore::init(GamePropType propType, Ref<GameControl> control) {
@@ -22,16 +22,6 @@ void PropStore::init(GamePropType propType, Ref<GameControl> control) {
     SetText(this, "btmPropInfo/txtDesc", UIBaseManager::GetGamePropDesc(type));
     SetText(btnBuyOne, "btmPrice/Text", GameDataManager::GetPropPrice(type));
     SetText(btnBuyFive, "btmPrice/Text", 5 * GameDataManager::GetPropPrice(type));
-}
-
-void PropStore::ClickBtnBegan() {
-    gameControl->GetGameUi()->isGameUiClick = true;
-}
-
-void PropStore::ClickBtnCancel() {
-    // A button also lets go when it is destroyed with its scene.
-    if (!gameControl) return;
-    if (const Ref<GameUiBaseManager> hud = gameControl->GetGameUi()) hud->isGameUiClick = false;
 }
 
 void PropStore::ClickBtnClose() {

@@ -8,6 +8,7 @@ namespace game {
 class GameControl;
 
 /// The HUD's "palPropBuy" (ui/store/PropStore): sells props of one kind for diamonds, during a game.
+/// The HUD keeps touches away from the bow for as long as it is open.
 class PropStore : public Component {
 public:
     Ref<Button> btnBuyOne, btnBuyFive;
@@ -16,9 +17,6 @@ public:
     void ClickBtnBuyOne() { Buy(1); }
     void ClickBtnBuyFive() { Buy(5); }
     void ClickBtnClose();
-    /// Every button's press and release: a finger on the store must not draw the bow.
-    void ClickBtnBegan();
-    void ClickBtnCancel();
 
 private:
     void Buy(int count);
