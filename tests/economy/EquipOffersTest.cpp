@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(EquipOffer, TheTryOfferNeedsAVideoAndKeepsItsDistance) {
-    const Ref<TryEquipPush> offer = Template("ui/equip/TryOffer").InstantiateAsAuthored(Screen()->Parent())->Get<TryEquipPush>();
+    const Ref<TryEquipPush> offer =
+        Template("ui/equip/TryOffer").InstantiateAsAuthored(Screen()->Parent())->Get<TryEquipPush>();
     game.Run("videos off");
     EXPECT_FALSE(offer->CheckPush());
     game.Run("videos on");
@@ -114,11 +115,15 @@ TEST_F(EquipOffer, AnEarnedItemIsAnnouncedOnce) {
     EXPECT_FALSE(event->CheckNewEquipUnlock(EquipUnlockCond::winTime));
     EXPECT_TRUE(event->CheckNewEquipUnlock(EquipUnlockCond::winClassic));
     EXPECT_FALSE(event->CheckNewEquipUnlock(EquipUnlockCond::winClassic));
-    game.Script("wait 0.4; expect goal/txtDesc 'Won classic 1 time completed.'; tap btnShop; expect stage/txtName 'Oak Ranger'");
+    game.Script(
+        "wait 0.4; expect goal/txtDesc 'Won classic 1 time completed.'; tap btnShop; expect stage/txtName "
+        "'Oak Ranger'");
 }
 
 TEST_F(EquipOffer, AGiftPacksItemsAreLeafedThrough) {
-    UIBaseManager::PushNewBorder("palPushGiftEquip", Screen()->Parent(), BorderShowMode::scaleUp)->Get<GiftEquipPreview>()->InitContent({5, 15, 62});
+    UIBaseManager::PushNewBorder("palPushGiftEquip", Screen()->Parent(), BorderShowMode::scaleUp)
+        ->Get<GiftEquipPreview>()
+        ->InitContent({5, 15, 62});
     game.Wait(0.4f);
     EXPECT_FALSE(TryFind("btnPrev"));
     game.Script("tap btnNext; tap btnNext; expect stage/txtName Scout");
@@ -135,7 +140,8 @@ TEST_F(EquipOffer, TheGuideHandsOutOneWaitingItemAtATimeAndThenLeadsToPlay) {
     EXPECT_EQ(Stored(sight), 61);
     EXPECT_TRUE(TryFind("flagNewEquip"));
 
-    game.Script("tap btnEquipGuid; wait 2.1; expect txtStatus 'In progress...'; expect txtMission 'Pass training'");
+    game.Script(
+        "tap btnEquipGuid; wait 2.1; expect txtStatus 'In progress...'; expect txtMission 'Pass training'");
     game.Tap("btnEquipGuid");
     EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsTrainSelect");
 }

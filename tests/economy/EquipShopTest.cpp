@@ -40,7 +40,8 @@ TEST_F(EquipShop, BuysOnceAndChangesBetweenOwnedItems) {
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuySmall"))) << "1000 gold is too little";
 
     GameDataManager::ChangeGold(2500);
-    game.Script("tap btnNext; expect imgLevLock/price/txtLev LV.2; tap btnPrev; tap btnBuySmall; until btnConfirm");
+    game.Script(
+        "tap btnNext; expect imgLevLock/price/txtLev LV.2; tap btnPrev; tap btnBuySmall; until btnConfirm");
     EXPECT_EQ(TextOf("txtGold"), "2000");
     EXPECT_EQ(Stored(bow), kWillowWand);
     game.Script("tap btnConfirm; wait 0.5");
@@ -79,7 +80,8 @@ TEST_F(EquipShop, CanBeBrowsedWhileItsListIsStillLoading) {
 
 TEST_F(EquipShop, ShowsEveryItem) {
     OpenShop();
-    for (const auto& [tab, type] : {std::pair{"btnArrow", arrow}, {"btnGear", gear}, {"btnSight", sight}, {"btnBow", bow}}) {
+    for (const auto& [tab, type] :
+         {std::pair{"btnArrow", arrow}, {"btnGear", gear}, {"btnSight", sight}, {"btnBow", bow}}) {
         game.Tap(tab);
         std::set<std::string> names;
         for (size_t i = 0; i < Equips::GetEquipGrpShow(type).size(); ++i) {
@@ -117,7 +119,8 @@ TEST_F(EquipShop, ATrialEndsInADiscountedOffer) {
     GameDataManager::ChangeDiamond(600);
     OutlastTrial();
     EXPECT_EQ(Stored(bow), kFirstBow);
-    game.Script("expect txOritPrice 450; tap palPushBuyEquip/btnBuy; until btnConfirm; tap btnConfirm; wait 0.5");
+    game.Script(
+        "expect txOritPrice 450; tap palPushBuyEquip/btnBuy; until btnConfirm; tap btnConfirm; wait 0.5");
     EXPECT_EQ(TextOf("txtDiamond"), "330");
     EXPECT_EQ(Stored(bow), kDailyBow);
     EXPECT_EQ(TextOf("btnBuyLarget"), "EQUIPPED");
