@@ -1,5 +1,6 @@
 #include "platform/ReplyRoutes.h"
 
+#include "economy/store/RechargetGiftUi.h"
 #include "economy/equipment/EquipPush.h"
 #include "economy/equipment/EquipShopUiManager.h"
 #include "economy/equipment/GiveGiftBorder.h"
@@ -8,6 +9,8 @@
 #include "hud/PrizeUiManager.h"
 #include "hud/results/TrainFinishUi.h"
 #include "screens/GameStasticsUi.h"
+#include "economy/rewards/ViewAdvForDouble.h"
+#include "economy/store/CoinsShopUi.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
 #include "screens/TranlevUiManager.h"
@@ -37,7 +40,7 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
             Tell(asker,
                  isWatched ? &MenuUiManager::AdvForGoldCallback : &MenuUiManager::AdvForGoldFailedCallback);
 
-            // PENDING(CoinsShopUi): if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
+            if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
             break;
         case viewAdvForMoreArrow:
             Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow
@@ -51,8 +54,8 @@ void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unus
         case viewAdvForDoubleArchieve:
         case viewAdvForDoubleDaily:
         case viewAdvForDoubleSign:
-            // PENDING(ViewAdvForDouble): Tell(asker, isWatched ? &ViewAdvForDouble::ShowAward :
-            // &ViewAdvForDouble::ViewVideoForDoubleFailed);
+            Tell(asker,
+                 isWatched ? &ViewAdvForDouble::ShowAward : &ViewAdvForDouble::ViewVideoForDoubleFailed);
             break;
         case viewAdvForTryEquip:
             if (IsNamed(asker, "palPushEquip"))
@@ -99,16 +102,14 @@ void Products(Component& asker) {
     Tell(asker, &TopUiManager::LoadIapProductsCallback);
 }
 
-void Purchase([[maybe_unused]] Component& asker, [[maybe_unused]] bool isPaid) {
-    // PENDING(CoinsShopUi): if (IsNamed(asker, "DiamondShopUiController") || IsNamed(asker,
-    // "CoinShopUiController")) Tell(asker, &CoinsShopUi::BuyCallback, isPaid);
-
-    // PENDING(RechargetGiftUi): if (IsNamed(asker, "palRechargeGift")) Tell(asker,
-    // &RechargetGiftUi::BuyCallback, isPaid);
+void Purchase(Component& asker, bool isPaid) {
+    if (IsNamed(asker, "DiamondShopUiController") || IsNamed(asker, "CoinShopUiController"))
+        Tell(asker, &CoinsShopUi::BuyCallback, isPaid);
+    if (IsNamed(asker, "palRechargeGift")) Tell(asker, &RechargetGiftUi::BuyCallback, isPaid);
 }
 
-void DiamondPurchase([[maybe_unused]] Component& asker, [[maybe_unused]] bool isPaid) {
-    // PENDING(DiamondShopUi): Tell(asker, &DiamondShopUi::BuyCallback, isPaid);
+void DiamondPurchase(Component& asker, bool isPaid) {
+    Tell(asker, &DiamondShopUi::BuyCallback, isPaid);
 }
 
 void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {

@@ -1,7 +1,9 @@
 #include "screens/MenuUiManager.h"
 
+#include "economy/rewards/SignUi.h"
 #include "economy/equipment/FreeEquipGuid.h"
 #include "economy/equipment/PushEquip.h"
+#include "economy/store/CoinsShopUi.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Template.h"
 #include "foundation/CDManager.h"
@@ -52,7 +54,7 @@ void MarkSelected(Ref<Button> button, bool isSelected) {
 
 COMPONENT(MenuUiManager, Component) {
     FIELDS(freeEquipGuid, dailyEquip, palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics,
-           btnAdv, btnPrize, btnSetting, btnFlag, btmTrainingGuid, topUiManager);
+           btnAdv, btnPrize, btnSetting, btnFlag, btmTrainingGuid, topUiManager, signUi);
     HANDLERS(ClickBtnTrainEnd, ClickBtnMissionEnd, ClickBtnOlympicsEnd, ClickBtnClassic, ClickBtnRank,
              ClickBtnAdvEnd, ClickBtnPrize, ClickBtnPlayPrizeSure, ClickBtnPlayPrizeCancel, ClickBtnSetting,
              ClickBtnFlag, ClickBtnSound, ClickBtnMusic);
@@ -127,7 +129,7 @@ void MenuUiManager::CheckHasGiftPush() {
 
 Routine MenuUiManager::InitSignDelay() {
     co_await NextFrame{};
-    // PENDING(SignUi): if (signUi->CheckSignin()) co_return;
+    if (signUi->CheckSignin()) co_return;
     topUiManager->CheckPushRechargeGift();
 }
 
@@ -244,7 +246,7 @@ void MenuUiManager::ClickBtnAdvEnd() {
 void MenuUiManager::AdvForGoldCallback() {
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
     GameDataManager::ChangeDiamond(GameConfig::goldPerAdv);
-    // PENDING(DiamondShopUi): topUiManager->diamondShopUi->RechargeEvent(), which refreshes the counter
+    topUiManager->diamondShopUi->RechargeEvent();
     freeEquipGuid->RefreshBtnEquipGuid();
     UmengTrack::Track(UmengTrack::BonusItem, 2, "diamond", "", static_cast<float>(GameConfig::goldPerAdv), 1);
 }

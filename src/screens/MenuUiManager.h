@@ -7,6 +7,7 @@ namespace game {
 
 class FreeEquipGuid;
 class PushEquip;
+class SignUi;
 class SpriteAnimation;
 class TopUiManager;
 
@@ -20,7 +21,7 @@ public:
     Ref<Button> btnAdv, btnPrize, btnSetting, btnFlag;
     Ref<Object> btmTrainingGuid;
     Ref<TopUiManager> topUiManager;
-    // PENDING(SignUi): field Ref<SignUi> signUi, bound in menus/cvsMainMenu
+    Ref<SignUi> signUi;
     Ref<FreeEquipGuid> freeEquipGuid;
     Ref<PushEquip> dailyEquip;
 

@@ -1,6 +1,8 @@
 #include "screens/TopUiManager.h"
 
+#include "economy/store/RechargetGiftUi.h"
 #include "economy/rewards/GiftDataManager.h"
+#include "economy/store/CoinsShopUi.h"
 #include "economy/store/RechargeDataManager.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
@@ -19,7 +21,8 @@ constexpr float kProductsWait = 10;
 }  // namespace
 
 COMPONENT(TopUiManager, Component) {
-    FIELDS(btnGold, btndiam, btnStrength, btnRechargeGift, palMask, imgHead, imgFBbtm, gameUi);
+    FIELDS(btnGold, btndiam, btnStrength, btnRechargeGift, palMask, imgHead, imgFBbtm, gameUi, coinsShopUi,
+           diamondShopUi);
     HANDLERS(ClickCoinShop, ClickDiamondShop, ClickCloseCoinShop, ClickCloseDiamShop, ClickBtnStrength,
              ClickBtnCloseStrength, GoogleLogin, ClickFacebookEnd, ShowRechargeGift, GotoEquipShop,
              ClickGooglePlusEnd, BackToMainMenu, LoadIapProductsCallback, RefeshSelfWhenLoginSuc);
@@ -201,8 +204,9 @@ void TopUiManager::CheckIapProducts() {
 }
 
 void TopUiManager::LoadIapProductsCallback() {
-    // PENDING(CoinsShopUi): LoadCoinItems() of coinsShopUi and of diamondShopUi, each if it exists
-    // PENDING(RechargetGiftUi): if (rechargetGiftUi) rechargetGiftUi->InitUi()
+    if (coinsShopUi) coinsShopUi->LoadCoinItems();
+    if (diamondShopUi) diamondShopUi->LoadCoinItems();
+    if (rechargetGiftUi) rechargetGiftUi->InitUi();
 }
 
 // ---- Profile
@@ -262,13 +266,13 @@ void TopUiManager::OpenGiftPacks() {
 }
 
 void TopUiManager::ShowRechargeGift() {
-    // PENDING(RechargetGiftUi): rechargetGiftUi->InitUi()
+    rechargetGiftUi->InitUi();
     OpenGiftPacks();
 }
 
 void TopUiManager::CheckPushRechargeGift() {
     if (GiftDataManager::GetCanRechargeGiftCount() <= 0 || !CDManager::CanPushGift()) return;
-    // PENDING(RechargetGiftUi): rechargetGiftUi->AutoPushUi()
+    rechargetGiftUi->AutoPushUi();
     OpenGiftPacks();
     CDManager::RefreshPushGift();
 }

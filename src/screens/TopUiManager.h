@@ -7,6 +7,10 @@
 
 namespace game {
 
+class CoinsShopUi;
+class DiamondShopUi;
+class RechargetGiftUi;
+
 /// The bar across the top of a screen (ui/TopBar): the player's profile and currencies, and the way into
 /// their shops. It also counts down to the next point of strength, and grants it.
 class TopUiManager : public Component {
@@ -17,8 +21,9 @@ public:
     Ref<Object> palMask;  ///< Absent in a HUD.
     Ref<Image> imgHead;
     Ref<Image> imgFBbtm;  ///< The profile block.
-    // PENDING(CoinsShopUi): fields Ref<CoinsShopUi> coinsShopUi and Ref<DiamondShopUi> diamondShopUi, bound
-    // in ui/TopBar PENDING(RechargetGiftUi): field Ref<RechargetGiftUi> rechargetGiftUi, bound in ui/TopBar
+    Ref<CoinsShopUi> coinsShopUi;  ///< Absent in a HUD.
+    Ref<DiamondShopUi> diamondShopUi;
+    Ref<RechargetGiftUi> rechargetGiftUi;  ///< Set by the panel, on a screen that has one.
     /// The HUD that this bar belongs to; absent in the menus.
     Ref<Object> gameUi;
     /// Who opened a shop and wants to hear of a purchase. The shop clears it.

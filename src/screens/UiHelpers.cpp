@@ -35,6 +35,10 @@ void DestroyChildren(Widget parent) {
     for (const Ref<Object>& child : parent->Children()) child->Destroy();
 }
 
+void FadeAll(Widget root, float alpha, float duration) {
+    for (const Ref<Graphic>& graphic : root->GetAll<Graphic>()) graphic->FadeTo(alpha, duration).With(Ease::linear);
+}
+
 Sprite UiSprite(std::string_view uiName) {
     return Sprite::Load(UIBaseManager::GetUiSpritePath(uiName));
 }

@@ -37,6 +37,8 @@ void SetShown(Widget root, std::string_view path, bool isShown);
 
 void SetShown(Widget widget, bool isShown);
 void DestroyChildren(Widget parent);
+/// Fades every image and text of a tree, linearly.
+void FadeAll(Widget root, float alpha, float duration);
 /// The sprite of that name below the UI's sprite root; absent when there is none.
 Sprite UiSprite(std::string_view uiName);
 
