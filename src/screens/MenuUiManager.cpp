@@ -1,8 +1,8 @@
 #include "screens/MenuUiManager.h"
 
-#include "economy/rewards/SignUi.h"
 #include "economy/equipment/FreeEquipGuid.h"
 #include "economy/equipment/PushEquip.h"
+#include "economy/rewards/SignUi.h"
 #include "economy/store/CoinsShopUi.h"
 #include "engine/host/Device.h"
 #include "engine/scene/Template.h"

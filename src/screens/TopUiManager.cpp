@@ -1,9 +1,9 @@
 #include "screens/TopUiManager.h"
 
-#include "economy/store/RechargetGiftUi.h"
 #include "economy/rewards/GiftDataManager.h"
 #include "economy/store/CoinsShopUi.h"
 #include "economy/store/RechargeDataManager.h"
+#include "economy/store/RechargetGiftUi.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"

@@ -20,7 +20,7 @@ public:
     Ref<Button> btnRechargeGift;
     Ref<Object> palMask;  ///< Absent in a HUD.
     Ref<Image> imgHead;
-    Ref<Image> imgFBbtm;  ///< The profile block.
+    Ref<Image> imgFBbtm;           ///< The profile block.
     Ref<CoinsShopUi> coinsShopUi;  ///< Absent in a HUD.
     Ref<DiamondShopUi> diamondShopUi;
     Ref<RechargetGiftUi> rechargetGiftUi;  ///< Set by the panel, on a screen that has one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/rewards/ChestDataManager.h"
+#include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
@@ -40,7 +41,7 @@ void ShowChest(Ref<Object> chest, bool isReceived) {
 }  // namespace
 
 COMPONENT(TrainLeveBtnManager, Component) {
-    FIELDS(topUiManager, tranlevUiManager, offsetScrll, mapBG, btnLevs, flagOffset);
+    FIELDS(topUiManager, viewAdvForDouble, tranlevUiManager, offsetScrll, mapBG, btnLevs, flagOffset);
     HANDLERS(LoadButtonsItems);
 }
 
@@ -195,8 +196,8 @@ Routine TrainLeveBtnManager::AwardDelay(float delay, Ref<Object> srcObj, Ref<Obj
 
 Routine TrainLeveBtnManager::ChekHasAdvForDouble(float delay, int chestid) {
     co_await Seconds{delay};
-    [[maybe_unused]] const ChestData& contents = ChestDataManager::GetChest(chestid);
-    // PENDING(ViewAdvForDouble): CheckHasAdv(contents.awtype, contents.award, viewAdvForDoubleChest)
+    const ChestData& contents = ChestDataManager::GetChest(chestid);
+    viewAdvForDouble->CheckHasAdv(contents.awtype, contents.award, SDKEventType::viewAdvForDoubleChest);
 }
 
 }  // namespace game

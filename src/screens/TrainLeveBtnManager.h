@@ -7,6 +7,7 @@ namespace game {
 
 class TopUiManager;
 class TranlevUiManager;
+class ViewAdvForDouble;
 
 /// The training map: a scrolling trail of level buttons and chests, and a flag on the highest open level. It
 /// shares its object with the scroll view.
@@ -16,7 +17,7 @@ public:
     static constexpr float kUnlockTime = 1.2f;
 
     Ref<TopUiManager> topUiManager;
-    // PENDING(ViewAdvForDouble): field viewAdvForDouble, with its pop-up in menus/cvsTrainSelect
+    Ref<ViewAdvForDouble> viewAdvForDouble;
     Ref<TranlevUiManager> tranlevUiManager;
     Ref<Object> offsetScrll;  ///< The scrolled content.
     Ref<Object> mapBG;

@@ -36,7 +36,8 @@ void DestroyChildren(Widget parent) {
 }
 
 void FadeAll(Widget root, float alpha, float duration) {
-    for (const Ref<Graphic>& graphic : root->GetAll<Graphic>()) graphic->FadeTo(alpha, duration).With(Ease::linear);
+    for (const Ref<Graphic>& graphic : root->GetAll<Graphic>())
+        graphic->FadeTo(alpha, duration).With(Ease::linear);
 }
 
 Sprite UiSprite(std::string_view uiName) {

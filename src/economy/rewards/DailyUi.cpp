@@ -115,7 +115,8 @@ void DailyUi::LoadTotal() {
 
 void DailyUi::RefreshTotal() {
     UIBaseManager::FideIn(ChildOf(comleteCond, MarkName(showReceiveCount)), 0.5f, Ease::inQuad);
-    if (DailyDataManager::CheckCompleteTask(TaskType::completeDaily)) SetShown(comleteCond, "btnReceive", true);
+    if (DailyDataManager::CheckCompleteTask(TaskType::completeDaily))
+        SetShown(comleteCond, "btnReceive", true);
 }
 
 void DailyUi::ClickAllComplete() {
@@ -155,7 +156,8 @@ void DailysUi::ClickAllComplete() {
     Run(UIBaseManager::HideObjDelay(2, button));
     for (int i = 0; i < Awards::Count(data.awtype); ++i) {
         const AwardType type = data.awtype[i];
-        Run(UIBaseManager::ShowAwardCountDelay(i * 0.3f, ChildOf(button, "imgCanReceive"), type, data.award[i]));
+        Run(UIBaseManager::ShowAwardCountDelay(i * 0.3f, ChildOf(button, "imgCanReceive"), type,
+                                               data.award[i]));
         Awards::Credit(type, data.award[i]);
         if (type == AwardType::diamond) topUiManager->Run(topUiManager->RefreshDiamondResultDelay(0.8f));
         if (type == AwardType::gold) topUiManager->Run(topUiManager->RefreshGoldResultDelay(0.8f));

@@ -1,8 +1,8 @@
 #include "economy/rewards/GiftBoxUi.h"
 
-#include "engine/ui/Layout.h"
 #include "economy/rewards/Awards.h"
 #include "economy/rewards/GiftDataManager.h"
+#include "engine/ui/Layout.h"
 #include "foundation/DescManager.h"
 #include "foundation/ResourceManager.h"
 #include "platform/GameSDKManager.h"

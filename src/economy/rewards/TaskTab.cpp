@@ -1,7 +1,7 @@
 #include "economy/rewards/TaskTab.h"
 
-#include "engine/ui/ScrollView.h"
 #include "economy/rewards/ViewAdvForDouble.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/MusicManager.h"
 #include "screens/BottomManager.h"
 #include "screens/TopUiManager.h"

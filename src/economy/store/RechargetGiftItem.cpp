@@ -83,7 +83,8 @@ void RechargetGiftItem::SetEquipContent(const RechargeGiftData& data) {
 
 void SuperGiftItem::SetEquipContent(const RechargeGiftData& data) {
     SetText(this, "txtDesc", DescManager::ParseDescString(data.priceDesc));
-    SetSprite(this, "imgTitle", data.id == kChampionPackId ? "rechargeGift/libao_14" : "rechargeGift/libao_13");
+    SetSprite(this, "imgTitle",
+              data.id == kChampionPackId ? "rechargeGift/libao_14" : "rechargeGift/libao_13");
     const Ref<Object> content = ChildOf(this, "btmContent/contentLayout");
     std::vector<std::string> names;
     for (const auto& [type, amount, id] : ContentsOf(data)) {

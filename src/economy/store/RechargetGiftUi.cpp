@@ -2,13 +2,13 @@
 
 #include <fmt/ranges.h>
 
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Layout.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/GiftDataManager.h"
 #include "economy/store/CoinsShopUi.h"
 #include "economy/store/RechargeDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/PublicFunction.h"
@@ -123,8 +123,11 @@ void RechargetGiftUi::BuyGiftRequest(int index) {
 void RechargetGiftUi::BuyCallback(bool result) {
     isBuying = false;
     if (result) return DeliverPack();
-    SetText(UIBaseManager::PushNewBorder("palCompleteSuccess", cvsUI, BorderShowMode::scaleUp), "Text",
-            "complete failed!");
+    const Ref<Object> popup =
+        UIBaseManager::PushNewBorder("palCompleteSuccess", cvsUI, BorderShowMode::scaleUp);
+    SetShown(popup, "palSuccess", false);
+    SetShown(popup, "palFailure", true);
+    SetText(popup, "palFailure/Text", "complete failed!");
 }
 
 void RechargetGiftUi::DeliverPack() {

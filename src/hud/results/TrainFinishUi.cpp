@@ -3,6 +3,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipUnlockEvent.h"
 #include "economy/rewards/ChestDataManager.h"
+#include "economy/rewards/ViewAdvForDouble.h"
 #include "economy/store/RechargeDataManager.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
@@ -26,8 +27,7 @@ bool AsksForRating(int level) {
 }  // namespace
 
 COMPONENT(TrainFinishUi, TrainResultScreen) {
-    FIELDS(topUi, btmNostrenth, txtStrength, unlockEvent);
-    // PENDING(ViewAdvForDouble): FIELDS(viewAdvForDouble); and bind it in menus/cvsTrainFinish
+    FIELDS(topUi, btmNostrenth, txtStrength, unlockEvent, viewAdvForDouble);
     HANDLERS(RetryGame, GoNextLev, GotoGame, ClickBtnBuyStrength, ClickBtnViewVedio, ClickBtnCloseStrenth,
              ClickBtnViewVedioBegan, ClickBtnViewVedioCancel, ClickBtnBuyStrengthBegan,
              ClickBtnBuyStrengthCancel);
@@ -110,9 +110,11 @@ void TrainFinishUi::CheckChestEvent() {
     if (chestId <= 0) return;
 
     ChestDataManager::ReceiveChest(chestId);
-    ShowChest(ChestDataManager::GetChest(chestId));
-    // PENDING(ViewAdvForDouble): After(0.3f, ...) viewAdvForDouble->CheckHasAdv(chest.awtype, chest.award,
-    // viewAdvForDoubleChest, none)
+    const ChestData& chest = ChestDataManager::GetChest(chestId);
+    ShowChest(chest);
+    After(0.3f, [this, chest] {
+        viewAdvForDouble->CheckHasAdv(chest.awtype, chest.award, SDKEventType::viewAdvForDoubleChest);
+    });
 }
 
 void TrainFinishUi::ShowChest(const ChestData& chest) {

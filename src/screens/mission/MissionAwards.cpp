@@ -1,6 +1,7 @@
 // What the mission list pays, and how it celebrates.
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipSubscribers.h"
+#include "economy/store/CoinsShopUi.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
@@ -28,7 +29,8 @@ void MissionUIManager::RecharSuccess(int index) {
     MissionDataManager::CheckMissionFinish(mission.id);
 
     GameDataManager::ReceiveAwards({mission.awardType}, {award});
-    // PENDING(CoinsShopUi): for gold topUiManager->coinsShopUi->RechargeEvent(), for diamonds diamondShopUi's
+    if (mission.awardType == AwardType::gold) topUiManager->coinsShopUi->RechargeEvent();
+    if (mission.awardType == AwardType::diamond) topUiManager->diamondShopUi->RechargeEvent();
     if (mission.awardType == AwardType::strength) RechargeStrenthEvent();
 
     MissionDataManager::RemoveMissionAfterAward(index);

@@ -83,8 +83,7 @@ void MissionItemManager::CheckHasUnlockNewEquip() {
 void MissionItemManager::DeleteAfterFadeOut() {
     constexpr float kFadeTime = 0.5f;
     isDeleting = true;
-    for (const Ref<Graphic>& graphic : object().GetAll<Graphic>())
-        graphic->FadeTo(0, kFadeTime).With(Ease::linear);
+    FadeAll(this, 0, kFadeTime);
     object().Destroy(kFadeTime);
 }
 
