@@ -4,6 +4,7 @@
 
 #include "driver/Bot.h"
 #include "driver/Driver.h"
+#include "driver/Monkey.h"
 #include "driver/Screen.h"
 #include "engine/App.h"
 #include "engine/host/Device.h"
@@ -81,6 +82,8 @@ std::vector<std::vector<std::string>> SplitCommands(std::string_view text) {
 
 /// The first canvas or, in the menus, the screen that it shows.
 std::string ShownCanvas() {
+    // A HUD's root is a canvas too, but it goes by the one inside it.
+    if (Object::FindActive("cvsGame")) return "cvsGame";
     const std::vector<Canvas*> canvases = Canvas::InOrder();
     if (canvases.empty()) return "";
     const Object& root = canvases.front()->object();
@@ -199,6 +202,11 @@ void Play(Driver& driver, const Arguments& arguments) {
     EnterGame(driver, static_cast<game::GameMode>(mode), static_cast<int>(arguments.NumberOr(1, 1)));
 }
 
+Json Rampage(Driver& driver, const Arguments& arguments) {
+    const std::set<std::string> canvases = Monkey(driver).Play(arguments.Number(0));
+    return Json::Object({{"canvases", Json::Array({canvases.begin(), canvases.end()})}});
+}
+
 using Action = void (*)(Driver&, const Arguments&);
 using Query = Json (*)(Driver&, const Arguments&);
 
@@ -231,6 +239,7 @@ const std::map<std::string_view, Action> kActions = {
 
 const std::map<std::string_view, Query> kQueries = {
     {"shoot",      Shoot},
+    {"monkey",     Rampage},
     {"state",      [](Driver&,   const Arguments&)   { return State(); }},
     {"ui",         [](Driver&,   const Arguments&)   { return Widgets(); }},
     {"get",        [](Driver&,   const Arguments& a) { return GetSetting(a.Text(0)); }},
