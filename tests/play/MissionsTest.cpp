@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+
+#include "driver/Bot.h"
+#include "driver/Screen.h"
+#include "economy/equipment/EquipDataManager.h"
+#include "foundation/CDManager.h"
+#include "foundation/GameDataManager.h"
+#include "hud/ExcetingUi.h"
+#include "hud/RingsManager.h"
+#include "modes/mission/MissionController.h"
+#include "modes/mission/MissionDataManager.h"
+#include "screens/UIBaseManager.h"
+#include "shooting/GameLevTargetManager.h"
+
+namespace game {
+namespace {
+
+using test::IsOnScreen;
+using test::TextOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Data = MissionDataManager;
+using enum GameTargetType;
+
+constexpr Vec2 kWide{0, 3};
+
+/// A player on the main menu, whose guide keeps the daily offers away.
+class Missions : public testing::Test {
+protected:
+    explicit Missions(test::DriverOptions options = {}) : game(std::move(options)) {}
+
+    void SetUp() override {
+        game.Script("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
+        test::Find("btmTrainingGuid")->Hide();
+        CDManager::RefreshPushEquipType();  // Nor is a trial offered after a defeat.
+    }
+    void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
+
+    void OpenList(std::vector<int> pool = {0, 1, 2, 3, 4}) {
+        Data::curMissions = std::move(pool);
+        game.Script("tap btnMissions; until btnAdvForFlush");
+    }
+    /// Opens the list on the last card of a pool, which makes `count` missions completed.
+    void OpenListAtLastCard(int count) {
+        for (int id = 0; id < count; ++id) Data::FinishOneMission(id);
+        OpenList({count - 1});
+    }
+    void StartFirstWith(GameTargetType kind) {
+        const auto mission = std::ranges::find_if(Data::missionDatas, [kind](const GameLevData& each) {
+            return std::ranges::count(each.gameTargetList, kind, &GameTargetData::type) > 0;
+        });
+        ASSERT_NE(mission, Data::missionDatas.end());
+        OpenList({mission->id, Data::GetMissionCount() - 1});
+        game.Script("tap btnStart; until btnHelp");
+    }
+    void MissUntilOver() {
+        while (bot.Shoot(kWide)) {}
+        game.Until("palFinish");
+    }
+    static MissionController& Match() { return *test::CurrentGame().As<MissionController>(); }
+    static bool IsTicked(std::string_view panel) {
+        return bool(ChildOf<Image>(test::Find(panel), "imgBtmTarget1/imgTargetPass")->overrideSprite);
+    }
+
+    test::Driver game;
+    test::Bot bot{game};
+};
+
+class MissionsOnAndroid : public Missions {
+protected:
+    MissionsOnAndroid() : Missions({.android = true}) {}
+};
+
+class MissionGoal : public Missions, public testing::WithParamInterface<GameTargetType> {};
+
+int Balance(AwardType type) {
+    if (type == AwardType::gold) return GameDataManager::gold;
+    return type == AwardType::diamond ? GameDataManager::diamond : GameDataManager::strenth;
+}
+
+// ---- Playing
+
+TEST_P(MissionGoal, IsLostThenWonAndCollected) {
+    StartFirstWith(GetParam());
+    const GameLevData& mission = *Data::GetCurMissionLevData();
+    MissUntilOver();
+    game.Run("expect palFinish/result/txtResult FAILED");
+    EXPECT_FALSE(IsTicked("palTargetInFinish"));
+    EXPECT_FALSE(IsOnScreen("btnContinue"));
+    EXPECT_EQ(Data::GetCompleteCount(), 0);
+
+    game.Script("tap palFinish/btnRestart; wait 1; until btnHelp; finish; until btnContinue");
+    game.Run("expect palFinish/result/txtResult PASSED");
+    EXPECT_TRUE(IsTicked("palTargetInFinish"));
+    EXPECT_FALSE(IsOnScreen("lost/btnSkip"));
+    EXPECT_EQ(Data::GetCompleteCount(), 1);
+
+    game.Script("tap btnContinue; until btnFinish");
+    const int before = Balance(mission.awardType);
+    const std::string promised = TextOf("imgPrize/txtGold");
+    game.Script("tap btnFinish; tap btnFinish; wait 1");
+    EXPECT_EQ(fmt::format("x {}", Balance(mission.awardType) - before), promised);
+    EXPECT_EQ(GameDataManager::exp, static_cast<int>(400 * EquipDataManager::GetPropAdd(PropType::skill)));
+    EXPECT_EQ(game.Run("get MissionPool")["value"].AsString(), ToText(Data::GetMissionCount() - 1));
+    EXPECT_FALSE(IsOnScreen("btnFinish"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, MissionGoal,
+                         testing::Values(RequireSocre, MissArrowLessThan, MoreTanRings, HitBullEye, JustSocre, AtRing,
+                                         RushShoot, hitColorGift, giftNotMoreThan, bottleNotMoreThan, hitColorBottle));
+
+TEST_F(Missions, TheProgressPanelFollowsTheShotsAndTheFirstTapClosesIt) {
+    StartFirstWith(RequireSocre);
+    EXPECT_FALSE(IsOnScreen("imgCutdown") || IsOnScreen("excetingUi") || IsOnScreen("imgTarget2"));
+    const int points = bot.Shoot().value();
+    game.Wait(5);
+    EXPECT_EQ(TextOf("txtTargetData"), fmt::format("{}/{}", points, GameLevTargetManager::GetTargetConf(0).passData));
+
+    game.Tap("btnHelp");
+    EXPECT_FALSE(IsOnScreen("palTarget"));
+    game.Script("tap btnHelp; tap btnCloseHelp");
+    EXPECT_FALSE(IsOnScreen("palTarget"));
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::drawArrow);
+}
+
+TEST_F(Missions, TheClockStandsInAPauseAndNoLateArrowScores) {
+    StartFirstWith(RushShoot);
+    game.Script("shoot 0 0.4; wait 4; tap btnPauseGame");
+    const float counted = Match().lastCutDownTime;
+    game.Script("wait 3");
+    EXPECT_EQ(Match().lastCutDownTime, counted);
+    game.Script("tap btnResume; wait 0.5; aim; up");
+
+    const int score = RingsManager::totalScore;
+    Match().lastCutDownTime = Match().cutDownTime - 0.05f;
+    game.Script("until btnGoShop; wait 5; expect txtCutdown 0");
+    EXPECT_EQ(RingsManager::totalScore, score);
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::Fail);
+    EXPECT_EQ(GameDataManager::gameFailedTime, 1);
+}
+
+TEST_F(Missions, TimeRunsOutOnADrawnBowAndAPauseDoesNotUndoIt) {
+    StartFirstWith(RushShoot);
+    game.Tap("btnHelp");
+    Match().lastCutDownTime = Match().cutDownTime - 0.3f;
+    game.Script("down 256 600; wait 0.8; up; tap btnPauseGame; until btnGoShop; wait 2");
+    EXPECT_FALSE(IsOnScreen("palPause"));
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::Fail);
+    EXPECT_EQ(GameDataManager::gameFailedTime, 1);
+
+    game.Script("tap btnGoShop; until cvsEquipShop; back; until contentMissions");
+}
+
+TEST_F(Missions, ABullsEyeExcitesTheArcherAndTheRightBowBuysTime) {
+    constexpr int kTimekeeper = 17;
+    EquipDataManager::ObtainNewEquip(EquipDataManager::GetEquipData(kTimekeeper));
+    StartFirstWith(RushShoot);
+    game.Run("aim");
+    const float lead = Clock::Now() - Match().lastCutDownTime;
+    bot.Release();
+    game.WaitFor([] { return RingsManager::totalScore > 0; }, "the hit");
+
+    EXPECT_TRUE(test::Find("excetingUi")->Get<ExcetingUi>()->IsInExceting());
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::nextRound);
+    EXPECT_NEAR(Clock::Now() - Match().lastCutDownTime - lead, 2, 0.05f);
+    EXPECT_EQ(TextOf("extralTime(Clone)"), "+2");
+}
+
+TEST_F(Missions, CanBeSkippedFromThePausePanel) {
+    StartFirstWith(RequireSocre);
+    const int gold = GameDataManager::gold;
+    game.Script("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk; back; wait 0.6");
+    EXPECT_FALSE(IsOnScreen("btnOk"));
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::pause);
+
+    game.Script("tap btnSkip; until btnOk; tap btnOk; until btnStart");
+    EXPECT_EQ(GameDataManager::gold, gold - 600);
+    EXPECT_EQ(Data::GetCompleteCount(), 1);
+    EXPECT_THAT(Data::curMissions, ElementsAre(Data::GetMissionCount() - 1));
+}
+
+TEST_F(Missions, AWeakBowIsWarnedOfAndTheListSetsItsOwnMode) {
+    OpenList({Data::GetMissionCount() - 1});
+    UIBaseManager::PushAndGotoCvs("cvsEquipShop");
+    GameDataManager::gameMode = GameMode::classicsolo;
+    game.Script("wait 0.1; back; tap btnStart; until btnPlay; tap btnPlay; until btnHelp; expect txtLev CHALLENGE150");
+}
+
+// ---- The list
+
+TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
+    GameDataManager::ChangeGold(1799 - GameDataManager::gold);
+    OpenList();
+    for (const char* wayOut : {"back", "tap btnCancel", "tap btnOk; down 256 560; up"}) {
+        game.Script(fmt::format("tap btnSkip#1; until btnOk; {}; wait 0.7", wayOut));
+        EXPECT_FALSE(IsOnScreen("palMaskMission") || IsOnScreen("btnOk")) << wayOut;
+        EXPECT_EQ(UIBaseManager::GetBorderCount(), 0) << wayOut;
+    }
+    EXPECT_THAT(Data::curMissions, ElementsAre(0, 2, 3, 4));
+    EXPECT_EQ(GameDataManager::gold, 1199);
+    EXPECT_EQ(Data::skipMissionCount, 1);
+
+    game.Script("wait 2; tap btnSkip; until btnOk; tap btnOk; wait 2; tap btnSkip; until btnOk; tap btnOk");
+    game.Script("until palDiamond; back; wait 0.6; tap btnCancel");
+    EXPECT_THAT(Data::curMissions, ElementsAre(2, 3, 4));
+    EXPECT_EQ(GameDataManager::gold, 599);
+}
+
+TEST_F(Missions, AFadingCardHoldsNoSlotAndTakesNoTaps) {
+    for (const int id : {0, 1, 3}) Data::FinishOneMission(id);
+    OpenList();
+    game.Script("tap btnFinish#0; tap btnFinish#1; tap btnFinish#2");
+    EXPECT_THAT(Data::curMissions, ElementsAre(2, 4));
+
+    game.Script("wait 1; tap btnSkip; until btnSkipAdv; tap btnSkipAdv; tap btnStart; tap btnSkip; wait 1");
+    EXPECT_FALSE(IsOnScreen("btnOk"));
+    game.Script("tap btnStart; until btnHelp; expect txtLev CHALLENGE5");
+}
+
+TEST_F(Missions, AnEarlyPoolIsRefilledByItself) {
+    OpenListAtLastCard(14);
+    game.Script("tap btnFinish; wait 1.8");
+    EXPECT_FALSE(IsOnScreen("btnStart"));
+    game.Script("wait 0.4; expect txtMissionIdx CHALLENGE15");
+    EXPECT_FALSE(CDManager::IsChallengeInCd());
+}
+
+TEST_F(Missions, ALaterPoolCoolsDownForHalfAnHour) {
+    OpenListAtLastCard(15);
+    game.Script("tap btnFinish; until txtCd");
+    EXPECT_THAT(TextOf("txtCd"), testing::StartsWith("29:5"));
+    game.Script("back; wait 0.6");
+    test::Find("btmTrainingGuid")->Hide();
+    game.Script("tap btnMissions; clock '2026-01-05 10:29:00'; wait 1");
+    EXPECT_THAT(TextOf("txtCd"), testing::StartsWith("01:0"));
+
+    game.Script("clock '2026-01-05 10:31:00'; wait 1; expect txtMissionIdx CHALLENGE16");
+    EXPECT_FALSE(IsOnScreen("btmMissionCD"));
+}
+
+TEST_F(Missions, FiveDiamondsEndTheCoolDown) {
+    OpenListAtLastCard(15);
+    game.Script("tap btnFinish; until txtCd");
+    GameDataManager::ChangeDiamond(4 - GameDataManager::diamond);
+    game.Script("tap btnPayForChallengeCD; until palDiamond; back; wait 1.5");
+    EXPECT_TRUE(CDManager::IsChallengeInCd());
+
+    GameDataManager::ChangeDiamond(1);
+    game.Script("tap btnPayForChallengeCD; wait 1; expect txtMissionIdx CHALLENGE16");
+    EXPECT_EQ(GameDataManager::diamond, 0);
+    EXPECT_FALSE(IsOnScreen("btmMissionCD") || IsOnScreen("txtMissionIdx#5"));
+}
+
+TEST_F(Missions, TheLastMissionLeavesTheListEmpty) {
+    OpenListAtLastCard(Data::GetMissionCount());
+    game.Script("tap btnFinish; wait 2; clock '2026-01-05 11:00:00'; until txtAllMissionFinished");
+}
+
+TEST_F(MissionsOnAndroid, VideosRefreshSkipAndEndTheCoolDownOnlyWhenWatched) {
+    OpenListAtLastCard(15);
+    game.Script("tap btnAdvForFlush; until txtGetReward(Clone) 1; reply OnMessageVideoReward 1; wait 2");
+    EXPECT_THAT(Data::curMissions, ElementsAre(14));
+
+    const auto failThenWatch = [this](std::string_view button, std::vector<int> after) {
+        const std::vector<int> before = Data::curMissions;
+        game.Script(fmt::format("tap {}; reply OnMessageVideoReward 0; until imgFlagProm(Clone) 1; wait 3", button));
+        EXPECT_EQ(Data::curMissions, before) << button;
+        game.Script(fmt::format("tap {}; reply OnMessageVideoReward 1; wait 1", button));
+        EXPECT_EQ(Data::curMissions, after) << button;
+    };
+    game.Script("tap btnFinish; until txtCd");
+    failThenWatch("btnRefreshWithAdv", {15, 16, 17, 18, 19});
+    game.Script("tap btnSkip; until btnSkipAdv");
+    failThenWatch("btnSkipAdv", {16, 17, 18, 19});
+    failThenWatch("btnAdvForFlush", {16, 17, 18, 19, 20});
+}
+
+}  // namespace
+}  // namespace game
