@@ -13,6 +13,11 @@
 #include "shooting/GameLevTargetManager.h"
 
 namespace game {
+
+static void PrintTo(GameTargetType kind, std::ostream* out) {
+    *out << "kind" << static_cast<int>(kind);
+}
+
 namespace {
 
 using test::IsOnScreen;
