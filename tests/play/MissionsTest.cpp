@@ -45,9 +45,14 @@ protected:
         Data::curMissions = std::move(pool);
         game.Script("tap btnMissions; until btnAdvForFlush");
     }
+    /// Marks it done in a way that earns no equipment, whose announcement would cover the list.
+    static void Complete(int id) {
+        Data::FinishOneMission(id);
+        Data::SkipAMission();
+    }
     /// Opens the list on the last card of a pool, which makes `count` missions completed.
     void OpenListAtLastCard(int count) {
-        for (int id = 0; id < count; ++id) Data::FinishOneMission(id);
+        for (int id = 0; id < count; ++id) Complete(id);
         OpenList({count - 1});
     }
     void StartFirstWith(GameTargetType kind) {
@@ -59,7 +64,8 @@ protected:
         game.Script("tap btnStart; until btnHelp");
     }
     void MissUntilOver() {
-        while (bot.Shoot(kWide)) {}
+        while (bot.Shoot(kWide)) {
+        }
         game.Until("palFinish");
     }
     static MissionController& Match() { return *test::CurrentGame().As<MissionController>(); }
@@ -111,15 +117,17 @@ TEST_P(MissionGoal, IsLostThenWonAndCollected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, MissionGoal,
-                         testing::Values(RequireSocre, MissArrowLessThan, MoreTanRings, HitBullEye, JustSocre, AtRing,
-                                         RushShoot, hitColorGift, giftNotMoreThan, bottleNotMoreThan, hitColorBottle));
+                         testing::Values(RequireSocre, MissArrowLessThan, MoreTanRings, HitBullEye, JustSocre,
+                                         AtRing, RushShoot, hitColorGift, giftNotMoreThan, bottleNotMoreThan,
+                                         hitColorBottle));
 
 TEST_F(Missions, TheProgressPanelFollowsTheShotsAndTheFirstTapClosesIt) {
     StartFirstWith(RequireSocre);
     EXPECT_FALSE(IsOnScreen("imgCutdown") || IsOnScreen("excetingUi") || IsOnScreen("imgTarget2"));
     const int points = bot.Shoot().value();
     game.Wait(5);
-    EXPECT_EQ(TextOf("txtTargetData"), fmt::format("{}/{}", points, GameLevTargetManager::GetTargetConf(0).passData));
+    EXPECT_EQ(TextOf("txtTargetData"),
+              fmt::format("{}/{}", points, GameLevTargetManager::GetTargetConf(0).passData));
 
     game.Tap("btnHelp");
     EXPECT_FALSE(IsOnScreen("palTarget"));
@@ -185,10 +193,12 @@ TEST_F(Missions, CanBeSkippedFromThePausePanel) {
 }
 
 TEST_F(Missions, AWeakBowIsWarnedOfAndTheListSetsItsOwnMode) {
-    OpenList({Data::GetMissionCount() - 1});
+    const int farthest = std::ranges::max(Data::missionDatas, {}, &GameLevData::distBridle).id;
+    OpenList({farthest});
     UIBaseManager::PushAndGotoCvs("cvsEquipShop");
     GameDataManager::gameMode = GameMode::classicsolo;
-    game.Script("wait 0.1; back; tap btnStart; until btnPlay; tap btnPlay; until btnHelp; expect txtLev CHALLENGE150");
+    game.Script("wait 0.1; back; tap btnStart; until btnPlay; tap btnPlay; until btnHelp");
+    EXPECT_EQ(TextOf("txtLev"), fmt::format("CHALLENGE{}", farthest + 1));
 }
 
 // ---- The list
@@ -196,7 +206,7 @@ TEST_F(Missions, AWeakBowIsWarnedOfAndTheListSetsItsOwnMode) {
 TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
     GameDataManager::ChangeGold(1799 - GameDataManager::gold);
     OpenList();
-    for (const char* wayOut : {"back", "tap btnCancel", "tap btnOk; down 256 560; up"}) {
+    for (const char* wayOut : {"back", "tap btnCancel", "tap btnOk; down 350 550; up"}) {
         game.Script(fmt::format("tap btnSkip#1; until btnOk; {}; wait 0.7", wayOut));
         EXPECT_FALSE(IsOnScreen("palMaskMission") || IsOnScreen("btnOk")) << wayOut;
         EXPECT_EQ(UIBaseManager::GetBorderCount(), 0) << wayOut;
@@ -212,7 +222,7 @@ TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
 }
 
 TEST_F(Missions, AFadingCardHoldsNoSlotAndTakesNoTaps) {
-    for (const int id : {0, 1, 3}) Data::FinishOneMission(id);
+    for (const int id : {0, 1, 3}) Complete(id);
     OpenList();
     game.Script("tap btnFinish#0; tap btnFinish#1; tap btnFinish#2");
     EXPECT_THAT(Data::curMissions, ElementsAre(2, 4));
@@ -220,6 +230,12 @@ TEST_F(Missions, AFadingCardHoldsNoSlotAndTakesNoTaps) {
     game.Script("wait 1; tap btnSkip; until btnSkipAdv; tap btnSkipAdv; tap btnStart; tap btnSkip; wait 1");
     EXPECT_FALSE(IsOnScreen("btnOk"));
     game.Script("tap btnStart; until btnHelp; expect txtLev CHALLENGE5");
+}
+
+TEST_F(Missions, CollectingAnnouncesEquipmentEarnedByWinning) {
+    for (int id = 0; id < 5; ++id) Data::FinishOneMission(id);
+    OpenList();
+    game.Script("tap btnFinish; until palEquipFreeForOneMode(Clone) 2");
 }
 
 TEST_F(Missions, AnEarlyPoolIsRefilledByItself) {
@@ -268,7 +284,8 @@ TEST_F(MissionsOnAndroid, VideosRefreshSkipAndEndTheCoolDownOnlyWhenWatched) {
 
     const auto failThenWatch = [this](std::string_view button, std::vector<int> after) {
         const std::vector<int> before = Data::curMissions;
-        game.Script(fmt::format("tap {}; reply OnMessageVideoReward 0; until imgFlagProm(Clone) 1; wait 3", button));
+        game.Script(
+            fmt::format("tap {}; reply OnMessageVideoReward 0; until imgFlagProm(Clone) 1; wait 3", button));
         EXPECT_EQ(Data::curMissions, before) << button;
         game.Script(fmt::format("tap {}; reply OnMessageVideoReward 1; wait 1", button));
         EXPECT_EQ(Data::curMissions, after) << button;

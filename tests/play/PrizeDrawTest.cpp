@@ -77,7 +77,8 @@ TEST(PrizeRules, AClearedTableWinsTwoToFivePrizesWithEquipmentAmongThem) {
         for (const PrizeInfo& prize : Data::prizesThisGame) {
             kinds.insert(prize.awardType);
             if (prize.awardType != AwardType::equip) continue;
-            ASSERT_TRUE(prize.isNew || EquipDataManager::GetEquipData(prize.id).isSpec) << "an ordinary item, twice";
+            ASSERT_TRUE(prize.isNew || EquipDataManager::GetEquipData(prize.id).isSpec)
+                << "an ordinary item, twice";
         }
     }
     EXPECT_EQ(kinds.size(), 5u);
@@ -100,7 +101,8 @@ protected:
         test::Find("btmTrainingGuid")->Hide();
     }
     void MissUntilOffer() {
-        while (test::Bot(game).Shoot({0, 3})) {}
+        while (test::Bot(game).Shoot({0, 3})) {
+        }
         game.Until("btnNotPay");
     }
     static void SetDiamonds(int count) { GameDataManager::ChangeDiamond(count - GameDataManager::diamond); }
@@ -111,7 +113,11 @@ protected:
         const auto before = Holdings();
         const Ref<GameDrawPrize> draw = test::CurrentGame()->gameDrawPrize;
         const int gifts = draw->lefGiftCount;
-        game.Script("finish; until btnRestart; wait 2");
+        while (!test::CurrentGame()->HasEnded()) {
+            if (!test::Bot(game).Shoot() && !test::CurrentGame()->HasEnded())
+                game.Script("until btnAdv; tap btnAdv");
+        }
+        game.Script("until btnRestart; wait 2");
         EXPECT_EQ(draw->lefGiftCount, 0);
         EXPECT_EQ(test::CurrentGame()->getShootStatus(), ShootStatus::Sucess);
         EXPECT_EQ(Holdings(), WithWinnings(before, gifts));
@@ -126,7 +132,8 @@ protected:
             if (prize.id != equip->id || prize.awardType != AwardType::equip)
                 expected.push_back(fmt::format("X{}", prize.count));
         }
-        for (const Ref<Text>& count : test::Find("palSmallPrize")->GetAll<Text>()) shown.push_back(count->text);
+        for (const Ref<Text>& count : test::Find("palSmallPrize")->GetAll<Text>())
+            shown.push_back(count->text);
         EXPECT_EQ(shown, expected);
     }
 
