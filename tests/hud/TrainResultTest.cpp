@@ -62,6 +62,13 @@ TEST_F(TrainResult, OnlyAFirstPassOpensTheChest) {
     EXPECT_EQ(GameDataManager::gold, gold + chestGold);
 }
 
+TEST_F(TrainResult, AVideoDoublesTheChest) {
+    Finish(3, 2, true);
+    const int gold = GameDataManager::gold;
+    game.Script("tap palAdvForDouble/btnViewAdv; reply OnMessageVideoReward 1; wait 2");
+    EXPECT_EQ(ToText(GameDataManager::gold - gold), TextOf("imgChest/imgAward1"));
+}
+
 TEST_F(TrainResult, NextSpendsStrengthAndTheLastLevelHasNone) {
     Finish(GameDataManager::totalTrainLevel, 3);
     EXPECT_FALSE(IsOnScreen("btnNext"));
