@@ -89,6 +89,8 @@ void MenuUiManager::OnUpdate() {
     if (Input::BackPressed()) {
         palMask->Hide();
         UIBaseManager::EspaseProc();
+        // It may have closed only the flag picker, above the settings.
+        if (UIBaseManager::isBottomBan) palMask->Show();
     }
     CheckAdvCoinCD();
 }

@@ -1,12 +1,13 @@
 """Paints the map and writes its layout.
 
-The map is one opaque layer, cut into strips that are small enough to be rasterised as they scroll into view.
+The ground is one opaque layer, cut into strips that are plain enough to be rasterised as they scroll into view.
+What stands on it is shared sprites.
 """
 import itertools
 import math
 import random
 import shutil
-from collections import namedtuple
+from collections import defaultdict, namedtuple
 
 from kit import backgrounds
 from kit.picture import *
@@ -23,9 +24,12 @@ ROAD = 60
 
 # Something to paint, and the heights between which it shows.
 Mark = namedtuple("Mark", "top bottom paint")
+# A thing that stands on the ground, and the room that its sprite needs: to either side, above and below its foot.
+Standing = namedtuple("Standing", "thing x y scale room")
+SMALL, LANDMARK, CASTLE = (58, 124, 12), (112, 176, 20), (226, 384, 28)
 
 
-def placed(thing, x, y, height, scale=1, below=30):
+def placed(thing, x, y, height, scale=1, below=20):
     def paint(p):
         with p.at(round(x), round(y), scale):
             thing(p)
@@ -155,19 +159,19 @@ def scenery(plot, stretch, rng):
     while y > top + 100:
         x = next((x for x in rng.sample(range(-230, 231, 20), 24) if plot.claim(x, y, 92)), None)
         if x is not None:
-            yield placed(next(landmarks), x, y + 56, 180)
+            yield Standing(next(landmarks), x, y + 56, 1, LANDMARK)
         y -= 12 if x is None else 330
 
-    for y in range(stretch.bottom + 10, top, -7):
+    for y in range(stretch.bottom + 10, top, -9):
         x = rng.choice((-1, 1)) * rng.uniform(280, HALF + 10)
         if plot.claim(x, y - 44, 44, squeeze=22):
-            yield placed(rng.choice(land.woods), x, y, 130, round(rng.uniform(0.85, 1.15), 2))
+            yield Standing(rng.choice(land.woods), round(x), y, rng.choice((0.85, 1, 1.15)), SMALL)
 
     details = itertools.cycle(land.details)
-    for y in range(stretch.bottom, top, -9):
+    for y in range(stretch.bottom, top, -5):
         x = rng.uniform(-290, 290)
         if plot.claim(x, y - 34, 44, squeeze=-8):
-            yield placed(next(details), x, y, 130, round(rng.uniform(0.8, 1), 2))
+            yield Standing(next(details), round(x), y, 1, SMALL)
 
 
 def horizon(trail):
@@ -185,19 +189,33 @@ def horizon(trail):
 
 
 def marks(trail):
-    """Everything on the map, from back to front."""
-    rng, plot = random.Random(6), Plot(trail)
-    crossings = trail.stretches[1:]
-    standing = [mark for stretch in trail.stretches for mark in scenery(plot, stretch, rng)]
-    standing += [placed(lambda p: props.shadow(p, 48, 14), chest.x - 5, chest.y + 36, 20) for chest in trail.chests]
-    standing.append(placed(props.castle, course(trail.end), trail.end + 10, 400))
+    """Everything that lies flat, from back to front."""
+    rng, crossings = random.Random(6), trail.stretches[1:]
     return [*(mark for stretch in trail.stretches for mark in ground(stretch, rng)), horizon(trail),
             *map(river, crossings), *(road(trail, stretch) for stretch in trail.stretches), *map(bridge, crossings),
-            *sorted(standing, key=lambda mark: mark.bottom)]
+            *(placed(lambda p: props.shadow(p, 48, 14), chest.x - 5, chest.y + 36, 20) for chest in trail.chests)]
+
+
+def paint_scenery(trail):
+    """Saves a sprite for each different thing. Gives each place's sprite, middle and scale, from back to front."""
+    rng, plot = random.Random(6), Plot(trail)
+    standing = [item for stretch in trail.stretches for item in scenery(plot, stretch, rng)]
+    standing.append(Standing(props.castle, round(course(trail.end)), trail.end + 10, 1, CASTLE))
+    variants, places = defaultdict(list), []
+    for thing, x, y, scale, (side, above, below) in sorted(standing, key=lambda item: item.y):
+        picture = Picture(2 * side, above + below, view=(-side, -above, 2 * side, above + below))
+        thing(picture)
+        kind, text = thing.__qualname__.partition(".")[0], picture.text()
+        if is_new := text not in variants[kind]:
+            variants[kind].append(text)
+        name = f"trainmap/scenery/{kind}_{variants[kind].index(text) + 1}"
+        if is_new:
+            picture.save(name)
+        places.append((name, x, round(y - (above - below) / 2 * scale), scale))
+    return places
 
 
 def paint_strips(trail, count):
-    shutil.rmtree(SPRITES / "trainmap" / "land", ignore_errors=True)
     everything = marks(trail)
     for index in range(count):
         top, height = -(index + 1) * STRIP - OVERLAP, STRIP + OVERLAP
@@ -207,7 +225,7 @@ def paint_strips(trail, count):
                     mark.paint(p)
 
 
-def layout(trail, count):
+def layout(trail, count, places):
     height = count * STRIP
 
     def at(x, y):
@@ -219,14 +237,18 @@ def layout(trail, count):
     levels = (f'<include src="menus/map/Level" name="btnLev{s.level}" {at(s.x, s.y)}/>' for s in trail.stops)
     strips = (f'<image style="decor" sprite="trainmap/land/{i + 1}" anchor="bottom" pos="0 {i * STRIP}"/>'
               for i in range(count))
+    things = (f'<image style="decor" sprite="{name}" {at(x, y)} scale="{scale}"/>' for name, x, y, scale in places)
     lines = ["<!-- Written by tools/art/generate_map.py. -->",
              f'<box name="offsetScrll" size="{WIDTH} {height}" anchor="bottom">', '  <box name="mapBG" size="fill fill">']
-    for name, children in (("lands", strips), ("signs", signs), ("chests", chests), ("btnLevs", levels)):
+    layers = {"lands": strips, "scenery": things, "signs": signs, "chests": chests, "btnLevs": levels}
+    for name, children in layers.items():
         lines += [f'    <box name="{name}" size="fill fill">', *(f"      {child}" for child in children), "    </box>"]
     return "\n".join([*lines, "  </box>", "</box>", ""])
 
 
 def draw(trail):
     count = -trail.top // STRIP
+    for folder in ("land", "scenery"):
+        shutil.rmtree(SPRITES / "trainmap" / folder, ignore_errors=True)
     paint_strips(trail, count)
-    (RESOURCES / "menus" / "map" / "Trail.xml").write_text(layout(trail, count))
+    (RESOURCES / "menus" / "map" / "Trail.xml").write_text(layout(trail, count, paint_scenery(trail)))

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "driver/Driver.h"
+#include "driver/Screen.h"
+#include "economy/rewards/ChestDataManager.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/GameDataManager.h"
+#include "screens/TrainBtn.h"
+#include "screens/UIBaseManager.h"
+
+namespace game {
+namespace {
+
+using test::Find;
+using test::IsOnScreen;
+using test::TextOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Sprite SpriteOf(std::string_view path) {
+    return Find(path)->Get<Image>()->sprite;
+}
+
+std::string FlaggedButton() {
+    return Find("flagOffset")->Parent()->name;
+}
+
+std::vector<std::string> Popups() {
+    std::vector<std::string> names;
+    for (const BorderInfo& border : UIBaseManager::GetBorders()) names.push_back(border.name);
+    return names;
+}
+
+class TrainingMap : public testing::Test {
+protected:
+    explicit TrainingMap(test::DriverOptions options = {}) : game(std::move(options)) {}
+
+    void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
+
+    /// Prepares a save with those commands, and follows the main menu's guide to the map.
+    void Open(std::string_view save = "") {
+        game.Script(save);
+        game.Script(
+            "set isPassCourse 1; until btmTrainingGuid; wait 0.6; tap btmTrainingGuid/modes/btnTrain");
+    }
+    void OpenEntry(int level) { game.Script(fmt::format("tap btnLev{}; until palEnterLevel", level)); }
+    void WaitForLevel() {
+        game.WaitFor([] { return Scenes::Current() != "MainMenu"; }, "the level to load", 2);
+    }
+
+    test::Driver game;
+};
+
+class TrainingMapOnAndroid : public TrainingMap {
+protected:
+    TrainingMapOnAndroid() : TrainingMap({.android = true}) {}
+};
+
+TEST_F(TrainingMap, ANewPlayerPassesLevelOneAndFindsItsStarsAndTheNextLevel) {
+    Open();
+    EXPECT_EQ(FlaggedButton(), "btnLev1");
+    EXPECT_TRUE(test::WhyNotTappable(*Find("btnLev2")));
+    OpenEntry(1);
+    EXPECT_EQ(TextOf("palEnterLevel/imgTitle/txtLev"), "STAGE 1");
+    EXPECT_EQ(TextOf("imgBtmStar3/txtScoreNeed"),
+              ToText(GameDataManager::GetTrainLevData(1)->gameTargetList[2].passData));
+
+    game.Script("tap btnPlay; until GameUiShow; finish; until cvsTrainFinish; wait 6");
+    game.Script("tap btmGiveAway(Clone)/btnClose; wait 1; back; until btnLev1");
+    EXPECT_EQ(SpriteOf("btnLev1/imgResult"), UiSprite("trainmap/pve_fame_9x"));
+    EXPECT_EQ(SpriteOf("btnLev2"), UiSprite("trainmap/map_1f"));
+    EXPECT_EQ(FlaggedButton(), "btnLev2");
+    OpenEntry(2);
+    EXPECT_EQ(GameDataManager::curTrainLevel, 2);
+}
+
+TEST_F(TrainingMap, EveryLevelAndChestOfTheTableIsOnTheTrailAndInReach) {
+    Open(R"(set UnlockTrainLev 120; set " TrainStar119" 2)");
+    game.Wait(0.7f);
+    ASSERT_EQ(Find("btnLevs")->ChildCount(), GameDataManager::totalTrainLevel);
+    EXPECT_EQ(SpriteOf("btnLev120"), UiSprite("trainmap/map_1b"));
+    EXPECT_TRUE(IsOnScreen("btnLev120/highlight"));
+
+    const Ref<ScrollView> view = Find("map")->Get<ScrollView>();
+    const auto expectInReach = [&](Object& item) {
+        view->CenterOn(item);
+        const Rect bounds = item.ScreenRect();
+        EXPECT_TRUE(bounds.min.x >= 0 && bounds.max.x <= Screen::Size().x) << item.name;
+        EXPECT_EQ(test::WhyNotTappable(item), std::nullopt) << item.name;
+    };
+    for (int level = 1; level <= GameDataManager::totalTrainLevel; ++level) {
+        Object& button = *Find("btnLevs")->Child(level - 1);
+        expectInReach(button);
+        EXPECT_EQ(button.Find<Text>("txtLevel")->text, ToText(level));
+
+        const Ref<Object> chest = Find("chests")->Find("chest" + ToText(level));
+        EXPECT_EQ(chest ? chest->Get<TrainingChest>()->chestId : -1,
+                  GameDataManager::GetTrainLevData(level)->chestid)
+            << "level " << level << ": run tools/art/generate_map.py";
+        EXPECT_EQ(button.Get<Image>()->sprite == UiSprite("trainmap/map_1a"), bool(chest)) << level;
+        if (chest) expectInReach(*chest);
+    }
+}
+
+TEST_F(TrainingMap, ADragFromALevelScrollsAndGlidesWithoutOpeningIt) {
+    Open("set UnlockTrainLev 62");
+    EXPECT_TRUE(IsOnScreen("btnLev62/txtLevel")) << "what is in view is filled at once";
+    const Ref<Object> button = Find("btnLev62");
+    const Vec2 start(button->Position());
+    game.Down(start);
+    for (int step = 1; step <= 10; ++step) game.Move(start - Vec2(0, 20 * step));
+    game.Up();
+    const float released = button->Position().y;
+    EXPECT_NEAR(released, start.y - 200, 40);
+    game.Wait(1);
+    EXPECT_LT(button->Position().y, released - 100);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(TrainingMap, ASaveBeyondTheTableOpensOnTheLastLevel) {
+    Open("set UnlockTrainLev 999; set isNewTraining 1");
+    game.Wait(1.5f);
+    EXPECT_EQ(FlaggedButton(), "btnLev120");
+    EXPECT_TRUE(IsOnScreen("btnLev120"));
+}
+
+TEST_F(TrainingMapOnAndroid, ANewUnlockMovesTheFlagAndPaysItsChestOnce) {
+    Open("set UnlockTrainLev 6; set isNewTraining 1; videos off");
+    const int gold = GameDataManager::gold;
+    const ChestData& chest = ChestDataManager::GetChest(2);
+    const Ref<Object> flag = Find("flagOffset");
+    game.Wait(0.5f);
+    const Vec3 halfway = (Find("btnLev5")->Position() + Find("btnLev6")->Position()) / 2.0f;
+    EXPECT_LT(glm::distance(flag->Position(), halfway), 10);
+    EXPECT_TRUE(test::WhyNotTappable(*Find("btnLev6")));
+    EXPECT_EQ(GameDataManager::gold, gold + chest.award[0]);
+
+    game.Wait(2.5f);
+    EXPECT_EQ(SpriteOf("chest5"), UiSprite("trainmap/map_baox_2"));
+    EXPECT_EQ(TextOf("txtGold"), ToText(GameDataManager::gold));
+    EXPECT_FALSE(test::TryFind("imgAwarding(Clone)"));
+
+    game.Script("tap btnEquipShop; back");
+    game.Wait(2);
+    EXPECT_EQ(GameDataManager::gold, gold + chest.award[0]);
+    EXPECT_EQ(SpriteOf("chest5"), UiSprite("trainmap/map_baox_2"));
+    EXPECT_EQ(SpriteOf("chest3"), UiSprite("trainmap/map_baox_1"));
+    EXPECT_NEAR(flag->LocalPosition().y, 5, 5.1f) << "it bobs from where it rests";
+}
+
+TEST_F(TrainingMap, ThePreviewWorksAgainAfterAQuickVisitElsewhere) {
+    Open();
+    game.Script("tap chest3; wait 0.4");
+    EXPECT_EQ(TextOf("award1/txtAward"), ToText(ChestDataManager::GetChest(1).award[0]));
+    game.Script("back; wait 0.35; tap chest3");
+    EXPECT_THAT(Popups(), IsEmpty());
+    game.Script("tap btnEquipShop; back; tap chest3");
+    EXPECT_THAT(Popups(), ElementsAre("palShowChest(Clone)"));
+}
+
+TEST_F(TrainingMap, SteppingBackFromAnotherModeRestoresTraining) {
+    Open();
+    game.Tap("btnEquipShop");
+    GameDataManager::gameMode = GameMode::classicsolo;
+    game.Back();
+    OpenEntry(1);
+    EXPECT_EQ(GameDataManager::gameMode, GameMode::train);
+}
+
+TEST_F(TrainingMap, APaidStartCannotBeRepeatedOrCalledOff) {
+    Open();
+    OpenEntry(1);
+    game.Script("tap btnPlay; tap btnPlay; tap palEnterLevel/btnClose; back; back");
+    EXPECT_THAT(Popups(), ElementsAre("palEnterLevel"));
+    EXPECT_EQ(TextOf("txtStrength"), "4");
+    EXPECT_TRUE(IsOnScreen("txtCutDown"));
+    WaitForLevel();
+    EXPECT_EQ(GameDataManager::strenth, 4);
+}
+
+TEST_F(TrainingMapOnAndroid, WithoutStrengthPlayOpensTheShopAndBackClosesOneThingAtATime) {
+    Open("videos off");
+    GameDataManager::ChangeStrenth(-5);
+    OpenEntry(1);
+    game.Script("tap btnPlay; until palStrength; back; wait 0.6");
+    EXPECT_THAT(Popups(), ElementsAre("palEnterLevel"));
+    EXPECT_TRUE(test::WhyNotTappable(*Find("btnBack"))) << "the entry still covers the screen";
+    game.Script("back; wait 0.6");
+    EXPECT_FALSE(IsOnScreen("palEnterLevel") || IsOnScreen("palMask"));
+    game.Back();
+    EXPECT_TRUE(IsOnScreen("cvsMainMenu"));
+}
+
+TEST_F(TrainingMap, AWeakBowIsWarnedOfAndMayShopOrPlayAnyway) {
+    Open("set UnlockTrainLev 100");
+    OpenEntry(100);
+    game.Script("tap btnPlay; until btnGoshop; tap btnGoshop; until cvsEquipShop; wait 1");
+    UIBaseManager::BackAndHideCvs();
+    game.Wait(1);
+    EXPECT_FALSE(IsOnScreen("palEnterLevel"));
+    EXPECT_EQ(GameDataManager::strenth, 5);
+
+    OpenEntry(100);
+    game.Script("tap btnPlay; until btnGoshop; tap palPropLimited(Clone)/btnPlay");
+    WaitForLevel();
+    EXPECT_EQ(GameDataManager::strenth, 4);
+}
+
+TEST_F(TrainingMapOnAndroid, AWatchedVideoStartsALevelForNothing) {
+    Open("set UnlockTrainLev 100");
+    GameDataManager::ChangeStrenth(-5);
+    OpenEntry(100);
+    EXPECT_FALSE(IsOnScreen("palEnterLevel/btnPlay"));
+    game.Script("tap btnPlayWithVedio; reply OnMessageVideoReward 0; wait 0.1");
+    EXPECT_TRUE(IsOnScreen("imgFlagProm(Clone)"));
+    game.Script("tap btnPlayWithVedio; reply OnMessageVideoReward 1");
+    WaitForLevel();
+    EXPECT_EQ(GameDataManager::strenth, 0);
+}
+
+TEST_F(TrainingMapOnAndroid, TheNextLevelsEntryWaitsForTheOfferToDoubleTheChest) {
+    Open("set UnlockTrainLev 6");
+    const int gold = GameDataManager::gold;
+    GameDataManager::SetNewTrainingFlag(true);
+    GameDataManager::curTrainLevel = 6;
+    UIBaseManager::PushAndGotoCvs("cvsTrainSelect", false, true);
+    game.Wait(3);
+    EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+
+    game.Script("tap btnViewAdv; reply OnMessageVideoReward 1; until palEnterLevel");
+    EXPECT_EQ(GameDataManager::gold, gold + 2 * ChestDataManager::GetChest(2).award[0]);
+    EXPECT_EQ(TextOf("palEnterLevel/imgTitle/txtLev"), "STAGE 6");
+    EXPECT_FALSE(UIBaseManager::IsNeedStartCallBack());
+}
+
+}  // namespace
+}  // namespace game
