@@ -11,6 +11,7 @@
 #include "modes/course/CourseControl.h"
 #include "modes/course/GameCourseManager.h"
 #include "modes/rush/RushDataManager.h"
+#include "shooting/ArrowCountManager.h"
 #include "shooting/Ballistics.h"
 #include "shooting/EnvironmentManager.h"
 #include "shooting/GameControl.h"
@@ -19,10 +20,12 @@
 #include "shooting/ShooterManager.h"
 #include "shooting/aim/AimControllers.h"
 #include "shooting/aim/VirtualJoy.h"
+#include "shooting/targets/ArrowContact.h"
 #include "shooting/targets/BalloonGroup.h"
 #include "shooting/targets/BottleTargetGroup.h"
 #include "shooting/targets/ColorIndicators.h"
 #include "shooting/targets/GiftTargetGroup.h"
+#include "shooting/targets/SpecialMovement.h"
 #include "shooting/targets/SpecialTargets.h"
 #include "shooting/targets/TargetColliders.h"
 #include "shooting/targets/TargetMovement.h"
@@ -45,6 +48,8 @@ constexpr float kPatience = 12;
 constexpr float kGain = 0.35f;
 constexpr float kLongestWait = 120;
 constexpr int kTopRing = 10;
+/// What a special target gains in worth by counting towards a colour goal.
+constexpr float kGoalBonus = 10;
 
 bool IsOver() {
     return !CurrentGame() || CurrentGame()->HasEnded();
@@ -91,11 +96,11 @@ bool IsBlocked(Vec3 point) {
 
 // ---- Choosing a special target
 
-bool HasGoal(GameTargetType type, std::optional<int> condition = {}) {
+bool HasOpenGoal(GameTargetType type, std::optional<int> condition = {}) {
     for (int goal = 0; goal < GameLevTargetManager::GetTargetCount(); ++goal) {
         const GameTargetData& data = GameLevTargetManager::GetTargetConf(goal);
         if (data.type == type && data.condData == condition.value_or(data.condData) &&
-            (!condition || !GameLevTargetManager::IsPassTarget(goal, false))) {
+            !GameLevTargetManager::IsPassTarget(goal, false)) {
             return true;
         }
     }
@@ -104,12 +109,11 @@ bool HasGoal(GameTargetType type, std::optional<int> condition = {}) {
 
 /// What hitting that object would do for the player; 0 for anything but a special target.
 float Worth(const Object& object) {
-    constexpr float kGoalBonus = 10;
     constexpr float kWrongColor = 0.1f;
     const auto rate = [](TargetType type, GameTargetType goal, int color, int indicated, int score) {
         if (CurrentLayout(type).indicate != IndicateType::noIndicate && color != indicated)
             return kWrongColor;
-        return static_cast<float>(score) + (HasGoal(goal, color) ? kGoalBonus : 0);
+        return static_cast<float>(score) + (HasOpenGoal(goal, color) ? kGoalBonus : 0);
     };
     if (const Ref<GiftTargets> gift = object.Get<GiftTargets>()) {
         return rate(TargetType::gift, GameTargetType::hitColorGift, static_cast<int>(gift->colorType),
@@ -126,6 +130,19 @@ float Worth(const Object& object) {
 Vec3 CenterOf(const Object& target) {
     const Ref<Collider> collider = target.Get<Collider>();
     return collider ? target.ToWorld(collider->center) : target.Position();
+}
+
+/// Where an arrow released now would find it. A release stops every movement but a group's full turn.
+Vec3 PlaceOnArrival(const Object& target) {
+    const GameControl& game = *CurrentGame();
+    const Ref<SpecialMovement> group = game.bridleManager->Movement().As<SpecialMovement>();
+    if (!group || group->moveType != SpecTargetMoveType::rotationFullAroudY) return CenterOf(target);
+
+    constexpr float kSlowMotionFlight = 0.4f;
+    const Vec3 pivot = game.bridle->Position();
+    const bool isSlowMotion = game.arrowCountManager->arrowCount == 1 && GameDataManager::gameMode != GameMode::mission;
+    const float flight = isSlowMotion ? kSlowMotionFlight : (pivot.z - Eye().z) / game.arrowImplus;
+    return pivot + AngleAxis(360 * flight / group->moveCycle, kUp) * (CenterOf(target) - pivot);
 }
 
 /// The worth of everything that an arrow through that target would hit.
@@ -154,7 +171,7 @@ Ref<Object> ChooseTarget(Ref<Object> chosen) {
     return best > 0 ? chosen : game.bridle;
 }
 
-/// Whether it is better to wait: for a colour that is on the shelves, or for bottles that are still growing.
+/// False while only wrong colours are on the shelves.
 bool IsWorthHitting(const Object& target) {
     if (!CurrentGame()->bridleManager->Movement()->IsSpecialTarget()) return true;
     return Worth(target) >= 1;
@@ -170,19 +187,25 @@ Vec2 OffsetForGoals() {
         const int missing = data.passData - static_cast<int>(GameLevTargetManager::GetPercentData(goal));
         if (missing <= 0) continue;
         if (data.type == GameTargetType::AtRing) ring = std::min(ring, data.condData);
-        if (data.type == GameTargetType::JustSocre) ring = std::min(ring, missing);
+        if (data.type != GameTargetType::JustSocre) continue;
+        // In even shares, since an obstacle may hide the outer rings.
+        const int arrows = (missing + kTopRing - 1) / kTopRing;
+        ring = std::min(ring, missing / arrows);
     }
-    return {ring >= kTopRing
-                ? 0
-                : (GameConfig::minBullEye - static_cast<float>(ring)) * GameConfig::radiusPerRing,
-            0};
+    if (ring >= kTopRing) return {};
+
+    const float radius = (GameConfig::minBullEye - static_cast<float>(ring)) * GameConfig::radiusPerRing;
+    for (float angle = 0; angle < 360; angle += 45) {
+        const Vec3 offset = AngleAxis(angle, kForward) * kRight * radius;
+        if (!IsBlocked(CurrentGame()->bridle->Position() + offset)) return offset;
+    }
+    return {radius, 0};
 }
 
 }  // namespace
 
 Ref<GameControl> CurrentGame() {
-    const Ref<GameSenceInitor> scene = GameSenceInitor::Find();
-    return scene && scene->gameController ? scene->gameController->Get<GameControl>() : nullptr;
+    return FindGameControl();
 }
 
 int CurrentScore() {
@@ -263,7 +286,7 @@ bool Bot::Aim(Vec2 offset) {
     Vec2 lastBearing{0};
     for (float time = 0; StatusIs(ShootStatus::aiming); time += driver_.frameTime) {
         const Ref<Object> previous = std::exchange(target, ChooseTarget(target));
-        const Vec3 goal = CenterOf(*target) + Vec3(offset, 0);
+        const Vec3 goal = PlaceOnArrival(*target) + Vec3(offset, 0);
         const Vec3 landing(Landing(goal.z), goal.z);
         const Vec2 drift = target == previous ? Bearing(goal) - lastBearing : Vec2(0);
         lastBearing = Bearing(goal);
@@ -293,9 +316,25 @@ std::optional<int> Bot::Shoot(Vec2 offset) {
     return game.isHitBridle ? game.bridleManager->CalHitScore(*game.shooterManager->arrow).score : 0;
 }
 
+void Bot::WaitForGoalColor() {
+    const bool wantsColor = HasOpenGoal(GameTargetType::hitColorGift) || HasOpenGoal(GameTargetType::hitColorBottle);
+    if (!wantsColor || CurrentGame()->cutDownTime > 0 || StatusIs(ShootStatus::aiming)) return;
+    const auto waitUpTo = [this](float seconds, bool isShown) {
+        while ((seconds -= driver_.frameTime) > 0 && (Worth(*ChooseTarget({})) > kGoalBonus) != isShown) {
+            driver_.Frame();
+        }
+    };
+    // The colours change only once the turn has begun. One that has just come up lasts for a whole shot.
+    driver_.Down(kThumb * Screen::Size());
+    driver_.Up();
+    waitUpTo(kPatience, false);
+    waitUpTo(kLongestWait, true);
+}
+
 void Bot::Finish() {
     while (true) {
         if (WaitForTurn()) {
+            WaitForGoalColor();
             Shoot(OffsetForGoals());
         } else if (IsOver()) {
             return;

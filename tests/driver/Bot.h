@@ -39,6 +39,8 @@ public:
 private:
     bool WaitForTurn();
     void AnswerPrompts();
+    /// With the bow at rest, so that the limit on aiming does not run.
+    void WaitForGoalColor();
     /// Moves the finger so that the aim turns at that many degrees per second, to the right and up.
     void Steer(engine::Vec2 speed);
 
