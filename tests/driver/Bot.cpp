@@ -140,7 +140,8 @@ Vec3 PlaceOnArrival(const Object& target) {
 
     constexpr float kSlowMotionFlight = 0.4f;
     const Vec3 pivot = game.bridle->Position();
-    const bool isSlowMotion = game.arrowCountManager->arrowCount == 1 && GameDataManager::gameMode != GameMode::mission;
+    const bool isSlowMotion =
+        game.arrowCountManager->arrowCount == 1 && GameDataManager::gameMode != GameMode::mission;
     const float flight = isSlowMotion ? kSlowMotionFlight : (pivot.z - Eye().z) / game.arrowImplus;
     return pivot + AngleAxis(360 * flight / group->moveCycle, kUp) * (CenterOf(target) - pivot);
 }
@@ -317,7 +318,8 @@ std::optional<int> Bot::Shoot(Vec2 offset) {
 }
 
 void Bot::WaitForGoalColor() {
-    const bool wantsColor = HasOpenGoal(GameTargetType::hitColorGift) || HasOpenGoal(GameTargetType::hitColorBottle);
+    const bool wantsColor =
+        HasOpenGoal(GameTargetType::hitColorGift) || HasOpenGoal(GameTargetType::hitColorBottle);
     if (!wantsColor || CurrentGame()->cutDownTime > 0 || StatusIs(ShootStatus::aiming)) return;
     const auto waitUpTo = [this](float seconds, bool isShown) {
         while ((seconds -= driver_.frameTime) > 0 && (Worth(*ChooseTarget({})) > kGoalBonus) != isShown) {
