@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
+#include "engine/storage/Settings.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
@@ -59,6 +60,9 @@ TEST_F(MainMenu, TheSwitchesToggleAndTheBackKeyClosesTheSettings) {
     game.Script("tap btnSetting; until btnMusicInSet");
     EXPECT_EQ(test::Find("btnMusicInSet")->Get<Image>()->ShownSprite(), UiSprite("public/shezhi_1"));
     EXPECT_EQ(test::Find("btnSoundInSet")->Get<Image>()->ShownSprite(), UiSprite("public/shezhi_2"));
+    game.Tap("btnSoundInSet");
+    EXPECT_EQ(Settings::GetInt("isSoundEnable", 1), 0);
+    EXPECT_EQ(Settings::GetInt("isMusicEnable", 1), 0);
     game.Script("tap palSetting/btnClose; wait 0.6");
     EXPECT_EQ(UIBaseManager::GetBorderCount(), 0);
 }

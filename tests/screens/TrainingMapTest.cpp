@@ -40,9 +40,10 @@ protected:
     /// Prepares a save with those commands, and follows the main menu's guide to the map.
     void Open(std::string_view save = "") {
         game.Script(save);
-        game.Script(
-            "set isPassCourse 1; until btmTrainingGuid; wait 0.6; tap btmTrainingGuid/modes/btnTrain");
+        game.Script("set isPassCourse 1");
+        FollowGuide();
     }
+    void FollowGuide() { game.Script("until btmTrainingGuid; wait 0.6; tap btmTrainingGuid/modes/btnTrain"); }
     void OpenEntry(int level) { game.Script(fmt::format("tap btnLev{}; until palEnterLevel", level)); }
     void WaitForLevel() {
         game.WaitFor([] { return Scenes::Current() != "MainMenu"; }, "the level to load", 2);
@@ -57,7 +58,8 @@ protected:
 };
 
 TEST_F(TrainingMap, ANewPlayerPassesLevelOneAndFindsItsStarsAndTheNextLevel) {
-    Open();
+    game.Script("until btnSkip; finish; until btnGotoGame; tap btnGotoGame");
+    FollowGuide();
     EXPECT_EQ(FlaggedButton(), "btnLev1");
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnLev2")));
     OpenEntry(1);
@@ -72,6 +74,16 @@ TEST_F(TrainingMap, ANewPlayerPassesLevelOneAndFindsItsStarsAndTheNextLevel) {
     EXPECT_EQ(FlaggedButton(), "btnLev2");
     OpenEntry(2);
     EXPECT_EQ(GameDataManager::curTrainLevel, 2);
+}
+
+TEST_F(TrainingMap, TheFourthPassInvitesThePlayerToAClassicMatch) {
+    Open("set UnlockTrainLev 4; set GameLev 3; set GameExp 1000");
+    OpenEntry(4);
+    game.Script("tap btnPlay; until GameUiShow; finish; until palClassicGuid(Clone); wait 2");
+    game.Script("tap palClassicGuid(Clone)/btnPlay");
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicMatch");
+    EXPECT_TRUE(GameDataManager::isGuidClassic);
+    EXPECT_EQ(GameDataManager::gameMode, GameMode::classicsolo);
 }
 
 TEST_F(TrainingMap, EveryLevelAndChestOfTheTableIsOnTheTrailAndInReach) {

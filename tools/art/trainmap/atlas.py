@@ -20,6 +20,8 @@ WIDTH = 860
 HALF = WIDTH // 2
 STRIP = 160
 OVERLAP = 5  # So that rounding to pixels never opens a seam.
+SPARE = 3  # Strips beyond either end, for when the map is dragged too far.
+FOOT = SPARE * STRIP + 40
 ROAD = 60
 
 # Something to paint, and the heights between which it shows.
@@ -73,8 +75,8 @@ class Plot:
 
 def ground(stretch, rng):
     land = LANDS[stretch.scene]
-    yield Mark(stretch.top - 30, stretch.bottom + 30, lambda p: p.fill(
-        path(f"{shore(stretch.bottom or 40)}V{stretch.top - 40}H{-HALF - 20}Z"), land.ground.base))
+    yield Mark(stretch.top - 30, (stretch.bottom or FOOT) + 30, lambda p: p.fill(
+        path(f"{shore(stretch.bottom or FOOT)}V{stretch.top - 40}H{-HALF - 20}Z"), land.ground.base))
 
     def patch(p):
         p.fill(path("M-110 0Q-110 -42 -50 -40Q-20 -62 40 -50Q116 -46 112 -2Q108 36 40 34Q0 52 -50 38Q-110 36 -110 0Z"),
@@ -107,7 +109,7 @@ def river(stretch):
 
 def road(trail, stretch):
     hue = LANDS[stretch.scene].road
-    bottom, top = stretch.bottom or 60, max(stretch.top, trail.end)
+    bottom, top = stretch.bottom or FOOT, max(stretch.top, trail.end)
 
     def paint(p):
         _, view_top, _, view_height = p.view
@@ -179,13 +181,14 @@ def horizon(trail):
     base = trail.end - 120
 
     def paint(p):
+        p.fill(rect(-HALF, trail.top - FOOT, WIDTH, FOOT), "#3b8ff0")
         p.fill(rect(-HALF, trail.top - 10, WIDTH, base - trail.top + 20), ("#3b8ff0", "#8fd4ff", "#e3f6ff"))
         for x, y, scale in ((-250, -290, 0.7), (260, -310, 0.55), (30, -250, 0.4)):
             backgrounds.cloud(p, x, base + y, scale)
         for x, width, height in ((-90, 170, 170), (130, 180, 200), (-310, 200, 230), (340, 190, 180)):
             backgrounds.mountain(p, x, base + 14, width, height, "#a9c8ee", "#7fa3dc", WHITE)
         p.line(path(shore(base + 20, 10)), LANDS[trail.stretches[-1].scene].ground.base, 44)
-    return Mark(trail.top, base + 60, paint)
+    return Mark(trail.top - FOOT, base + 60, paint)
 
 
 def marks(trail):
@@ -217,8 +220,8 @@ def paint_scenery(trail):
 
 def paint_strips(trail, count):
     everything = marks(trail)
-    for index in range(count):
-        top, height = -(index + 1) * STRIP - OVERLAP, STRIP + OVERLAP
+    for index in range(count + 2 * SPARE):
+        top, height = (SPARE - index - 1) * STRIP - OVERLAP, STRIP + OVERLAP
         with sprite(f"trainmap/land/{index + 1}", WIDTH, height, view=(-HALF, top, WIDTH, height)) as p:
             for mark in everything:
                 if mark.top < top + height and mark.bottom > top:
@@ -235,12 +238,12 @@ def layout(trail, count, places):
              f'{at(*sign_place(s))}/>' for s in trail.stretches)
     chests = (f'<include src="menus/map/Chest" name="chest{c.level}" id="{c.id}" {at(c.x, c.y)}/>' for c in trail.chests)
     levels = (f'<include src="menus/map/Level" name="btnLev{s.level}" {at(s.x, s.y)}/>' for s in trail.stops)
-    strips = (f'<image style="decor" sprite="trainmap/land/{i + 1}" anchor="bottom" pos="0 {i * STRIP}"/>'
-              for i in range(count))
+    strips = (f'<image style="decor" sprite="trainmap/land/{i + 1}" anchor="bottom" pos="0 {(i - SPARE) * STRIP}"/>'
+              for i in range(count + 2 * SPARE))
     things = (f'<image style="decor" sprite="{name}" {at(x, y)} scale="{scale}"/>' for name, x, y, scale in places)
     lines = ["<!-- Written by tools/art/generate_map.py. -->",
              f'<box name="offsetScrll" size="{WIDTH} {height}" anchor="bottom">', '  <box name="mapBG" size="fill fill">']
-    layers = {"lands": strips, "scenery": things, "signs": signs, "chests": chests, "btnLevs": levels}
+    layers = {"lands": strips, "scenery": things, "signs": signs, "btnLevs": levels, "chests": chests}
     for name, children in layers.items():
         lines += [f'    <box name="{name}" size="fill fill">', *(f"      {child}" for child in children), "    </box>"]
     return "\n".join([*lines, "  </box>", "</box>", ""])

@@ -7,7 +7,7 @@ import numpy as np
 LEVEL_GAP = 176
 BORDER_GAP = 430  # Between the last level of a land and the first of the next: room for a river and a sign.
 FIRST_LEVEL = -330
-SUMMIT = 640  # Above the last level: the castle and the sky.
+SUMMIT = 760  # Above the last level: the castle and the sky.
 
 Stop = namedtuple("Stop", "level x y")
 Chest = namedtuple("Chest", "level id x y")
