@@ -5,6 +5,7 @@
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/AdPacing.h"
+#include "hud/Entrances.h"
 #include "modes/prize/PrizeDataManager.h"
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
@@ -250,17 +251,7 @@ void GameUiManger::showInterstitial(int) {
 }
 
 void GameUiManger::ShowFinishTrainProc() {
-    Run(ShowFinishTrainDelay());
-}
-
-Routine GameUiManger::ShowFinishTrainDelay() {
-    const Ref<Object> title = ChildOf(palFinishProm, "imgFinish");
-    title->Hide();
-    UIBaseManager::FideIn(palFinishProm, 0.5f, Ease::inQuad);
-    co_await Seconds{0.2f};
-    title->Show();
-    title->SetLocalScale(1.8f);
-    Tween::Scale(title, 1, 0.3f).With(Ease::inQuad);
+    Run(ShowFinishBanner(palFinishProm));
 }
 
 // ---- Ways out

@@ -131,7 +131,6 @@ private:
     void ShowLostPanel();
     void ShowWonPanel();
     Routine FailedGameDelay(int key);
-    Routine ShowFinishTrainDelay();
     void GrantExtraArrows();
     void PressOfferButton(std::string_view name, bool isPressed);
 };

@@ -3,6 +3,7 @@
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/SceneOperator.h"
+#include "hud/Entrances.h"
 #include "hud/ExcetingUi.h"
 #include "modes/mission/MissionController.h"
 #include "platform/GameSDKManager.h"
@@ -74,11 +75,6 @@ void MissionUiControl::UpdateProc() {
 void MissionUiControl::BeginGame() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     GameUiManger::BeginGame();
-}
-
-Routine MissionUiControl::SlideInDelay(Widget widget) {
-    co_await Seconds{1};
-    Tween::LocalMove(widget, Vec3(0), 1);
 }
 
 // ---- Goals

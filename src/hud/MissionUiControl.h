@@ -49,7 +49,6 @@ private:
     void ShowMeter(bool isShown);
     void AimTimeCritica();
     /// Lets a widget glide to its parent's centre, once the level has been seen for a moment.
-    Routine SlideInDelay(Widget widget);
 
     Ref<Text> txtCutdown;
     bool isCutdown = false;  ///< The last seconds have been called out.

@@ -17,7 +17,7 @@ COMPONENT(VersusUiManager, GameUiBaseManager) {
 
 void VersusUiManager::AwakeProc() {
     JoinMatch();
-    palPause = ChildOf(cvsGame, "palPause");
+    palPause = ChildOf(this, "palPause");
 }
 
 void VersusUiManager::StartProc() {

@@ -105,7 +105,7 @@ private:
     void CheckTouchWhenOtherTurn();
     bool IsAiShootOtherTarget() const;
     Vec3 GetOtherShootPos();
-    Vec3 CalOtherHitPosA(Vec3 centre);
+    Vec3 CalOtherHitPosA(const BridleManager& face);
     void DoAiAimAction();
     /// Begins the next move; true if there is none.
     bool SetAiAimAction();

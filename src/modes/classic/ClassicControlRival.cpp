@@ -94,14 +94,13 @@ bool ClassicControl::IsAiShootOtherTarget() const {
 Vec3 ClassicControl::GetOtherShootPos() {
     isAiHitOtherBrilde = IsAiShootOtherTarget();
     const Ref<Object> target = isAiHitOtherBrilde ? otherBridle : bridle;
-    return CalOtherHitPosA(target->Get<BridleManager>()->GetBridleCenterPos());
+    return CalOtherHitPosA(*target->Get<BridleManager>());
 }
 
-Vec3 ClassicControl::CalOtherHitPosA(Vec3 centre) {
+Vec3 ClassicControl::CalOtherHitPosA(const BridleManager& face) {
     const ClassicDentargMatch& rival = ClassicDentargMatch::GetInstance();
     preRings = Match::IsShootOff() ? rival.CalAiDecvShootResult() : rival.CalAiOneShootResult();
-    const float distance = (BridleManager::kBullsEye - preRings) * GameConfig::radiusPerRing;
-    return centre + Vec3(Normalized(Random::InUnitCircle()) * distance, 0);
+    return face.RandomPointOf(preRings);
 }
 
 // ---- The show of aiming

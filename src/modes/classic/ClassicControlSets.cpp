@@ -2,11 +2,11 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/DailyDataManager.h"
 #include "foundation/CDManager.h"
-#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/PublicFunction.h"
 #include "hud/ClassicUiManager.h"
+#include "modes/MatchAwards.h"
 #include "modes/classic/ClassicControl.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
@@ -21,7 +21,6 @@ namespace {
 using Match = ClassicDataManager;
 
 constexpr int kLastSet = Match::kShootOff - 1;
-constexpr int kExpPerArena = 50;
 
 }  // namespace
 
@@ -112,9 +111,7 @@ void ClassicControl::FinishGame() {
 
 void ClassicControl::SettleMatch(bool isWon) {
     DailyDataManager::AddCompPercetCount(TaskType::completeClassic, 1);
-    const int arenaExp = GameConfig::expMuti + kExpPerArena * (Match::curLevel - 1);
-    const int exp =
-        static_cast<int>(EquipDataManager::GetPropAdd(PropType::skill) * static_cast<float>(arenaExp));
+    const int exp = MatchAwards::Exp(Match::curLevel);
 
     MusicManager::PlaySoundWithEvent(isWon ? SoundEvent::finish : SoundEvent::failfinish);
     if (isWon) {
@@ -130,8 +127,7 @@ void ClassicControl::SettleMatch(bool isWon) {
 
 void ClassicControl::AwardWin() {
     using Player = GameDataManager;
-    const float pot = EquipDataManager::GetPropAdd(PropType::bounds) + 1;
-    const int gold = static_cast<int>(pot * static_cast<float>(Arena().fee));
+    const int gold = MatchAwards::Gold(Arena().fee);
     Player::ChangeGold(gold);
     Player::ChangeDiamond(Arena().reward);
 

@@ -11,6 +11,7 @@
 #include "shooting/ArrowObj.h"
 #include "shooting/GameControl.h"
 #include "shooting/GameSenceInitor.h"
+#include "shooting/ShooterManager.h"
 #include "shooting/targets/ArrowContact.h"
 #include "shooting/targets/TargetMovement.h"
 
@@ -88,6 +89,11 @@ float BridleManager::CalPrecisionScore(float magnitude) const {
     return std::max(0.0f, kBullsEye - magnitude / radiusPerRing);
 }
 
+Vec3 BridleManager::RandomPointOf(float precision) const {
+    const float distance = (kBullsEye - precision) * radiusPerRing;
+    return GetBridleCenterPos() + Vec3(Normalized(Random::InUnitCircle()) * distance, 0);
+}
+
 BridleManager::HitScore BridleManager::CalHitScore(const Object& arrow) const {
     HitScore hit;
     hit.magnitude = glm::length(Vec2(arrow.Position() - GetBridleCenterPos()));
@@ -113,7 +119,9 @@ void BridleManager::TakeArrow(Object& arrow) {
 
     const bool isSelf = gameControl->IsSelf(arrowObj->shooterIdx);
     AdjustArrowWhenHitBridle(arrow, isSelf);
-    gameControl->isHitBridle = true;
+    // These flags are about the shot that the camera follows. A rush rival's arrow lands beside that one.
+    if (isSelf == gameControl->shooterManager->isSelf)
+        gameControl->isHitBridle = gameControl->isEnterBridle = true;
 
     const HitScore hit = CalHitScore(arrow);
     if (isSelf) DealDailyEvent(hit.score, hit.realScore);
@@ -125,7 +133,6 @@ void BridleManager::TakeArrow(Object& arrow) {
         gameControl->OtherHitBridlePorc(hit.score, hit.realScore, centimetres, hit.precision);
     }
     gameControl->HideArrowEffect(isSelf, arrow);
-    gameControl->isEnterBridle = true;
 }
 
 void BridleManager::AdjustArrowWhenHitBridle(Object& arrow, bool isSelf) {

@@ -50,6 +50,8 @@ public:
     // Scoring
     Vec3 GetBridleCenterPos() const { return object().Position(); }
     float CalPrecisionScore(float magnitude) const;
+    /// A point of the face, in the world, at which an arrow has that precision.
+    Vec3 RandomPointOf(float precision) const;
     /// Somebody else's arrow has a precision, but no score.
     HitScore CalHitScore(const Object& arrow) const;
     bool IsPlayerHitRightTarget(const Object& arrow) const;
