@@ -153,6 +153,14 @@ void SetSetting(const std::string& key, const std::string& text) {
     Settings::SetString(key, text);
 }
 
+void CloseMenuOffers() {
+    const std::string now = WallClock::Format(WallClock::Now());
+    Settings::SetString("signLastRfrshDt", now);
+    Settings::SetString("signLastRcvDt", now);
+    Settings::SetInt("signRcvCount", 6);
+    Settings::SetString("RechargeBitmap", "15");
+}
+
 void SetClock(const std::string& stamp) {
     const std::optional<WallClock::Time> time = WallClock::Parse(stamp);
     if (!time) throw DriverError(stamp + " is not YYYY-MM-DD HH:MM:SS");
@@ -223,6 +231,7 @@ const std::map<std::string_view, Action> kActions = {
     {"finish",     [](Driver& d, const Arguments&)   { Bot(d).Finish(); }},
     {"expect",     [](Driver&,   const Arguments& a) { Expect(a.Text(0), a.Text(1)); }},
     {"set",        [](Driver&,   const Arguments& a) { SetSetting(a.Text(0), a.Text(1)); }},
+    {"nooffers",   [](Driver&,   const Arguments&)   { CloseMenuOffers(); }},
     {"clock",      [](Driver&,   const Arguments& a) { SetClock(a.Text(0)); }},
     {"network",    [](Driver&,   const Arguments& a) { Device::SetReachable(a.IsOn()); }},
     {"focus",      [](Driver&,   const Arguments& a) { App::SetFocus(a.IsOn()); }},

@@ -9,13 +9,11 @@ namespace test {
 using namespace game;
 
 void ShopFixture::SetUp() {
-    game.Script("set isPassCourse 1; set isGuidTraining 1");
+    game.Script("set isPassCourse 1; set isGuidTraining 1; nooffers");
     Settings::SetString("recommendedDate", Stamp::Now());
     PrefsArrayStore::SetIntList("recommendedEquips", {kDailyBow, kDailyArrow, -1, -1});
     PrefsArrayStore::SetIntList("recommendedStatus", {1, 1, 1, 1});
-    game.Script("until btnTrain; wait 1");
-    while (UIBaseManager::GetBorderCount() > 0) UIBaseManager::PopBorder();
-    game.Wait(0.6f);
+    game.Script("until btnTrain; wait 1.6");
 }
 
 void ShopFixture::Choose(int id) {

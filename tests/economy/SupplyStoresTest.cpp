@@ -27,7 +27,7 @@ TEST_F(StrengthShop, ADoubleTapBuysOnceAndAShortPurseLeadsToDiamonds) {
 
 TEST(PropStore, SellsOnceAndNeverLeavesTheMatchHeld) {
     test::Driver game;
-    game.Script("set isPassCourse 1; set isGuidTraining 1; set GameDiamond 4; until btnTrain");
+    game.Script("set isPassCourse 1; set isGuidTraining 1; nooffers; set GameDiamond 4; until btnTrain");
     GameDataManager::ChangeProp(GamePropType::nowind, -GameDataManager::GetPropCount(GamePropType::nowind));
     GameDataManager::curTrainLevel = 12;
     GameLevTargetManager::ResetTargetData();

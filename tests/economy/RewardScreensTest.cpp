@@ -1,0 +1,218 @@
+#include "RewardFixture.h"
+#include "economy/rewards/AchievementDataManager.h"
+#include "economy/rewards/DailyDataManager.h"
+#include "economy/rewards/ViewAdvForDouble.h"
+#include "engine/host/Files.h"
+#include "support/Harness.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+using testing::AllOf, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Lt, testing::SizeIs;
+
+// ---- Sign-in, and the video that doubles
+
+class SignInPopup : public RewardFixture {};
+
+TEST_F(SignInPopup, PaysOnceADayAndAgainForAVideo) {
+    OpenMenu(R"(set RechargeBitmap '"15"')");
+    game.Script("back; wait 0.6");
+    EXPECT_THAT(Popups(), ElementsAre("palSignin"));
+    EXPECT_TRUE(WhyNotTappable(*Find("btnPerson"))) << "the back key must not uncover the menu";
+
+    DoubleTap("palSignin/btnReceive");
+    EXPECT_EQ(Wallet(), std::pair(1500, 0));
+    EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr(R"(["10","1","","","500","0"])"),
+                                                   HasSubstr(R"(["14","0","1","","0","0"])")));
+    game.Wait(2);
+    EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+    DoubleTap("btnViewAdv");
+    EXPECT_THAT(Calls("onVideoAdsEvent"), SizeIs(1));
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(2000, 0));
+
+    game.Script("wait 1.5; expect txtGold 2000; tap btnGiftBox; back; wait 1");
+    EXPECT_THAT(Popups(), IsEmpty());
+    game.Script("tap btnGiftBox; clock '2026-01-06 10:00:00'; back; until palSignin");
+    EXPECT_TRUE(TryFind("day1/imgReceived"));
+    EXPECT_TRUE(TryFind("day2/imgCanReceive"));
+    const int strength = GameDataManager::strenth;
+    game.Script("videos off; tap palSignin/btnReceive; wait 2.1");
+    EXPECT_EQ(GameDataManager::strenth, strength + 3);
+    EXPECT_THAT(Popups(), IsEmpty());
+    game.Tap("btnPerson");
+}
+
+class DoubleOffer : public RewardFixture {
+protected:
+    void SetUp() override { OpenMenu(); }
+
+    void Offer(std::vector<AwardType> types, std::vector<int> amounts) {
+        ASSERT_TRUE(Find("palAdvForDouble")->Get<ViewAdvForDouble>()->CheckHasAdv(types, amounts, SDKEventType::viewAdvForDoubleChest));
+        game.Until("btnViewAdv");
+    }
+};
+
+TEST_F(DoubleOffer, PaysTwoAwardsAtMostAndCopesWithOneThatHasNoCounter) {
+    Offer({AwardType::prop, AwardType::diamond, AwardType::gold}, {1, 2, 100});
+    game.Tap("btnViewAdv");
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(1000, 2));
+    EXPECT_THAT(Calls("onUmengEvent"), testing::Contains(HasSubstr(R"(["13","2","diamond","","2","1"])")));
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(DoubleOffer, EveryOtherWayOutGivesNothingAndFreesTheBars) {
+    const std::pair<const char*, bool> waysOut[] = {
+        {"tap palAdvForDouble/btnClose", false},
+        {"tap btnViewAdv; back", false},
+        {"tap btnViewAdv; reply OnMessageVideoReward 0", true},
+        {"videos off; tap btnViewAdv; videos on", true},
+    };
+    for (const auto& [script, isExplained] : waysOut) {
+        SCOPED_TRACE(script);
+        Offer({AwardType::gold}, {100});
+        game.Script(fmt::format("{}; wait 0.6", script));
+        EXPECT_EQ(IsOnScreen("imgFlagProm(Clone)"), isExplained);
+        EXPECT_EQ(Wallet(), std::pair(1000, 0));
+        game.Tap("btnGold");
+        EXPECT_THAT(Popups(), ElementsAre("palCoins"));
+        game.Script("back; wait 3");
+    }
+}
+
+// ---- The gift box
+
+class GiftBox : public RewardFixture {};
+
+TEST_F(GiftBox, ACardStaysUntilItsLastGiftIsTaken) {
+    OpenMenu("nooffers; set GameLev 3; set classicWinCount 1");
+    game.Script("tap btnGiftBox; wait 0.1; expect txtDesc 'Gift for reaching level 2'");
+    DoubleTap("btnReceive");
+    game.Tap("btnReceive#1");
+    EXPECT_EQ(Wallet(), std::pair(1500, 0));
+
+    game.Script("wait 1; expect txtDesc 'Gift for reaching level 3'; tap btnReceive; wait 1");
+    EXPECT_EQ(Find("giftContent")->ChildCount(), 1);
+    game.Script("expect btnGiftBox/imgReceive 1; tap btnReceive; wait 2.1; expect txtGold 2500; expect txtDiamond 3");
+    EXPECT_EQ(Find("giftContent")->ChildCount(), 0);
+    EXPECT_TRUE(IsOnScreen("txtNogift"));
+    EXPECT_FALSE(TryFind("btnGiftBox/imgReceive"));
+}
+
+// ---- Daily tasks and achievements
+
+class Tasks : public RewardFixture {
+protected:
+    /// Reaches the goals of today's five tasks, and opens their tab.
+    void OpenWithAllReached() {
+        OpenMenu();
+        for (int slot = 0; slot < 5; ++slot) {
+            const DailyData& task = *DailyDataManager::GetDailyDataInUse(slot);
+            DailyDataManager::AddCompPercetCount(task.task, task.passdata);
+        }
+        game.Script("videos off; tap btnGiftBox; tap btnPerson; wait 1");
+    }
+
+    void ReceiveCard() { DoubleTap("dailyItemShow/action/btnReceive"); }
+
+    /// The wallet once the tasks in slots below `count` have paid.
+    static std::pair<int, int> WalletAfter(int count) {
+        std::pair wallet(1000, 0);
+        for (int slot = 0; slot < count; ++slot) {
+            const DailyData& task = *DailyDataManager::GetDailyDataInUse(slot);
+            for (size_t i = 0; i < task.award.size(); ++i) {
+                if (task.awtype[i] == AwardType::gold) wallet.first += task.award[i];
+                if (task.awtype[i] == AwardType::diamond) wallet.second += task.award[i];
+            }
+        }
+        return wallet;
+    }
+};
+
+TEST_F(Tasks, EachOfTheDaysTasksPaysOnceAndAllFiveUnlockTheSixth) {
+    OpenWithAllReached();
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(TryFind("comleteCond/action/btnReceive"));
+        EXPECT_EQ(TextOf("btnDaily/imgReceive"), ToText(6 - i));
+        ReceiveCard();
+        EXPECT_TRUE(TryFind(fmt::format("comeplete{}", i)));
+    }
+    EXPECT_EQ(Wallet(), WalletAfter(5));
+
+    game.Script("videos on; tap comleteCond/action/btnReceive; wait 0.5");
+    EXPECT_EQ(Wallet(), WalletAfter(6));
+    EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+    game.Script("back; wait 0.4; tap btnAchieve; tap btnDaily; wait 1");
+    EXPECT_TRUE(TryFind("comleteCond/action/imgComplete"));
+    EXPECT_FALSE(TryFind("btnReceive"));
+    EXPECT_FALSE(TryFind("btnDaily/imgReceive"));
+}
+
+TEST_F(Tasks, TheCounterCatchesUpEvenIfTheTabIsLeftAtOnce) {
+    OpenWithAllReached();
+    ReceiveCard();
+    game.Script("tap btnAchieve; wait 1.5");
+    EXPECT_EQ(TextOf("txtGold"), ToText(WalletAfter(1).first));
+    game.Script("back; tap btnPerson; wait 0.1");
+    EXPECT_EQ(Find("dailyContent")->ChildCount(), 5) << "the daily tab always comes first";
+}
+
+TEST_F(Tasks, AnAchievementTurnsOverToItsNextLevelAndIsStampedAfterTheLast) {
+    OpenMenu("nooffers; set GameLev 40; set AchieveCompLevs '0|0|0|0|6|0|0|0|0|0'");
+    game.Script("videos off; tap btnPerson; tap btnAchieve; wait 2; expect txtDesc 'Reach level 30'");
+    DoubleTap("btnReceive");
+    EXPECT_EQ(Wallet(), std::pair(16000, 25));
+    game.Script("wait 1; expect txtDesc 'Reach level 40'; tap btnReceive; wait 1");
+    EXPECT_EQ(Wallet(), std::pair(41000, 65));
+    EXPECT_TRUE(IsOnScreen("imgComplete"));
+    EXPECT_EQ(AchievementDataManager::GetAchieveCompleteLev(AchievementType::playerLev), 8);
+}
+
+TEST_F(Tasks, RichAchievementsAreSometimesOfferedTwice) {
+    OpenMenu("nooffers; set GameLev 40");
+    game.Script("tap btnPerson; tap btnAchieve; wait 2");
+    int offers = 0;
+    for (int level = 0; level < 8; ++level) {
+        game.Script("tap btnReceive; wait 1");
+        if (Popups().empty()) continue;
+        ++offers;
+        game.Script("back; wait 0.4");
+    }
+    EXPECT_THAT(offers, AllOf(Gt(0), Lt(8)));
+}
+
+/// Gives the tasks screen the one-button form of the sixth task.
+void UsePlainTotal() {
+    std::string canvas = *Files::Read("menus/cvsArchieve.xml");
+    const std::string_view component = "<DailyUi ";
+    canvas.replace(canvas.find(component), component.size(), "<DailysUi ");
+    const size_t begin = canvas.find(R"(<image name="comleteCond")");
+    canvas.replace(begin, canvas.find("<scroll") - begin, R"(
+        <image name="comleteCond" anchor="top" size="200 100">
+          <button name="btnReceive" size="fill fill" click="DailyUi.ClickAllComplete">
+            <image name="imgComplete"/><image name="imgCanReceive"/><text name="txtCompleteCount"/>
+          </button>
+        </image>)");
+    WriteResource("menus/cvsArchieve.xml", canvas);
+}
+
+TEST_F(Tasks, ThePlainTotalWakesWithTheFifthTaskAndReportsNoAwards) {
+    UsePlainTotal();
+    OpenWithAllReached();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(WhyNotTappable(*Find("comleteCond/btnReceive")));
+        EXPECT_EQ(TextOf("txtCompleteCount"), "0/5");
+        ReceiveCard();
+    }
+    game.Android()->TakeCalls();
+    DoubleTap("comleteCond/btnReceive");
+    EXPECT_EQ(Wallet(), WalletAfter(6));
+    EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr("receive")));
+    game.Wait(2.1f);
+    EXPECT_FALSE(TryFind("comleteCond/btnReceive"));
+}
+
+}  // namespace
+}  // namespace game
