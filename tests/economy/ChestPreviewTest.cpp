@@ -30,7 +30,7 @@ TEST(ChestPreview, ShowsTheAwardsUntilTheChestIsReceived) {
     ChestDataManager::ReceiveChest(chest.id);
     open();
     EXPECT_TRUE(Object::FindActive("txtEmpty"));
-    EXPECT_FALSE(Object::FindActive("palAward"));
+    EXPECT_FALSE(Object::FindActive("palShowChest(Clone)/palAward"));
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

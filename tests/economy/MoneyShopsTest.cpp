@@ -8,13 +8,16 @@ namespace game {
 namespace {
 
 using namespace test;
-using testing::AllOf, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Ne, testing::SizeIs;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Ne,
+    testing::SizeIs;
 
 class CurrencyShops : public RewardFixture {};
 
 TEST_F(CurrencyShops, GoldIsChargedOnceAndPaidOnTheStoresWord) {
     OpenMenu();
-    game.Script("tap btnGold; until palCoins; expect palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1 '3 kr'");
+    game.Script(
+        "tap btnGold; until palCoins; expect palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1 "
+        "'3 kr'");
     EXPECT_EQ(TextOf("txtAdd"), "+10%");
     DoubleTap("btnBuy#1");
     game.Tap("btnBuy#3");
@@ -71,13 +74,15 @@ class GiftPacks : public RewardFixture {
 protected:
     /// `bought` has a bit for each pack. The store's prices come too late for the panel that opens by itself.
     void OpenMenuWithPacks(int bought, int level = 1) {
-        game.Script(fmt::format(R"(set isPassCourse 1; set isGuidTraining 1; nooffers; set RechargeBitmap '"{}"')", bought));
+        game.Script(fmt::format(
+            R"(set isPassCourse 1; set isGuidTraining 1; nooffers; set RechargeBitmap '"{}"')", bought));
         game.Script(fmt::format("set GameLev {}; until btnTrain; wait 1", level));
     }
 
     static std::vector<int> Cards() {
         std::vector<int> packs;
-        for (const auto& card : Find("palRechargeGift")->GetAll<RechargetGiftItem>()) packs.push_back(card->giftIndex);
+        for (const auto& card : Find("palRechargeGift")->GetAll<RechargetGiftItem>())
+            packs.push_back(card->giftIndex);
         return packs;
     }
 };

@@ -17,12 +17,15 @@ protected:
     /// Starts the game, with these commands to prepare the save, and gives it the store's prices.
     void OpenMenu(std::string_view save = "nooffers") {
         game.Script(fmt::format("set isPassCourse 1; set isGuidTraining 1; {}; until btnTrain", save));
-        game.Script(R"(reply OnMessageProducts '{"gold_pack_2": {"price": "3 kr"}, "gift_hunter": {"price": "7 kr"}}')");
+        game.Script(
+            R"(reply OnMessageProducts '{"gold_pack_2": {"price": "3 kr"}, "gift_hunter": {"price": "7 kr"}}')");
         game.Wait(1);
         game.Android()->TakeCalls();
     }
 
-    void EndPurchase(bool isPaid) { game.Script(fmt::format("reply OnMessageBilling {:d}; wait 0.1", isPaid)); }
+    void EndPurchase(bool isPaid) {
+        game.Script(fmt::format("reply OnMessageBilling {:d}; wait 0.1", isPaid));
+    }
     void EndVideo(bool isWatched) {
         game.Script(fmt::format("reply OnMessageVideoReward {:d}; wait 0.1", isWatched));
     }
@@ -49,7 +52,9 @@ protected:
     }
 
     /// Gold and diamonds.
-    static std::pair<int, int> Wallet() { return {game::GameDataManager::gold, game::GameDataManager::diamond}; }
+    static std::pair<int, int> Wallet() {
+        return {game::GameDataManager::gold, game::GameDataManager::diamond};
+    }
 
     Driver game{{.android = true}};
 };

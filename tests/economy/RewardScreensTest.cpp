@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 using namespace test;
-using testing::AllOf, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Lt, testing::SizeIs;
+using testing::AllOf, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Lt,
+    testing::SizeIs;
 
 // ---- Sign-in, and the video that doubles
 
@@ -49,7 +50,9 @@ protected:
     void SetUp() override { OpenMenu(); }
 
     void Offer(std::vector<AwardType> types, std::vector<int> amounts) {
-        ASSERT_TRUE(Find("palAdvForDouble")->Get<ViewAdvForDouble>()->CheckHasAdv(types, amounts, SDKEventType::viewAdvForDoubleChest));
+        ASSERT_TRUE(Find("palAdvForDouble")
+                        ->Get<ViewAdvForDouble>()
+                        ->CheckHasAdv(types, amounts, SDKEventType::viewAdvForDoubleChest));
         game.Until("btnViewAdv");
     }
 };
@@ -95,7 +98,8 @@ TEST_F(GiftBox, ACardStaysUntilItsLastGiftIsTaken) {
 
     game.Script("wait 1; expect txtDesc 'Gift for reaching level 3'; tap btnReceive; wait 1");
     EXPECT_EQ(Find("giftContent")->ChildCount(), 1);
-    game.Script("expect btnGiftBox/imgReceive 1; tap btnReceive; wait 2.1; expect txtGold 2500; expect txtDiamond 3");
+    game.Script(
+        "expect btnGiftBox/imgReceive 1; tap btnReceive; wait 2.1; expect txtGold 2500; expect txtDiamond 3");
     EXPECT_EQ(Find("giftContent")->ChildCount(), 0);
     EXPECT_TRUE(IsOnScreen("txtNogift"));
     EXPECT_FALSE(TryFind("btnGiftBox/imgReceive"));

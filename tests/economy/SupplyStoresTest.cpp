@@ -36,7 +36,7 @@ TEST(PropStore, SellsOnceAndNeverLeavesTheMatchHeld) {
     const Ref<GameUiBaseManager> hud = Find("TrainUiController(Clone)")->Get<GameUiBaseManager>();
     EXPECT_EQ(TextOf("btnBuyFive/btmPrice"), "15");
 
-    game.Script("tap btnBuyFive; back; wait 0.6");
+    game.Script("tap btnBuyFive; wait 0.3; tap palDiamond/btnClose; wait 0.55");
     ASSERT_TRUE(test::IsOnScreen("btnBuyOne"));
     game.Tap("btnBuyOne");
     EXPECT_EQ(GameDataManager::diamond, 4) << "it came too soon after the first tap";
