@@ -8,6 +8,7 @@
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
 #include "foundation/SpriteAnimation.h"
+#include "modes/challenge/AIChallegeDataManager.h"
 #include "platform/GameSDKManager.h"
 #include "screens/UIBaseManager.h"
 
@@ -90,7 +91,8 @@ void LoadingManager::LoadingUpdate() {
 }
 
 bool LoadingManager::CheckLoadFinish() const {
-    // PENDING(AIChallegeDataManager): in GameMode::challenge also require its isChallengeAIReady
+    if (GameDataManager::gameMode == GameMode::challenge && !AIChallegeDataManager::isChallengeAIReady)
+        return false;
     return GameDataManager::isGameDataPrepare;
 }
 

@@ -25,6 +25,8 @@ COMPONENT(GameUiManger, GameUiBaseManager) {
            palPassTarget, palOutRange, txtGold, palPayForMoreArrow, palMaskGame, gameUiShow, btnMusicInSet,
            btnSoundInSet, palPayForSkip, PalSkipMask, txtDistance, txtLev, txtTarget, txtTargetScore,
            sldComplete, palPass, palFinishProm, palMission, btmGameData, tryEquipPush);
+    FIELDS(palCurRank, palWaitingForAi);
+    HANDLERS(ClickBtnNextRound, ClickBtnWaitForAi);
     HANDLERS(ClickBtnRestart, ClichBtnShop, ClickBtnSoundInSet, ClickBtnMusicInSet, StopBowOutRangePrompt,
              ShowGameTarget, ShowNativeAdvPause, ShowSkipPal, ClickSkipYes, ClickSkipNo);
     HANDLERS(ClickBtnPayExtraArrow, ClickBtnAdvExtraArrow, ClickBtnNotPayExtraArrow,
@@ -200,7 +202,15 @@ void GameUiManger::ClickBtnMusicInSet() {
 
 // ---- Finishing
 
+void GameUiManger::reflushFinishBoder() {
+    if (GameDataManager::gameMode == GameMode::challenge) RefreshChallengeFinishBoder();
+}
+
 void GameUiManger::FinishPassTargetGame() {
+    if (GameDataManager::gameMode == GameMode::challenge) {
+        RefreshChallengeRoundBoder();
+        return FinishChallengeNextRound();
+    }
     DarkBackgroud(panelMask);
     reflushFinishBoder();
     SetShown(btnPauseGame, false);

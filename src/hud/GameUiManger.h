@@ -8,8 +8,9 @@ namespace game {
 
 class ArrowCountManager;
 class TryEquipPush;
+struct CurRoundRankRst;
 
-/// The HUD of training levels, and the base of the mission and prize HUDs.
+/// The HUD of training levels and challenge runs, and the base of the mission and prize HUDs.
 class GameUiManger : public GameUiBaseManager {
 public:
     // Set by the template; each HUD of the family has those that it uses.
@@ -27,12 +28,14 @@ public:
     Ref<Slider> sldComplete;
     Ref<Image> palPass, palFinishProm, palMission, btmGameData;
     Ref<TryEquipPush> tryEquipPush;
+    Ref<Object> palCurRank, palWaitingForAi;
 
     Ref<Object> palFinish;
     Ref<Object> passTargeShow;
     Vec3 posPalSkip{0};
     bool isBeginRefreshTotalRank = false;
-    float rankRefreshCount = 0;
+    int rankRefreshCount = 0;  ///< The rows that the ticker has updated for this arrow.
+    Sprite selfTexture;
     int passCount = 0;
     /// The offer's video has been asked for, and not yet answered.
     bool isShowVideo = false;
@@ -72,7 +75,7 @@ public:
     virtual void showInterstitial(int key);
 
     // ---- Score and goals (GameUiMangerGoals.cpp)
-    void LoadGameBorder() override { LoadTrainGameData(); }
+    void LoadGameBorder() override;
     void LoadTrainGameData();
     void RefreshScoreUi();
     void RefreshArrowCountUi() override;
@@ -85,7 +88,7 @@ public:
     void ShowPassTrainTarget(int index);
 
     virtual void SetTargetBorder(Ref<Image> /*palTarget*/) {}
-    virtual void reflushFinishBoder() {}
+    virtual void reflushFinishBoder();
     virtual void reflushPauseBoder() {}
     void InitPauseBorder() { SetTargetBorder(palTargetInPause); }
     void ReflushPauseBoderForPassTarget();
@@ -112,6 +115,38 @@ public:
     void ClickSkipYes();
     void ClickSkipNo();
 
+    // ---- A challenge run (GameUiMangerChallenge.cpp)
+    void LoadChallengeGameData();
+    void SetChallegeBeginBorder(Widget palTarget);
+    /// The same board, for a training level or a mission.
+    void InitTargetBorder();
+    void LoadSelfHead() override;
+    void DownloadTextrue(std::string url);
+    /// Without a downloaded picture the image shows its own.
+    void RefreshSelfHead(Ref<Image> headImage) const;
+
+    /// The plate behind a total, coloured by the last arrow's ring.
+    static std::string GetResultBtmPath(int ring);
+    void InitPalCurRank();
+    void RefreshPalTotalRank();
+    /// Updates a row or two each second, until the player shoots.
+    Routine RefreshRankDetal();
+    void RefreshOneRank();
+    /// Updates the rows that the ticker has not reached.
+    void RefreshPalRoundRank();
+
+    void RefreshChallengeRoundBoder();
+    void FinishChallengeNextRound();
+    void ClickBtnNextRound();
+    void ShowWaitAiPal();
+    void WaitingForAi();
+    void WaitingForAiEnd();
+    void NoticeWaitAiOk();
+    void ClickBtnWaitForAi();
+    void FinishChallengeGame();
+    /// Also stores a new best rank.
+    void RefreshChallengeFinishBoder();
+
 protected:
     /// Notes where the pause panel and the skip offer wait; every `StartProc` begins with it.
     void RecordRestPositions();
@@ -133,6 +168,10 @@ private:
     Routine FailedGameDelay(int key);
     void GrantExtraArrows();
     void PressOfferButton(std::string_view name, bool isPressed);
+    // `index` is a position in the rank table.
+    Ref<Object> RankRow(int index) const;
+    void ShowLastArrow(int index) const;
+    void ShowRankHolder(Widget row, const CurRoundRankRst& entry) const;
 };
 
 }  // namespace game

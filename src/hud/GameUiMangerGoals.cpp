@@ -27,6 +27,10 @@ float ShareOfBar(int score) {
 
 // ---- Score and arrows
 
+void GameUiManger::LoadGameBorder() {
+    GameDataManager::gameMode == GameMode::challenge ? LoadChallengeGameData() : LoadTrainGameData();
+}
+
 void GameUiManger::LoadTrainGameData() {
     txtLev->text = fmt::format("STAGE {}", GameDataManager::curTrainLevel);
     txtTarget->text = ToText(GoalScore(0));

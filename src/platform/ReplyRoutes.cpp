@@ -15,6 +15,7 @@
 #include "screens/TopUiManager.h"
 #include "screens/TranlevUiManager.h"
 #include "screens/mission/MissionUIManager.h"
+#include "screens/ranking/ChallengeRankingManager.h"
 
 // PENDING(ReplyRoutes): drop each [[maybe_unused]] once the routes below are all in.
 namespace game::ReplyRoutes {
@@ -120,13 +121,9 @@ void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {
             Tell(asker, &TopUiManager::RefeshSelfWhenLoginSuc);
             break;
         case callbackFBRankSuc:
-        case callbackGGPLBSuc:
-            // PENDING(ChallengeRankingManager): Tell(asker, &ChallengeRankingManager::LoadSucCallback);
-            break;
+        case callbackGGPLBSuc: Tell(asker, &ChallengeRankingManager::LoadSucCallback); break;
         case callbackFBRankFail:
-        case callbackGGPLBFail:
-            // PENDING(ChallengeRankingManager): Tell(asker, &ChallengeRankingManager::LoadFailCallback);
-            break;
+        case callbackGGPLBFail: Tell(asker, &ChallengeRankingManager::LoadFailCallback); break;
         case callBackMatchOppentSuc:
             // PENDING(ClassicMatchUi): Tell(asker, &ClassicMatchUi::MatchOppentSuccessCallback);
 

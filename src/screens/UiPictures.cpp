@@ -1,9 +1,9 @@
 #include "economy/equipment/EquipDataManager.h"
-#include "engine/host/Downloads.h"
 #include "foundation/ResourceManager.h"
 #include "platform/GameSDKManager.h"
 #include "screens/CountryManager.h"
 #include "screens/UIBaseManager.h"
+#include "screens/WebPicture.h"
 
 namespace game {
 namespace {
@@ -108,14 +108,10 @@ void UIBaseManager::DownloadPicture(std::string url, Ref<Image> image, TextrueIn
 }
 
 Routine UIBaseManager::UpdateImageWithTexture(std::string url, Ref<Image> image, TextrueIndex textrueIndex) {
-    const Download download(url);
-    while (!download.IsDone()) co_await NextFrame{};
-    if (!download.GetPicture()) {
-        Log::Info("error :{}", download.Error());
-        co_return;
-    }
-    HeadSlot(textrueIndex) = Sprite(download.GetPicture());
-    if (image) RefreshHeadImage(image, textrueIndex);
+    return FetchPicture(std::move(url), [image, textrueIndex](Sprite picture) {
+        HeadSlot(textrueIndex) = picture;
+        if (image) RefreshHeadImage(image, textrueIndex);
+    });
 }
 
 void UIBaseManager::DownloadTexture(std::string url, TextrueIndex textureIndex, Ref<Component> whoDoit) {

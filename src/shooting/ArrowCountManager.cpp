@@ -24,6 +24,7 @@ void ArrowCountManager::OnStart() {
     if (IsChallenge()) {
         arrowCount = ChallengeDataManager::curIndex == 0 ? GameConfig::challengeArrowCount
                                                          : ChallengeDataManager::surplusArrowCount;
+        curRoundArrowCount = ChallengeDataManager::curIndex + 1;
     }
     RefreshRoundArrowCount();
     RefreshArrowCount();

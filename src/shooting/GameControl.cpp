@@ -96,8 +96,8 @@ void GameControl::OnUpdate() {
 
 bool GameControl::HasEnded() const {
     using enum ShootStatus;
-    return status == finish || status == Sucess || status == Fail || status == waitForOver ||
-           status == gameOver;
+    return status == finish || status == Sucess || status == Fail || status == waitAiGame ||
+           status == waitForOver || status == gameOver;
 }
 
 void GameControl::SetStatusUnlessEnded(ShootStatus next) {

@@ -6,6 +6,7 @@
 #include "foundation/PublicFunction.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
+#include "modes/challenge/AIChallegeDataManager.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
 #include "modes/mission/MissionDataManager.h"
@@ -107,6 +108,10 @@ void GameSenceInitor::ChooseGame(GameMode mode, int number) {
             GameDataManager::gameMode = mode;
             RushDataManager::curLevel = number;
             return RushDentargMatch::GetInstance().ResetAiData();
+        case GameMode::challenge:
+            GameDataManager::gameMode = mode;
+            ChallengeDataManager::ResetChallengeData();
+            return AIChallegeDataManager::PrepareField(ChallengeDataManager::GetChallengeBestRings());
         case GameMode::drawPrize:
             GameDataManager::gameMode = mode;
             return PrizeDataManager::ResetPrizeGameData();

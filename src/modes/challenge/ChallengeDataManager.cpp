@@ -4,6 +4,8 @@
 #include "foundation/JsonUtil.h"
 #include "foundation/PublicFunction.h"
 #include "foundation/Stored.h"
+#include "modes/challenge/AIChallegeDataManager.h"
+#include "modes/challenge/AIManager.h"
 
 namespace game {
 namespace {
@@ -88,6 +90,10 @@ void ChallengeDataManager::UpdateRank(int playerRank, const IdByRank& idByRank) 
         UpdateRankListWhenMiddle(std::min(kLastPlace, rank + 2) - kNeighbours, idByRank);
     }
     if (std::ssize(curRankList) < kTableRows) curRankList.push_back({kFieldSize, rank});
+}
+
+void ChallengeDataManager::UpdateRank(int rings, const AIManager& aiManager) {
+    UpdateRank(aiManager.CalRank(rings), AIChallegeDataManager::GetIdByRank);
 }
 
 void ChallengeDataManager::UpdateRankListWhenFirstSeven(const IdByRank& idByRank) {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class AIManager;
+
 /// A row of the rank table.
 struct CurRoundRankRst {
     /// A player of the field, or `ChallengeDataManager::kFieldSize` for the player.
@@ -60,6 +62,7 @@ public:
 
     static const GameLevData* GetCurRoundData();
     static int GetRoundDataCount() { return static_cast<int>(challengeDatas.size()); }
+    static bool IsLastRound() { return curIndex >= GetRoundDataCount() - 1; }
 
     /// Begins a run, with the player last.
     static void ResetChallengeData();
@@ -72,6 +75,8 @@ public:
     using IdByRank = std::function<int(int)>;
     /// Sets `rank` and rebuilds the table's ten rows around it.
     static void UpdateRank(int playerRank, const IdByRank& idByRank);
+    /// The same, for a total of `rings` in the field as it stands.
+    static void UpdateRank(int rings, const AIManager& aiManager);
 
     /// The gold that a rise on the online leaderboard earns, for the caller to pay.
     static int CheckRewardGold(int newRank);
