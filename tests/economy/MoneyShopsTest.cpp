@@ -46,6 +46,11 @@ TEST_F(CurrencyShops, ARefusedPurchaseGivesNothingAndTheShopSellsOn) {
     EXPECT_THAT(Popups(), ElementsAre("palCoins"));
 }
 
+TEST_F(CurrencyShops, TheRowsAreThereBeforeThePrices) {
+    game.Script("set isPassCourse 1; set isGuidTraining 1; nooffers; until btnTrain; wait 1");
+    game.Script("tap btndiam; until palDiamond; expect txtTicket 'X 100'");
+}
+
 TEST_F(CurrencyShops, TheGoldShopsVideoPaysDiamondsAndTheBarShowsThem) {
     OpenMenu();
     game.Script("tap btnGold; until palCoins; tap btnAdvForGold");

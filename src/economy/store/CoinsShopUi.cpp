@@ -32,6 +32,12 @@ void TrackPurchase(const RechargeData& product) {
 
 // ---- Gold
 
+void CoinsShopUi::OnStart() {
+    StartProc();
+    // The bar asks for the rows only once the store has given its prices, which it may never do.
+    if (content->ChildCount() == 0) LoadCoinItems();
+}
+
 void CoinsShopUi::LoadCoinItems() {
     CreateRows(CurrencyType::gold, RechargeDataManager::GetGoldDatasCount());
     Log::Info("LoadCoinItems ok");

@@ -19,7 +19,7 @@ public:
     Ref<Object> cvsCoinsShop;  ///< Where it does.
     Ref<TopUiManager> palTopUi;
 
-    void OnStart() override { StartProc(); }
+    void OnStart() override;
     void OnShown() override { StartProc(); }
     virtual void StartProc() { isBuying = false; }
 
