@@ -15,6 +15,7 @@ add_library(support OBJECT ${SUPPORT_SOURCES})
 target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC engine)
 target_compile_definitions(support INTERFACE TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+set_property(SOURCE tests/support/SourceTexts.cpp PROPERTY COMPILE_DEFINITIONS PROJECT_FOLDER="${CMAKE_SOURCE_DIR}")
 
 file(GLOB ENGINE_TESTS CONFIGURE_DEPENDS tests/engine/*.cpp)
 add_test_program(engine-tests ${ENGINE_TESTS})

@@ -28,7 +28,8 @@ COMPONENT(LoadingManager, Component) {
 COMPONENT(SceneLoading, LoadingManager) {}
 
 void LoadingManager::OnCreated() {
-    if (!Android::IsAndroid()) Window::RequestSize(kDesktopWindow);
+    // On the first visit only: after that the window's size is the player's choice.
+    if (!Android::IsAndroid() && !GameDataManager::isGameInit) Window::RequestSize(kDesktopWindow);
 }
 
 void LoadingManager::StartProc() {

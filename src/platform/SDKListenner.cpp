@@ -5,7 +5,6 @@
 
 namespace game {
 
-// PENDING(SenceInit): put <SDKListenner/> on an always-active object of the six game scenes.
 COMPONENT(SDKListenner, Component) {}
 
 void SDKListenner::OnStart() {

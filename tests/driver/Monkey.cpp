@@ -2,7 +2,6 @@
 
 #include "driver/Bot.h"
 #include "driver/Screen.h"
-#include "engine/storage/Settings.h"
 #include "foundation/GameDataManager.h"
 #include "shooting/GameControl.h"
 
@@ -147,9 +146,9 @@ void Monkey::Reply() {
 }
 
 void Monkey::Check() {
-    for (const char* key : {"GameGold", "GameDiamond", "GameStrenth", "GameTicket", "GameExp"}) {
-        if (Settings::GetInt(key) < 0) throw DriverError(fmt::format("{} is negative", key));
-    }
+    using Data = game::GameDataManager;
+    if (std::min({Data::gold, Data::diamond, Data::strenth, Data::ticket, Data::exp}) < 0)
+        throw DriverError("a balance is negative");
     const Json state = driver_.Run("state");
     canvases_.insert(state["canvas"].AsString());
     // On the main menu, staying is no fault; everywhere else something must happen in the end.

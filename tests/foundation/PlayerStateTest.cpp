@@ -181,6 +181,19 @@ TEST_F(PlayerState, TrainingRecordsEndWithTheTable) {
     EXPECT_THAT(log.errors, ElementsAre("GetTrainLevData failed, level=0"));
 }
 
+TEST_F(PlayerState, ALongerTableOpensTheLevelAfterAPassed151st) {
+    std::string rows = "{}";
+    for (int level = 2; level <= 152; ++level) rows += ",{}";
+    test::WriteResource("Conf/TrainLevData.json", R"({"trainLevData": [)" + rows + "]}");
+    Settings::SetInt("UnlockTrainLev", 151);
+    for (int stars : {0, 1}) {
+        Settings::SetInt(" TrainStar150", stars);
+        Data::LoadTrainData();
+        EXPECT_EQ(Data::GetUnlockTrainLev(), 151 + stars);
+    }
+    EXPECT_EQ(Settings::GetInt("UnlockTrainLev"), 151);
+}
+
 TEST_F(PlayerState, TheRangeFollowsTheModeAndFallsBackToTheTrainingCentre) {
     Data::gameMode = GameMode::classicsolo;
     const std::pair<int, const char*> ranges[] = {

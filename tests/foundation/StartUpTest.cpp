@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/host/Device.h"
+#include "engine/host/Window.h"
 #include "engine/storage/Settings.h"
 #include "foundation/ConfTable.h"
 #include "foundation/GameDataManager.h"
@@ -75,6 +76,21 @@ TEST_F(StartUp, ALaterVisitStaysThreeSecondsAndLoadsNoData) {
     EXPECT_EQ(Progress(), "100%");
     EXPECT_NEAR(TimeUntil("TrainCenterScene"), 0.55f, 0.06f);
     EXPECT_EQ(GameDataManager::gold, 1000);
+}
+
+TEST_F(StartUp, OnlyTheFirstVisitSizesTheWindow) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Vec2 chosen{400, 600};
+    Window window("", chosen, true);
+    LaunchToMenu();
+    window.PumpEvents();
+    EXPECT_NEAR(Screen::Size().x / Screen::Size().y, 512.0f / 909, 0.01f);
+
+    Window::RequestSize(chosen);
+    SceneOperator::GotoScene("Loading");
+    TimeUntil("TrainCenterScene");
+    window.PumpEvents();
+    EXPECT_EQ(Screen::Size(), chosen);
 }
 
 TEST_F(StartUp, AReloadWipesTheSaveAndKeepsTheBridge) {
