@@ -51,6 +51,13 @@ TEST_F(CurrencyShops, TheRowsAreThereBeforeThePrices) {
     game.Script("tap btndiam; until palDiamond; expect txtTicket 'X 100'");
 }
 
+TEST_F(CurrencyShops, TheMenuStaysCoveredUnderTheStrengthShop) {
+    OpenMenu();
+    game.Script("tap btnStrength; until palStrength; tap btnBuy; until palDiamond; back; wait 0.6");
+    EXPECT_THAT(Popups(), ElementsAre("palStrength"));
+    EXPECT_TRUE(WhyNotTappable(*Find("btnPerson")));
+}
+
 TEST_F(CurrencyShops, TheGoldShopsVideoPaysDiamondsAndTheBarShowsThem) {
     OpenMenu();
     game.Script("tap btnGold; until palCoins; tap btnAdvForGold");
