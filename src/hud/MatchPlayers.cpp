@@ -22,7 +22,8 @@ const GooglePlayScoreInfo* RivalEntry() {
 
 void ShowPictures(Widget block, int countryIndex, const GooglePlayScoreInfo* entry, TextrueIndex cache,
                   Ref<Component> screen) {
-    UIBaseManager::RefreshCountrySprite(countryIndex, ChildOf<Image>(block, "imgCountry"));
+    if (const Ref<Object> flag = block->FindBelow("imgCountry"))
+        UIBaseManager::RefreshCountrySprite(countryIndex, flag->Get<Image>());
     const Ref<Image> head = ChildOf<Image>(block, "imgHead");
     // Set here, since a layout cannot know which of its two blocks will be the player's.
     head->sprite = UiSprite(cache == TextrueIndex::selfHead ? "icons/head-1" : "icons/head-2");

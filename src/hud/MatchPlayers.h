@@ -2,7 +2,7 @@
 
 #include "screens/UiHelpers.h"
 
-// Who the player and the rival appear to be. A `block` holds an "imgHead" and an "imgCountry". Each has
+// Who the player and the rival appear to be. A `block` holds an "imgHead" and perhaps an "imgCountry". Each has
 // a stock face, unless the game service supplies one.
 namespace game::MatchPlayers {
 

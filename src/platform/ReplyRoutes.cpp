@@ -14,6 +14,7 @@
 #include "screens/MenuUiManager.h"
 #include "screens/TopUiManager.h"
 #include "screens/TranlevUiManager.h"
+#include "screens/arena/MatchingScreen.h"
 #include "screens/mission/MissionUIManager.h"
 #include "screens/ranking/ChallengeRankingManager.h"
 
@@ -125,10 +126,7 @@ void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {
         case callbackFBRankFail:
         case callbackGGPLBFail: Tell(asker, &ChallengeRankingManager::LoadFailCallback); break;
         case callBackMatchOppentSuc:
-            // PENDING(ClassicMatchUi): Tell(asker, &ClassicMatchUi::MatchOppentSuccessCallback);
-
-            // PENDING(ClassicMatching): Tell(asker, &ClassicMatching::MatchOppentSuccessCallback); (only if
-            // it declares its own; never tell one screen twice)
+            Tell(asker, &MatchingScreen::MatchOppentSuccessCallback);
             break;
         default: break;
     }

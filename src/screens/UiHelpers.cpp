@@ -62,6 +62,14 @@ Tween BobHint(Widget hint, float riseTime, float fallTime) {
         .Loops(Tween::kForever);
 }
 
+void SlideByWidth(Widget widget, Vec3 direction) {
+    Tween::LocalMove(widget, widget->LocalPosition() + direction * widget->Size().x, 0.3f).With(Ease::outBack);
+}
+
+void BringToFront(Widget widget) {
+    widget->SetSiblingIndex(widget->Parent()->ChildCount());
+}
+
 bool ClickLock::Take(float seconds) {
     if (IsHeld()) return false;
     heldUntil = Clock::Now() + seconds;

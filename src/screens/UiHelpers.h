@@ -48,6 +48,11 @@ Routine Poll(float firstDelay, float period, std::function<void()> step);
 /// Makes a pointing hint bob for ever.
 Tween BobHint(Widget hint, float riseTime = 0.5f, float fallTime = 1.5f);
 
+/// Brings on stage what waits its own width away.
+void SlideByWidth(Widget widget, Vec3 direction);
+/// Draws it over its siblings.
+void BringToFront(Widget widget);
+
 /// Keeps a handler from acting twice: `if (!lock.Take(1.5f)) return;`.
 class ClickLock {
 public:

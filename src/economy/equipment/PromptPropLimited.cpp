@@ -8,6 +8,7 @@
 #include "hud/results/TrainFinishUi.h"
 #include "screens/TranlevUiManager.h"
 #include "screens/UIBaseManager.h"
+#include "screens/arena/ClassicSleceUI.h"
 #include "screens/mission/MissionUIManager.h"
 
 namespace game {
@@ -41,8 +42,7 @@ void PromptPropLimited::ClickBtnPlay() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->GoPlayGame();
 
-    // PENDING(ClassicSleceUI): if (const auto arenas = selectUi->object().Get<ClassicSleceUI>())
-    // arenas->MatchGame();
+    if (const auto arenas = selectUi->object().Get<ClassicSleceUI>()) arenas->MatchGame();
 
     if (const auto list = selectUi->object().Get<MissionUIManager>()) list->GotoGame();
 

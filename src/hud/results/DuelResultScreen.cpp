@@ -1,0 +1,158 @@
+#include "hud/results/DuelResultScreen.h"
+
+#include "economy/equipment/EquipPush.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/GameEventManager.h"
+#include "foundation/MusicManager.h"
+#include "hud/MatchPlayers.h"
+#include "modes/ArenaData.h"
+#include "modes/DuelMode.h"
+#include "modes/GameDentargBase.h"
+#include "screens/UIBaseManager.h"
+
+namespace game {
+namespace {
+
+using enum GameResult;
+
+/// When a coin is about to reach its head.
+constexpr float kCoinArrival = 0.8f;
+
+void ShowOutcome(Ref<Text> text, GameResult outcome) {
+    text->text = outcome == win ? "WIN" : outcome == draw ? "DRAW" : "LOSE";
+    text->color = outcome == win ? Color{} : outcome == draw ? Color::Bytes(105, 214, 0) : Color::Bytes(191, 31, 31);
+}
+
+GameResult Opposite(GameResult outcome) {
+    return outcome == win ? fail : outcome == fail ? win : draw;
+}
+
+void PlayWinRewardSound() {
+    MusicManager::PlaySoundWithEvent(SoundEvent::reward);
+}
+
+}  // namespace
+
+COMPONENT(DuelResultScreen, Component) {
+    FIELDS(btmResult, imgBtmPlayer1, imgBtmPlayer2, btmHead1, btmHead2, imgAward, imgAwardOther, btnBack, palMask,
+           tryEquipPush);
+    HANDLERS(ClickBtnBack, ClickBtnPlayAgain);
+}
+
+const DuelMode& DuelResultScreen::Mode() const {
+    return DuelMode::Classic();
+}
+
+int DuelResultScreen::GetFee() const {
+    return Mode().CurArena().fee;
+}
+
+bool DuelResultScreen::CanPayFee() const {
+    return GameDataManager::gold >= GetFee();
+}
+
+void DuelResultScreen::OnShown() {
+    // The way back from the shop may have led through another mode's screen.
+    GameDataManager::gameMode = Mode().gameMode;
+    UIBaseManager::UiInit(palMask);
+    if (std::exchange(isInit, true)) return ShowAgain();
+
+    result = Mode().Result();
+    Run(MusicManager::PlaySoundWithEvent(0.1f, result == fail ? SoundEvent::classicLose : SoundEvent::classicWin));
+    InitData();
+    After(0, [this] { SlideByWidth(btmResult, kRight); });
+    After(0.3f, [this] { PlayWhoWin(); });
+    StartProc();
+}
+
+void DuelResultScreen::OnUpdate() {
+    if (isCanBack && Input::BackPressed()) UIBaseManager::EspaseProc();
+}
+
+// ---- The panels
+
+void DuelResultScreen::InitData() {
+    self = Mode().CurArena().self;
+    AllowBack(false);
+    ShowOutcome(ChildOf<Text>(btmResult, "txtResult"), result);
+    InitPlayerData(true);
+    InitPlayerData(false);
+}
+
+void DuelResultScreen::InitPlayerData(bool isSelf) {
+    const Ref<Object> head = HeadOf(isSelf);
+    SetText(head, "txtName", isSelf ? MatchPlayers::OwnName() : MatchPlayers::RivalName());
+    if (isSelf) {
+        MatchPlayers::ShowOwnPictures(head, this);
+    } else {
+        MatchPlayers::ShowRivalPictures(head, Mode().Rival().countryIndex, this);
+    }
+    ShowOutcome(ChildOf<Text>(head, "txtStatus"), isSelf ? result : Opposite(result));
+    SetText(head == btmHead1 ? imgBtmPlayer1 : imgBtmPlayer2, "txtWinCount", Mode().Score(isSelf));
+}
+
+void DuelResultScreen::SetStatus(bool isSelf, std::string_view word, Color color) {
+    const Ref<Text> status = ChildOf<Text>(HeadOf(isSelf), "txtStatus");
+    status->text = word;
+    status->color = color;
+}
+
+// ---- The award
+
+void DuelResultScreen::PlayWhoWin() {
+    UIBaseManager::FadeInAndScale(ChildOf(WinnersHead(), "imgWinFlag"), 0.3f);
+    if (result == draw) UIBaseManager::FadeInAndScale(ChildOf(HeadOf(false), "imgWinFlag"), 0.3f);
+}
+
+void DuelResultScreen::ShowAward() {
+    ShowSendAward();
+    if (result == draw) ShowSendOtherAward();
+    After(kCoinArrival, [this] {
+        CheckEquipPush();
+        ShowPlayAgain();
+        AllowBack(true);
+    });
+}
+
+void DuelResultScreen::ShowSendAward() {
+    SendCoin(Tween::Sequence(), imgAward, WinnersHead());
+}
+
+void DuelResultScreen::ShowSendOtherAward() {
+    imgAwardOther->color.a = 0;
+    SendCoin(Tween::Sequence().Append(imgAwardOther->FadeTo(1, 0.3f)), imgAwardOther, HeadOf(false));
+}
+
+void DuelResultScreen::SendCoin(Tween sequence, Ref<Image> coin, Ref<Object> head) {
+    const Widget flyer = coin;
+    flyer->Show();
+    sequence.Append(Tween::Scale(flyer, 1.2f, 0.3f))
+        .Join(Tween::LocalMoveX(flyer, flyer->LocalPosition().x - 50, 0.5f))
+        .Append(Tween::Scale(flyer, 0.1f, 0.5f).With(Ease::inQuad))
+        .Join(coin->FadeTo(0, 0.5f).With(Ease::inQuad))
+        .Join(Tween::Move(flyer, head->Position(), 0.5f))
+        .Then(this, PlayWinRewardSound);
+    Run(UIBaseManager::ShowObjDelay(kCoinArrival, ChildOf(head, "imgWinFlag/tx_dz_hs")));
+}
+
+bool DuelResultScreen::CheckLevelUp() {
+    return GameEventManager::CheckHasEvent(GameEventType::levup, object().Get<GameEventSubscriber>());
+}
+
+// ---- Ways out
+
+void DuelResultScreen::AllowBack(bool isAllowed) {
+    isCanBack = isAllowed;
+    SetShown(btnBack, isAllowed);
+}
+
+void DuelResultScreen::ClickBtnBack() {
+    UIBaseManager::BackAndHideCvs(false);
+}
+
+void DuelResultScreen::ClickBtnPlayAgain() {
+    UIBaseManager::RemoveCurUI();
+    UIBaseManager::PushAndGotoCvs(Mode().matchingCanvas);
+}
+
+}  // namespace game

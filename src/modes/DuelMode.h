@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/GameTypes.h"
+
+namespace game {
+
+struct ArenaData;
+class GameDentargBase;
+
+/// Classic or rush, as the screens before and after a match see it. They serve both modes through this.
+class DuelMode {
+public:
+    static const DuelMode& Classic();
+    static const DuelMode& Rush();
+
+    const GameMode gameMode;
+    /// The leaderboard's index at the bridge.
+    const int board;
+    const std::string_view matchingCanvas;
+    const std::string_view rule;
+
+    // Arenas count from 1.
+    virtual int ArenaCount() const = 0;
+    virtual const ArenaData& Arena(int number) const = 0;
+    virtual int CurLevel() const = 0;
+    /// The arena last entered, as stored: it may lie outside the table.
+    virtual int LastLevel() const = 0;
+    /// Makes it the current arena, and remembers it.
+    virtual void ChooseLevel(int number) const = 0;
+    const ArenaData& CurArena() const { return Arena(CurLevel()); }
+
+    /// Decides who shoots first in the coming match.
+    virtual void DrawPlayOrder() const = 0;
+    virtual GameDentargBase& Rival() const = 0;
+
+    // The match just played
+    virtual GameResult Result() const = 0;
+    /// The sets not lost, or the points of a race.
+    virtual int Score(bool isSelf) const = 0;
+
+protected:
+    DuelMode(GameMode gameMode, int board, std::string_view matchingCanvas, std::string_view rule)
+        : gameMode(gameMode), board(board), matchingCanvas(matchingCanvas), rule(rule) {}
+    ~DuelMode() = default;
+};
+
+}  // namespace game
