@@ -2,8 +2,8 @@
 
 #include "screens/UiHelpers.h"
 
-// Who the player and the rival appear to be. A `block` holds an "imgHead" and perhaps an "imgCountry". Each has
-// a stock face, unless the game service supplies one.
+// Who the player and the rival appear to be. A `block` holds an "imgHead" and perhaps an "imgCountry". Each
+// has a stock face, unless the game service supplies one.
 namespace game::MatchPlayers {
 
 std::string OwnName();

@@ -52,7 +52,9 @@ public:
                  "The player who scores more than their rival in 45 seconds wins the game") {}
 
     int ArenaCount() const override { return RushDataManager::GetRushDataCount(); }
-    const ArenaData& Arena(int number) const override { return RushDataManager::GetRushDatas().at(number - 1); }
+    const ArenaData& Arena(int number) const override {
+        return RushDataManager::GetRushDatas().at(number - 1);
+    }
     int Score(bool isSelf) const override { return RushDataManager::GetScore(isSelf); }
 };
 

@@ -18,7 +18,6 @@
 #include "screens/mission/MissionUIManager.h"
 #include "screens/ranking/ChallengeRankingManager.h"
 
-// PENDING(ReplyRoutes): drop each [[maybe_unused]] once the routes below are all in.
 namespace game::ReplyRoutes {
 namespace {
 
@@ -30,13 +29,13 @@ void Tell(Component& asker, void (Screen::*handler)(Arguments...), Arguments... 
     if (auto* screen = dynamic_cast<Screen*>(&asker)) (screen->*handler)(arguments...);
 }
 
-[[maybe_unused]] bool IsNamed(const Component& asker, std::string_view name) {
+bool IsNamed(const Component& asker, std::string_view name) {
     return asker.object().name == name;
 }
 
 }  // namespace
 
-void Video(SDKEventType purpose, [[maybe_unused]] Component& asker, [[maybe_unused]] bool isWatched) {
+void Video(SDKEventType purpose, Component& asker, bool isWatched) {
     switch (purpose) {
         case viewAdvForGold:
             Tell(asker,
@@ -114,7 +113,7 @@ void DiamondPurchase(Component& asker, bool isPaid) {
     Tell(asker, &DiamondShopUi::BuyCallback, isPaid);
 }
 
-void FlowStep(SDKEventType step, [[maybe_unused]] Component& asker) {
+void FlowStep(SDKEventType step, Component& asker) {
     switch (step) {
         case callbackLogin:
             if (IsNamed(asker, "STTUiController")) Tell(asker, &GameStasticsUi::RefeshSelfWhenLoginSuc);

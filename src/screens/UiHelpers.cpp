@@ -63,7 +63,8 @@ Tween BobHint(Widget hint, float riseTime, float fallTime) {
 }
 
 void SlideByWidth(Widget widget, Vec3 direction) {
-    Tween::LocalMove(widget, widget->LocalPosition() + direction * widget->Size().x, 0.3f).With(Ease::outBack);
+    Tween::LocalMove(widget, widget->LocalPosition() + direction * widget->Size().x, 0.3f)
+        .With(Ease::outBack);
 }
 
 void BringToFront(Widget widget) {

@@ -37,6 +37,9 @@ Ref<Object> TryFind(std::string_view path) {
     CollectActive(World::Roots(), matches, [&](const Object& object) { return EndsWith(&object, names); });
     // Closed pop-ups stay active, and are full of namesakes of what the player sees.
     std::ranges::stable_partition(matches, [](const Ref<Object>& object) { return IsReachable(*object); });
+    // Of a list's like items the one in view is meant, unless they are counted.
+    if (hash == path.npos)
+        std::ranges::stable_partition(matches, [](const Ref<Object>& object) { return IsOnScreen(*object); });
     return index < matches.size() ? matches[index] : nullptr;
 }
 

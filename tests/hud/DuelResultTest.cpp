@@ -59,9 +59,11 @@ TEST_F(DuelResult, ADrawSendsACoinToEachHead) {
     ShowRush(61, 61);
     game.Script("wait 4; expect txtResult DRAW; expect imgBtmPlayer2/imgBtmWin 61");
     EXPECT_LT(glm::distance(test::Find("FinishUiManager/imgAward")->Position(),
-                            test::Find("imgBtmPlayer1/btmHead")->Position()), 1);
+                            test::Find("imgBtmPlayer1/btmHead")->Position()),
+              1);
     EXPECT_LT(glm::distance(test::Find("imgAwardOther")->Position(),
-                            test::Find("imgBtmPlayer2/btmHead")->Position()), 1);
+                            test::Find("imgBtmPlayer2/btmHead")->Position()),
+              1);
     EXPECT_TRUE(IsShown("imgWinFlag#1"));
 }
 
@@ -106,7 +108,7 @@ TEST_F(DuelResult, TheShowerLayoutPoursSixtyCoinsAndLeadsToTheSearch) {
     game.Script("wait 4.4; expect txtResult LOSE");
     EXPECT_FALSE(IsShown("btnBack") || IsShown("imgAGold(Clone)"));
     EXPECT_EQ(CountSounds("Coin"), 60);
-    game.Script("until btnPlayAgain; tap btnPlayAgain");
+    game.Script("until palPushTryEquip; back; wait 0.5; tap btnPlayAgain");
     EXPECT_EQ(ShownCanvas(), "cvsRushMatch");
 }
 

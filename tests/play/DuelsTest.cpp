@@ -8,6 +8,8 @@ struct Duel {
     const DuelMode& (*mode)();
     std::string name;
     const char *playsKey, *winsKey;
+
+    friend void PrintTo(const Duel& duel, std::ostream* out) { *out << duel.name; }
 };
 
 class Duels : public ArenaFixture, public testing::WithParamInterface<Duel> {
@@ -41,6 +43,7 @@ TEST_P(Duels, TheBooksBalanceFromTheMenuThroughRematchesAndBack) {
         EXPECT_EQ(StoredInt(GetParam().winsKey), wins);
     };
 
+    game.Wait(1);
     game.Tap(GetParam().menuButton);
     game.Wait(1);
     Swipe(-200);
@@ -60,10 +63,10 @@ TEST_P(Duels, TheBooksBalanceFromTheMenuThroughRematchesAndBack) {
     EXPECT_EQ(ShownCanvas(), "cvsMainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(, Duels,
-                         testing::Values(Duel{"btnClassic", DuelMode::Classic, "Classic", "classicPlayCount", "classicWinCount"},
-                                         Duel{"btnOlympics", DuelMode::Rush, "Rush", "rushPlayCount", "rushWinCount"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , Duels,
+    testing::Values(Duel{"btnClassic", DuelMode::Classic, "Classic", "classicPlayCount", "classicWinCount"},
+                    Duel{"btnOlympics", DuelMode::Rush, "Rush", "rushPlayCount", "rushWinCount"}));
 
 }  // namespace
 }  // namespace game

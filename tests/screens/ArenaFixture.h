@@ -20,7 +20,8 @@ protected:
     static constexpr int kGold = 5000;
 
     void SetUp() override {
-        game.Script("set isPassCourse 1; set isGuidTraining 1; set isLike 1; set GameGold 5000; until btnTrain");
+        game.Script(
+            "nooffers; set isPassCourse 1; set isGuidTraining 1; set isLike 1; set GameGold 5000; until btnTrain");
         GameDataManager::isGuidRush = true;
     }
     void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }

@@ -32,7 +32,7 @@ TEST_F(ArenaSelect, ADragMovesOneCardAtMostAndAShortOneSpringsBack) {
     const struct {
         float pixels;
         int frames, arena;
-    } drags[] = {{200, 10, 1}, {-60, 10, 1}, {-200, 10, 2}, {-480, 4, 3}, {-480, 150, 4},
+    } drags[] = {{200, 10, 1}, {-60, 10, 1},  {-200, 10, 2}, {-480, 4, 3},  {-480, 150, 4},
                  {60, 30, 4},  {-200, 10, 5}, {-200, 10, 6}, {-200, 10, 6}, {200, 10, 5}};
     for (const auto& drag : drags) {
         SCOPED_TRACE(fmt::format("{} pixels in {} frames", drag.pixels, drag.frames));
@@ -62,7 +62,8 @@ TEST_F(ArenaSelect, OpensOnTheLastArenaOrElseTheFirstAndSetsItsOwnMode) {
 
 TEST_F(ArenaSelect, ACardTurnsToItsRulesAndAlwaysEndsUpFlat) {
     Open();
-    game.Script("tap btnRules; wait 0.6; expect palRule/Text 'The player who gets 2 set points first wins the game'");
+    game.Script(
+        "tap btnRules; wait 0.6; expect palRule/Text 'The player who gets 2 set points first wins the game'");
     game.Script("tap palRule/Text; wait 0.6; tap btnRules; wait 0.3; tap btnTurnBack; wait 0.6");
     EXPECT_NEAR(Card()->Forward().z, 1, 1e-4f);
 
@@ -142,7 +143,7 @@ TEST_F(Matching, ThePlainLayoutFliesInAndBorrowsANameFromTheLeaderboard) {
     test::Find("cvsRushMatch")->Get<MatchingScreen>()->MatchOppentSuccessCallback();
 
     game.Script(R"(reply OnMessageGoogleLogin true; wait 0.1; reply OnMessageLoadSelfGGPLB '{}'; wait 0.1
-                   reply OnMessageLoadGGPOnePlayer '{"data": [{"name": "Robin"}]}')");
+                   reply OnMessageLoadGGPOnePlayer '{"data": [{"user": {"name": "Robin"}}]}')");
     EXPECT_LE(WaitForRival("imgBtmPlayer2"), 4.5f);
     EXPECT_EQ(TextOf("imgBtmPlayer2/btmHead/txtName"), "Robin");
     EXPECT_EQ(StoredInt("GameGold"), kGold - rush.Arena(1).fee);

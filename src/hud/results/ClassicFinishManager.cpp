@@ -39,15 +39,18 @@ Routine ClassicFinishManager::PlayFlyOut() {
 }
 
 void ClassicFinishManager::PlayHidePlayers() {
-    for (const Ref<Object>& kept : {btmHead1, btmHead2, imgFeel1, imgFeel2}) kept->SetParent(cvsGame, Keep::world);
-    for (const Ref<Object>& fading : {imgBtmPlayer1, imgBtmPlayer2, imgVS}) UIBaseManager::ArrFideOut(fading, 0.8f);
+    for (const Ref<Object>& kept : {btmHead1, btmHead2, imgFeel1, imgFeel2})
+        kept->SetParent(cvsGame, Keep::world);
+    for (const Ref<Object>& fading : {imgBtmPlayer1, imgBtmPlayer2, imgVS})
+        UIBaseManager::ArrFideOut(fading, 0.8f);
 }
 
 void ClassicFinishManager::PlayWinGold() {
     for (const Ref<Object>& stake : {imgFeel1, imgFeel2}) {
         UIBaseManager::FadeOutScale(stake, kPourTime, Ease::inQuint);
         // The stream thins out as the stake runs dry.
-        for (int i = 0; i < kCoinsPerStake; ++i) Run(CreateAGold(static_cast<float>(i * (i + 1)) / 600, stake));
+        for (int i = 0; i < kCoinsPerStake; ++i)
+            Run(CreateAGold(static_cast<float>(i * (i + 1)) / 600, stake));
     }
     imgAward->color.a = 0.1f;
     imgAward->object().SetLocalScale(0.1f);
@@ -63,7 +66,8 @@ Routine ClassicFinishManager::CreateAGold(float delay, Ref<Object> stake) {
     co_await Seconds{delay};
     const Ref<Object> coin = ResourceManager::CreateUiObj("imgAGold", cvsGame);
     coin->SetPosition(stake->Position());
-    UIBaseManager::MoveAndFideOut(coin, imgAward->object().Position(), Vec3(0), kCoinFlightTime, Ease::inExpo);
+    UIBaseManager::MoveAndFideOut(coin, imgAward->object().Position(), Vec3(0), kCoinFlightTime,
+                                  Ease::inExpo);
     coin->Destroy(1);
     co_await MusicManager::PlaySoundWithEvent(kCoinFlightTime, SoundEvent::collectACoin);
 }

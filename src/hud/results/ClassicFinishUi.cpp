@@ -52,8 +52,8 @@ Routine ClassicFinishUi::GiveAwardRoad() {
     co_await Seconds{0.8f};
     ShowAward();
     if (result == GameResult::fail) co_return;
-    co_await UIBaseManager::ShowAwardCountDelay(0.5f, HeadOf(true), AwardType::diamond, Mode().CurArena().reward,
-                                                {-120, 0, 0});
+    co_await UIBaseManager::ShowAwardCountDelay(0.5f, HeadOf(true), AwardType::diamond,
+                                                Mode().CurArena().reward, {-120, 0, 0});
 }
 
 // ---- Offers: one at most

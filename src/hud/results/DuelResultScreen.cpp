@@ -20,7 +20,9 @@ constexpr float kCoinArrival = 0.8f;
 
 void ShowOutcome(Ref<Text> text, GameResult outcome) {
     text->text = outcome == win ? "WIN" : outcome == draw ? "DRAW" : "LOSE";
-    text->color = outcome == win ? Color{} : outcome == draw ? Color::Bytes(105, 214, 0) : Color::Bytes(191, 31, 31);
+    text->color = outcome == win    ? Color{}
+                  : outcome == draw ? Color::Bytes(105, 214, 0)
+                                    : Color::Bytes(191, 31, 31);
 }
 
 GameResult Opposite(GameResult outcome) {
@@ -34,8 +36,8 @@ void PlayWinRewardSound() {
 }  // namespace
 
 COMPONENT(DuelResultScreen, Component) {
-    FIELDS(btmResult, imgBtmPlayer1, imgBtmPlayer2, btmHead1, btmHead2, imgAward, imgAwardOther, btnBack, palMask,
-           tryEquipPush);
+    FIELDS(btmResult, imgBtmPlayer1, imgBtmPlayer2, btmHead1, btmHead2, imgAward, imgAwardOther, btnBack,
+           palMask, tryEquipPush);
     HANDLERS(ClickBtnBack, ClickBtnPlayAgain);
 }
 
@@ -58,7 +60,8 @@ void DuelResultScreen::OnShown() {
     if (std::exchange(isInit, true)) return ShowAgain();
 
     result = Mode().Result();
-    Run(MusicManager::PlaySoundWithEvent(0.1f, result == fail ? SoundEvent::classicLose : SoundEvent::classicWin));
+    Run(MusicManager::PlaySoundWithEvent(0.1f,
+                                         result == fail ? SoundEvent::classicLose : SoundEvent::classicWin));
     InitData();
     After(0, [this] { SlideByWidth(btmResult, kRight); });
     After(0.3f, [this] { PlayWhoWin(); });

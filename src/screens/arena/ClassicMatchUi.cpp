@@ -59,7 +59,9 @@ void ClassicMatchUi::IntroduceRival(const std::string& name) {
 
 int ClassicMatchUi::CalOppentLev() const {
     const int edge = GetAiMatch().GetAiLev() - GetAiMatch().CalPlayAvgLev(Mode().CurLevel());
-    const int lead = edge > 0 ? Random::Between(1, 5) : edge == 0 ? Random::Between(-2, 4) : Random::Between(-6, -1);
+    const int lead = edge > 0    ? Random::Between(1, 5)
+                     : edge == 0 ? Random::Between(-2, 4)
+                                 : Random::Between(-6, -1);
     return std::clamp(GameDataManager::lev + lead, 1, 999);
 }
 

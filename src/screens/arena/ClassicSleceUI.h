@@ -11,8 +11,8 @@ class DuelMode;
 class SliderControl;
 class TopUiManager;
 
-/// "cvsClassicSelect": a carousel with a card for each arena. Whichever card is touched, it is the centred one
-/// that acts.
+/// "cvsClassicSelect": a carousel with a card for each arena. Whichever card is touched, it is the centred
+/// one that acts.
 class ClassicSleceUI : public Component {
 public:
     Ref<Object> imgContent;  ///< Holds the cards, in the arenas' order.
