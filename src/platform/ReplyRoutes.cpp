@@ -124,9 +124,7 @@ void FlowStep(SDKEventType step, Component& asker) {
         case callbackGGPLBSuc: Tell(asker, &ChallengeRankingManager::LoadSucCallback); break;
         case callbackFBRankFail:
         case callbackGGPLBFail: Tell(asker, &ChallengeRankingManager::LoadFailCallback); break;
-        case callBackMatchOppentSuc:
-            Tell(asker, &MatchingScreen::MatchOppentSuccessCallback);
-            break;
+        case callBackMatchOppentSuc: Tell(asker, &MatchingScreen::MatchOppentSuccessCallback); break;
         default: break;
     }
 }

@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override {
         game.Script(
-            "nooffers; set isPassCourse 1; set isGuidTraining 1; set isLike 1; set GameGold 5000; until btnTrain");
+            "nooffers; set isPassCourse 1; set isGuidTraining 1; set isLike 1; set GameGold 5000; until "
+            "btnTrain");
         GameDataManager::isGuidRush = true;
     }
     void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
