@@ -23,19 +23,22 @@ protected:
         game.Script("until txtResult 60; wait 3.5");
         ASSERT_EQ(ShownCanvas(), "cvs" + GetParam().name + "Finish");
         EXPECT_EQ(test::TextOf("txtResult"), toWin ? "WIN" : "LOSE");
-        if (UIBaseManager::GetBorderCount() > 0) game.Script("back; wait 0.5");
+        if (const BorderInfo* offer = UIBaseManager::GetCurBorderInfo())
+            game.Tap(*ChildOf(offer->object, "btnClose"));
+        game.Wait(0.5f);
     }
 };
 
 TEST_P(Duels, TheBooksBalanceFromTheMenuThroughRematchesAndBack) {
     const DuelMode& mode = GetParam().mode();
     const ArenaData& arena = mode.Arena(2);
+    const int bonus = arena.fee / 50;  // The first arrow adds 2 % to the winnings.
     int gold = kGold, diamonds = GameDataManager::diamond, plays = 0, wins = 0;
     const auto play = [&](bool toWin) {
         Play(toWin);
         ++plays;
         wins += toWin;
-        gold += toWin ? arena.fee : -arena.fee;
+        gold += toWin ? arena.fee + bonus : -arena.fee;
         diamonds += toWin ? arena.reward : 0;
         EXPECT_EQ(StoredInt("GameGold"), gold);
         EXPECT_EQ(StoredInt("GameDiamond"), diamonds);
