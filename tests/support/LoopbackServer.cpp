@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,9 +14,17 @@
 namespace test {
 namespace {
 
-std::string ReadRequestedPath(int client) {
+/// False once the server is closing: a client that never sends its request must not hold that up.
+bool AwaitData(int client, int listener) {
+    pollfd sockets[] = {{.fd = client, .events = POLLIN}, {.fd = listener}};
+    return poll(sockets, 2, -1) > 0 && sockets[0].revents;
+}
+
+std::string ReadRequestedPath(int client, int listener) {
     std::string request;
-    for (char byte; !request.ends_with("\r\n\r\n") && read(client, &byte, 1) == 1;) request += byte;
+    for (char byte;
+         !request.ends_with("\r\n\r\n") && AwaitData(client, listener) && read(client, &byte, 1) == 1;)
+        request += byte;
     std::string verb, path;
     std::istringstream(request) >> verb >> path;
     return path;
@@ -58,7 +67,7 @@ std::string LoopbackServer::RedirectTo(const std::string& location) {
 void LoopbackServer::Serve() {
     std::vector<int> keptWaiting;
     for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
-        const auto found = responses_.find(ReadRequestedPath(client));
+        const auto found = responses_.find(ReadRequestedPath(client, listener_));
         const std::string response =
             found != responses_.end() ? found->second : "HTTP/1.0 404 Not Found\r\n\r\n";
         if (response.empty()) {

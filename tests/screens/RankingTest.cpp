@@ -1,0 +1,155 @@
+#include <climits>
+
+#include "engine/storage/Settings.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/ResourceManager.h"
+#include "screens/RankingFixture.h"
+#include "screens/UIBaseManager.h"
+#include "screens/ranking/ChallengeRankingManager.h"
+
+namespace game {
+namespace {
+
+using test::Find;
+using test::IsOnScreen;
+using test::TextOf;
+using testing::ElementsAre;
+
+class Ranking : public RankingFixture {
+protected:
+    static Ref<ChallengeRankingManager> Manager() {
+        return Find("ChallengeRanking")->Get<ChallengeRankingManager>();
+    }
+
+    static std::vector<std::string> Column(std::string_view list, std::string_view cell) {
+        std::vector<std::string> texts;
+        for (const Ref<Object>& row : Find(list)->Children()) texts.push_back(ChildOf<Text>(row, cell)->text);
+        return texts;
+    }
+
+    static Ref<Object> Open(std::string_view name) {
+        return ResourceManager::CreateUiObj(name, Find("cvsChallengeRank"));
+    }
+};
+
+TEST_F(Ranking, ShowsThePodiumAndTheRestAndPaysForARiseOnce) {
+    game.Script("set googleHistRank 9; set ChallengeBestRings 310");
+    OpenRanking();
+    EXPECT_TRUE(IsOnScreen("imgLoding"));
+    EXPECT_THROW(game.Tap("ChallengeRanking/btnPlay"), test::DriverError);
+    const int gold = GameDataManager::gold;
+
+    AnswerLeaderboard(6, 5);
+    game.Script("expect txtName1 'Archer 1'; expect txtResult3 497; expect txtMyRank 'Your rank:5'");
+    game.Script("wait 1; expect txtRiseData 4; expect txtAwardGold +2700");
+    EXPECT_THAT(Column("ranks/content", "txtRank"), ElementsAre("4", "5", "6"));
+    EXPECT_EQ(GameDataManager::gold, gold + 2700);
+    EXPECT_EQ(Settings::GetInt("googleHistRank"), 5);
+    AwaitDownload(
+        [] { return ShowsServedPicture(Find("imgHead1")) && ShowsServedPicture(Find("imgHead3")); });
+    EXPECT_FALSE(ShowsServedPicture(Find("imgHead2")));
+
+    game.Script("scene MainMenu; wait 0.2");
+    AnswerLeaderboard(7, 7);
+    EXPECT_FALSE(IsOnScreen("palRank"));
+    EXPECT_EQ(GameDataManager::gold, gold + 2700);
+    EXPECT_EQ(Settings::GetInt("googleHistRank"), 5);
+}
+
+TEST_F(Ranking, AShortPageWithoutThePlayerLeavesTheRestBlank) {
+    OpenRanking();
+    AnswerLeaderboard(2, 40);
+    EXPECT_EQ(TextOf("txtMyRank"), "Your rank:????");
+    EXPECT_TRUE(IsOnScreen("txtName2"));
+    EXPECT_FALSE(IsOnScreen("txtName3") || IsOnScreen("palRank") || IsOnScreen("txtNoRank"));
+    EXPECT_EQ(Settings::GetInt("googleHistRank", -1), -1);
+}
+
+TEST_F(Ranking, WithoutATicketNothingLoadsButTheWayBackIsOpen) {
+    game.Script("set GameTicket 0");
+    OpenRanking();
+    EXPECT_TRUE(IsOnScreen("palGotoMission"));
+    EXPECT_EQ(GameSDKManager::status, SDKStatus::idle);
+    game.Tap("btnBack");
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsMainMenu");
+}
+
+TEST_F(Ranking, TheBackKeyClosesAShopWithItsMask) {
+    OpenRanking();
+    AnswerLeaderboard(0, 1);
+    EXPECT_TRUE(IsOnScreen("txtNoRank"));
+    game.Script("tap btnGold; wait 1; back; wait 1; tap ChallengeRanking/btnPlay");
+}
+
+TEST_F(Ranking, ASpentTicketAlwaysLeadsToTheRun) {
+    OpenRanking();
+    AnswerLeaderboard(4, 4);
+    game.Script("tap ChallengeRanking/btnPlay; back");
+    EXPECT_THROW(game.Tap("btnBack"), test::DriverError);
+    game.Until("palCurRank");
+    EXPECT_EQ(Settings::GetInt("GameTicket"), 2);
+}
+
+TEST_F(Ranking, AFailedLoadSaysSoAndStopsPlay) {
+    OpenRanking();
+    AnswerLeaderboard(4, 4);
+    GameSDKManager::s_instance->isFacebookLogin = true;
+    Manager()->ClickLoadRanklist();
+    game.Script("reply OnMessageFacebookGetScore broken; wait 0.1");
+    EXPECT_FALSE(Manager()->btnPlay->interactable);
+    EXPECT_THAT(ChildOf<Text>(Manager()->palWaitingForRank, "txtPrompt")->text, testing::HasSubstr("Failed"));
+}
+
+TEST_F(Ranking, FriendsAreListedBestFirstWhateverTheirScores) {
+    OpenRanking();
+    AnswerLeaderboard(4, 4);
+    GameSDKManager::s_instance->isFacebookLogin = true;
+    Manager()->ClickLoadRanklist();
+    Json scores = Json::Array();
+    for (const auto& [name, score] : {std::pair{"Ann", INT_MIN}, {"Bo", 80}, {"Cy", INT_MAX}, {"Di", 95}}) {
+        scores.Add(Json::Object({{"user", Json::Object({{"id", name}, {"name", name}})}, {"score", score}}));
+    }
+    Reply("OnMessageFacebookGetScore", scores);
+    for (const auto& [id, url] :
+         {std::pair{"Cy", server.Url("/head")}, {"Di", "file://" TEST_FIXTURES "/green.jpg"}}) {
+        game.Run(fmt::format(
+            R"(reply OnMessageFacebookGetUserInfo '{{"id":"{}","picture":{{"data":{{"url":"{}"}}}}}}')", id,
+            url));
+    }
+    game.Script("reply OnMessageFacebookGetUserInfo none; wait 0.1");
+
+    const Ref<Object> panel = Open("palFriendsRank");
+    game.Script("wait 0.1; tap palFriendsRank(Clone)/palPopup/btnClose");
+    EXPECT_FALSE(panel->IsActive());
+    panel->Show();
+    game.Frame();
+
+    EXPECT_THAT(Column("friends/content", "txtName"), ElementsAre("Cy", "Di", "Bo", "Ann"));
+    EXPECT_THAT(Column("friends/content", "txtRank"), ElementsAre("1", "2", "3", "4"));
+    const Ref<Object> rows = Find("friends/content");
+    EXPECT_TRUE(ChildOf(rows->Child(2), "imgMedal")->IsActive());
+    EXPECT_FALSE(ChildOf(rows->Child(3), "imgMedal")->IsActive());
+    AwaitDownload([&] { return ShowsServedPicture(ChildOf(rows->Child(0), "imgHead")); });
+    EXPECT_FALSE(ShowsServedPicture(ChildOf(rows->Child(1), "imgHead")));
+}
+
+TEST_F(Ranking, TheServiceDialogAsksTheAndroidSide) {
+    OpenRanking();
+    const Ref<Object> dialog = Open("palGoogleDialog");
+    game.Frame();
+    GameSDKManager& bridge = *GameSDKManager::s_instance;
+    game.Android()->TakeCalls();
+    bridge.GoogleLike();
+    bridge.GoogleShare();
+    bridge.ShowGoogleLB(0);
+    const std::vector<std::string> expected = game.Android()->TakeCalls();
+    ASSERT_EQ(expected.size(), 3u);
+
+    game.Script("tap services/btnLike; tap services/btnShare; tap services/btnLeaderboard");
+    EXPECT_EQ(game.Android()->TakeCalls(), expected);
+    game.Tap("palGoogleDialog(Clone)/palPopup/btnClose");
+    EXPECT_FALSE(dialog->IsActive());
+}
+
+}  // namespace
+}  // namespace game
