@@ -333,11 +333,12 @@ void Bot::WaitForGoalColor() {
     waitUpTo(kLongestWait, true);
 }
 
-void Bot::Finish() {
+void Bot::Finish(const std::function<Vec2()>& misjudge) {
     while (true) {
         if (WaitForTurn()) {
             WaitForGoalColor();
-            Shoot(OffsetForGoals());
+            const Vec2 error = misjudge && Draw() ? misjudge() : Vec2(0);
+            if (!IsOver()) Shoot(OffsetForGoals() + error);
         } else if (IsOver()) {
             return;
         } else {

@@ -26,8 +26,9 @@ public:
     /// Plays one arrow, to land `offset` metres from the centre of the face or of a special target worth
     /// hitting. Gives its points once it is judged; nothing if the game ends first.
     std::optional<int> Shoot(engine::Vec2 offset = {});
-    /// Shoots until the game is over, for the level's goals. Extra arrows are declined.
-    void Finish();
+    /// Shoots until the game is over, for the level's goals. Extra arrows are declined. `misjudge` is asked
+    /// each time the bow is drawn, and its answer is added to the aim.
+    void Finish(const std::function<engine::Vec2()>& misjudge = {});
 
     // The steps of `Shoot`, for a test that wants to look in between. Each is false if the game ends first.
     /// Waits for the player's turn and draws the bow fully.

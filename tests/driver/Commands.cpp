@@ -3,6 +3,7 @@
 #include <map>
 
 #include "driver/Bot.h"
+#include "driver/Career.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
 #include "driver/Screen.h"
@@ -210,6 +211,16 @@ void Play(Driver& driver, const Arguments& arguments) {
     EnterGame(driver, static_cast<game::GameMode>(mode), static_cast<int>(arguments.NumberOr(1, 1)));
 }
 
+const Archer& ArcherAt(const Arguments& arguments, size_t index) {
+    return Archer::Named(index < arguments.words.size() ? arguments.Text(index) : "perfect");
+}
+
+Json Career(Driver& driver, const Arguments& arguments) {
+    constexpr float kAllLevels = 120;
+    const int levels = static_cast<int>(arguments.NumberOr(0, kAllLevels));
+    return Json::Object({{"days", PlayCareer(driver, levels, ArcherAt(arguments, 1))}});
+}
+
 Json Rampage(Driver& driver, const Arguments& arguments) {
     const std::set<std::string> canvases = Monkey(driver).Play(arguments.Number(0));
     return Json::Object({{"canvases", Json::Array({canvases.begin(), canvases.end()})}});
@@ -228,7 +239,7 @@ const std::map<std::string_view, Action> kActions = {
     {"up",         [](Driver& d, const Arguments&)   { d.Up(); }},
     {"back",       [](Driver& d, const Arguments&)   { d.Back(); }},
     {"aim",        Aim},
-    {"finish",     [](Driver& d, const Arguments&)   { Bot(d).Finish(); }},
+    {"finish",     [](Driver& d, const Arguments& a) { ArcherAt(a, 0).Finish(d); }},
     {"expect",     [](Driver&,   const Arguments& a) { Expect(a.Text(0), a.Text(1)); }},
     {"set",        [](Driver&,   const Arguments& a) { SetSetting(a.Text(0), a.Text(1)); }},
     {"nooffers",   [](Driver&,   const Arguments&)   { CloseMenuOffers(); }},
@@ -248,6 +259,7 @@ const std::map<std::string_view, Action> kActions = {
 
 const std::map<std::string_view, Query> kQueries = {
     {"shoot",      Shoot},
+    {"career",     Career},
     {"monkey",     Rampage},
     {"state",      [](Driver&,   const Arguments&)   { return State(); }},
     {"ui",         [](Driver&,   const Arguments&)   { return Widgets(); }},

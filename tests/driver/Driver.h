@@ -83,6 +83,7 @@ public:
     const std::vector<std::string>& Errors() const { return errors_; }
     /// Null unless the platform is Android.
     RecordingAndroid* Android() const { return android_.get(); }
+    const DriverOptions& Options() const { return options_; }
 
 private:
     void Draw();
