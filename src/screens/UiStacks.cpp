@@ -48,6 +48,14 @@ void PlayExit(const BorderInfo& info) {
         motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
 }
 
+/// For a pop-up whose screen was left while it was open. Once off the stack, nothing else could close it.
+void Dismiss(const BorderInfo& info) {
+    if (!info.object) return;
+    SetBackdrop(*info.object, false);
+    PlayExit(info);
+    if (info.isRemoveWhenExit) info.object->Destroy(0.3f);
+}
+
 }  // namespace
 
 Ref<UiCvsManager> UIBaseManager::uiCvsManager;
@@ -118,6 +126,8 @@ void UIBaseManager::SetCvsManager(Ref<UiCvsManager> cvsManager) {
 }
 
 void UIBaseManager::UiInit(Widget uiMask) {
+    if (palMask && !listBorder.empty()) palMask->Hide();
+    std::ranges::for_each(listBorder, Dismiss);
     palMask = uiMask;
     isTopBan = isBottomBan = false;
     particles.clear();

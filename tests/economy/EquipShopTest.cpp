@@ -66,6 +66,20 @@ TEST_F(EquipShop, TodaysItemIgnoresItsLevelAndCostsThreeFifths) {
     EXPECT_FALSE(test::TryFind("btnAdvForTry"));
 }
 
+TEST_F(EquipShop, TheBuyButtonFollowsThePurse) {
+    GameDataManager::ChangeDiamond(269);
+    OpenShop();
+    Choose(kDailyBow);
+    EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuyLarget")));
+    game.Script("tap btndiam; until palDiamond");
+    GameDataManager::ChangeDiamond(1);
+    game.Script("back; wait 0.6");
+    EXPECT_FALSE(test::WhyNotTappable(*Find("btnBuyLarget")));
+
+    game.Script("tap btnStrength; until palStrength; tap StrengthItem(Clone)/btnBuy; back; wait 0.6");
+    EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuyLarget")));
+}
+
 TEST_F(EquipShop, CanBeBrowsedWhileItsListIsStillLoading) {
     OpenShop();
     game.Script("tap btnGear; tap btnArrow; tap btnPrev; tap btnPrev");
@@ -127,6 +141,17 @@ TEST_F(EquipShop, ATrialEndsInADiscountedOffer) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(EquipShop, TheOfferWaitsForTheDiamondShopToClose) {
+    OpenShop();
+    StartTrial(kDailyBow);
+    game.Script("tap btndiam; until palDiamond");
+    OutlastTrial();
+    EXPECT_EQ(Stored(bow), kFirstBow);
+    game.Script("tap palDiamond/btnClose; wait 1");
+    EXPECT_THAT(Popups(), ElementsAre("palPushBuyEquip"));
+    EXPECT_EQ(Equips::GetRecommandStatus(bow), EquipRecomStatus::invalid);
+}
+
 TEST_F(EquipShop, ATrialBeginsAndEndsWhicheverTabIsShown) {
     OpenShop();
     game.Script("tap btnArrow; wait 0.3");
@@ -169,6 +194,10 @@ TEST_F(EquipShop, VideosLendAnItemUntilItsOwnCountIsReached) {
     EXPECT_EQ(Stored(arrow), kBumblebee);
     EXPECT_EQ(Equips::GetNewUnlockEquipsCount(), 0);
     EXPECT_TRUE(IsOnScreen("finish"));
+
+    // This shows the shop anew, while the pop-up that asked for the video is still open underneath.
+    game.Script("tap btnShop; wait 1.1; tap btnNext");
+    EXPECT_FALSE(test::TryFind("btnPlayGame1"));
 }
 
 TEST_F(EquipShop, EachFreeWayTellsItsGoal) {

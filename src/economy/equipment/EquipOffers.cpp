@@ -2,9 +2,11 @@
 
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/CDManager.h"
+#include "foundation/GameDataManager.h"
 #include "foundation/GameEventManager.h"
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
+#include "screens/TopUiManager.h"
 #include "screens/UIBaseManager.h"
 
 namespace game::EquipOffers {
@@ -35,6 +37,20 @@ bool IsRecommended(const EquipData& equip) {
 
 int PriceToPay(const EquipData& equip) {
     return IsRecommended(equip) ? EquipDataManager::DiscountedPrice(equip) : equip.price;
+}
+
+bool Pay(const EquipData& equip, Ref<TopUiManager> bar, Ref<Component> buyer) {
+    const bool isPaid = GameDataManager::ChangeCurrecy(equip.currency, -PriceToPay(equip));
+    if (!bar) return isPaid;
+    if (isPaid) {
+        bar->ReflushGold();
+        bar->ReflushDiamond();
+    } else if (equip.currency == CurrencyType::gold) {
+        bar->ClickCoinShopFor(buyer);
+    } else {
+        bar->ClickDiamondShopFor(buyer);
+    }
+    return isPaid;
 }
 
 void ReportTrial(std::string_view label, const EquipData& equip) {

@@ -6,6 +6,10 @@
 #include "foundation/Game.h"
 #include "platform/SDKEventType.h"
 
+namespace game {
+class TopUiManager;
+}
+
 /// The steps that the shop and its pop-ups take when the player accepts an offer.
 namespace game::EquipOffers {
 
@@ -18,6 +22,9 @@ void LendForOneGame(const EquipData& equip);
 bool IsRecommended(const EquipData& equip);
 /// Discounted while it is recommended.
 int PriceToPay(const EquipData& equip);
+/// Charges that price and updates `bar`, which may be absent. If funds are short, opens the currency's shop
+/// on behalf of `buyer` instead, and returns false.
+bool Pay(const EquipData& equip, Ref<TopUiManager> bar, Ref<Component> buyer);
 
 void ReportTrial(std::string_view label, const EquipData& equip);
 /// Always at the full price.

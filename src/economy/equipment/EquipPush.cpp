@@ -13,6 +13,16 @@
 #include "screens/TopUiManager.h"
 
 namespace game {
+namespace {
+
+/// Whether a pop-up is open that is drawn above a screen's own panels. A panel opened beneath it would still
+/// be the top of the stack, and be closed by the other's buttons.
+bool WouldBeCovered() {
+    return UIBaseManager::isTopBan || UIBaseManager::isShowStrength || UIBaseManager::isBottomBan ||
+           std::ranges::any_of(UIBaseManager::GetBorders(), &BorderInfo::isRemoveWhenExit);
+}
+
+}  // namespace
 
 using EquipOffers::ReportTrial;
 
@@ -118,7 +128,15 @@ COMPONENT(BuyEquipPush, EquipPush) {
 }
 
 bool BuyEquipPush::CheckPush() {
-    return PushIf(CDManager::IsNeedPushBuyEquip(EquipType::bow));
+    const bool isDue = CDManager::IsNeedPushBuyEquip(EquipType::bow);
+    if (!isDue || !WouldBeCovered()) return PushIf(isDue);
+    Run(PushWhenUncovered());
+    return false;
+}
+
+Routine BuyEquipPush::PushWhenUncovered() {
+    while (WouldBeCovered()) co_await Seconds{0.5f};
+    CheckPush();
 }
 
 void BuyEquipPush::PushEquip(EquipType type) {
@@ -138,17 +156,7 @@ void BuyEquipPush::LoadButton() {
 
 void BuyEquipPush::ClickBtnBuy() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    if (!isBuy.Take(2)) return;
-    const EquipData& equip = *equipData;
-    const bool isPaid =
-        GameDataManager::ChangeCurrecy(equip.currency, -EquipDataManager::DiscountedPrice(equip));
-    if (isPaid) Deliver(equip);
-    if (!topUiManager) return;
-    if (equip.currency == CurrencyType::gold) {
-        isPaid ? topUiManager->ReflushGold() : topUiManager->ClickCoinShop();
-    } else {
-        isPaid ? topUiManager->ReflushDiamond() : topUiManager->ClickDiamondShop();
-    }
+    if (isBuy.Take(2) && EquipOffers::Pay(*equipData, topUiManager, this)) Deliver(*equipData);
 }
 
 void BuyEquipPush::Deliver(const EquipData& equip) {
@@ -187,6 +195,9 @@ void FailedEquipPush::SetContent(const EquipData& equip, Ref<Object> callback) {
 void FailedEquipPush::ClickBtnDiamondForTry() {
     if (isPay || !GameDataManager::ChangeDiamond(-GameConfig::payTryEquip)) return;
     isPay = true;
+    for (const Ref<TopUiManager>& bar : object().Parent()->GetAll<TopUiManager>()) {
+        if (!bar->gameUi) bar->ReflushDiamond();
+    }
     MusicManager::PlaySoundWithEvent(SoundEvent::sale);
     EquipOffers::LendForOneGame(*equipData);
     CloseWithSuccess("pay");
@@ -204,8 +215,9 @@ void FailedEquipPush::ClickBtnGotoShop() {
     if (!callbackClass) {
         EquipOffers::SkipOnWayBack(object(), "cvsTrainFinish", "cvsTrainSelect");
         EquipOffers::GotoShop();
-    } else if (const auto mission = callbackClass->Get<MissionUiControl>())
+    } else if (const auto mission = callbackClass->Get<MissionUiControl>()) {
         mission->ClickGotoShop();
+    }
 }
 
 // ---- A gift pack's items

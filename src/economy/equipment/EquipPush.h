@@ -71,12 +71,14 @@ public:
     Ref<Button> btnBuy;
     Ref<TopUiManager> topUiManager;  ///< May be absent.
 
+    /// An offer that is due waits for any pop-up that would cover it.
     bool CheckPush() override;
     void PushEquip(EquipType type) override;
     void ClickBtnBuy();
 
 private:
     void LoadButton() override;
+    Routine PushWhenUncovered();
     void Deliver(const EquipData& equip);
 
     ClickLock isBuy;

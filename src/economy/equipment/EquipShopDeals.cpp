@@ -5,7 +5,6 @@
 #include "economy/equipment/EquipShopUiManager.h"
 #include "economy/equipment/EquipUnlockEvent.h"
 #include "economy/equipment/FreeWayForEquip.h"
-#include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "screens/TopUiManager.h"
 
@@ -42,12 +41,8 @@ void EquipShopUiManager::Equip() {
 
 void EquipShopUiManager::Buy() {
     const EquipData& equip = ShownEquip();
-    const bool isForGold = equip.currency == CurrencyType::gold;
-    if (!GameDataManager::ChangeCurrecy(equip.currency, -EquipOffers::PriceToPay(equip))) {
-        return isForGold ? topUiManager->ClickCoinShopFor(this) : topUiManager->ClickDiamondShopFor(this);
-    }
+    if (!EquipOffers::Pay(equip, topUiManager, this)) return;
     TakeShownEquip();
-    isForGold ? topUiManager->ReflushGold() : topUiManager->ReflushDiamond();
     EquipOffers::ReportPurchase(equip);
     EquipDisplay::ShowSuccess(cvsUi, equip);
 }
@@ -136,7 +131,8 @@ void EquipShopUiManager::TryEquipExpiredCallback(EquipType type) {
     EquipDataManager::ChangeRecommandStatus(type, EquipRecomStatus::expired);
     buyEquipPush->SetCallBackLayer(object(), LayerIndex::equipShop);
     buyEquipPush->CheckPush();
-    EquipDataManager::ChangeRecommandStatus(type, EquipRecomStatus::invalid);
+    // Only bows are offered, and the offer settles their status itself when it opens.
+    if (type != EquipType::bow) EquipDataManager::ChangeRecommandStatus(type, EquipRecomStatus::invalid);
     // Whichever tab is shown: once the status is invalid, nothing else would take the item back.
     EquipDataManager::EquipBestOwned(type);
     if (type != equipType) return;

@@ -33,6 +33,10 @@ bool IsWorn(const EquipData& equip) {
     return EquipDataManager::GetCurEquipId(equip.type) == equip.id;
 }
 
+int Funds(CurrencyType currency) {
+    return currency == CurrencyType::gold ? GameDataManager::gold : GameDataManager::diamond;
+}
+
 }  // namespace
 
 COMPONENT(EquipShopUiManager, Component) {
@@ -76,6 +80,8 @@ void EquipShopUiManager::OnHidden() {
 }
 
 void EquipShopUiManager::OnUpdate() {
+    // The top bar's shops fill and drain the purse while an item is on show.
+    if (shownFunds != Funds(ShownEquip().currency)) ShowEquipBuy();
     if (!Input::BackPressed()) return;
     palMask->Hide();
     UIBaseManager::EspaseProc();
@@ -218,8 +224,12 @@ void EquipShopUiManager::ShowEquip() {
 }
 
 void EquipShopUiManager::ShowEquipBuy() {
+    shownFunds = Funds(ShownEquip().currency);
     const bool isFree = EquipDataManager::IsEquipFree(equipId);
+    const bool isPrize = ShownEquip().unlockCond == EquipUnlockCond::miniGame;
     SetShown(btnFree, isFree);
+    SetShown(btnFree, "Text", !isPrize);
+    SetShown(btnFree, "txtPrize", isPrize);
     SetShown(btnBuySmall, isFree);
     SetShown(btnBuyLarget, !isFree);
 
@@ -252,8 +262,7 @@ void EquipShopUiManager::ShowPrice(Ref<Button> btnBuy) {
     SetText(btnBuy, "txtPrice", price);
     SetText(btnBuy, "txtOriPrice", equip.price);
     SetShown(btnBuy, "txtOriPrice", isRecommended);
-    const bool canPay =
-        price <= (equip.currency == CurrencyType::gold ? GameDataManager::gold : GameDataManager::diamond);
+    const bool canPay = price <= shownFunds;
     SetFace(btnBuy, canPay ? "public/shop_g_11" : "public/ne_ty_bt11", canPay);
 }
 

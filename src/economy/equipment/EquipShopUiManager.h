@@ -103,7 +103,8 @@ private:
 
     EquipType equipType = EquipType::bow;
     int equipId = 0;
-    int index = 0;  ///< The selected position in the list.
+    int index = 0;       ///< The selected position in the list.
+    int shownFunds = 0;  ///< The balance for which the buy button was drawn.
     std::vector<Ref<Object>> cells;
     RoutineId firstBatch = RoutineId::none;
     /// Whose trial the awaited video starts; the tab may have changed by the time it ends.

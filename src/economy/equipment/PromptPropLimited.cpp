@@ -41,11 +41,8 @@ void PromptPropLimited::ClickBtnPlay() {
     UIBaseManager::PopRemoveBorder();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (const auto map = selectUi->object().Get<TranlevUiManager>()) map->GoPlayGame();
-
     if (const auto arenas = selectUi->object().Get<ClassicSleceUI>()) arenas->MatchGame();
-
     if (const auto list = selectUi->object().Get<MissionUIManager>()) list->GotoGame();
-
     if (const auto result = selectUi->object().Get<TrainFinishUi>()) result->GotoGame();
 }
 

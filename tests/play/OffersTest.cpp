@@ -1,0 +1,119 @@
+#include "economy/equipment/EquipDataManager.h"
+#include "foundation/CDManager.h"
+#include "foundation/GameEventManager.h"
+#include "modes/classic/ClassicDataManager.h"
+#include "modes/rush/RushDataManager.h"
+#include "screens/ArenaFixture.h"
+
+// Each equipment offer, on the screens that are meant to make it.
+namespace game {
+namespace {
+
+using enum EquipType;
+using test::TextOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Offers : public ArenaFixture {
+protected:
+    static std::vector<std::string> Popups() {
+        std::vector<std::string> names;
+        for (const BorderInfo& border : UIBaseManager::GetBorders()) names.push_back(border.name);
+        return names;
+    }
+    static void EndTrial() { EquipDataManager::ChangeRecommandStatus(bow, EquipRecomStatus::expired); }
+
+    void LoseForTheThirdTime() {
+        GameDataManager::gameFailedTime = 2;
+        CDManager::RefreshPushEquipType();  // A timed trial was offered just now.
+        test::Bot bot(game);
+        while (bot.Shoot({0, 3})) continue;
+    }
+};
+
+TEST_F(Offers, EverySelectionScreenOffersTheBowOnceItsTrialIsOver) {
+    for (const char* mode : {"btnTrain", "btnMissions", "btnClassic", "btnOlympics"}) {
+        SCOPED_TRACE(mode);
+        EndTrial();
+        game.Script(fmt::format("wait 1; tap {}; wait 1.5", mode));
+        EXPECT_THAT(Popups(), ElementsAre("palPushBuyEquip"));
+        game.Script("tap palPushBuyEquip/btnBuy; until palDiamond; tap palDiamond/btnClose; wait 0.6");
+        game.Script("tap palPushBuyEquip/btnClose; wait 0.5; back");
+        EXPECT_EQ(ShownCanvas(), "cvsMainMenu");
+    }
+}
+
+TEST_F(Offers, AThirdDefeatInAMissionLeadsToTheShop) {
+    game.Script("wait 1; tap btnMissions; until btnStart; tap btnStart; until btnHelp");
+    LoseForTheThirdTime();
+    game.Script("until 'palFailedPusEquip(Clone)'");
+    const std::string offered = TextOf("stage/txtName");
+    game.Tap(*ChildOf(test::Find("palFailedPusEquip(Clone)"), "btnGoShop"));
+    game.Script("until btnBow; wait 0.5");
+    EXPECT_EQ(TextOf("stage/txtName"), offered);
+    game.Run("back");
+    EXPECT_EQ(ShownCanvas(), "cvsMissionSelect");
+}
+
+TEST_F(Offers, ABowBorrowedAfterTrainingIsPaidForAndLastsOneGame) {
+    GameDataManager::ChangeDiamond(4);
+    game.Script("videos off; play train 1");
+    LoseForTheThirdTime();
+    game.Script("until btnNotPay; tap btnNotPay; until btnTryWithDimond");
+    game.Script("tap btnTryWithDimond; expect txtDiamond 1");
+    game.Script("until btnConfirm; tap btnConfirm; play train 1");
+    EXPECT_FALSE(EquipDataManager::IsOwnedEquip(EquipDataManager::GetCurEquipId(bow)));
+    game.Script("finish; until TRFNUiManager");
+    EXPECT_TRUE(EquipDataManager::IsOwnedEquip(EquipDataManager::GetCurEquipId(bow)));
+}
+
+/// The parameter names the mode as its canvases do.
+class DuelOffers : public Offers, public testing::WithParamInterface<std::string> {
+protected:
+    static std::string Canvas(std::string_view kind) { return fmt::format("cvs{}{}", GetParam(), kind); }
+
+    void ShowResult(GameResult result) {
+        ClassicDataManager::gameResult = RushDataManager::gameResult = result;
+        Replace(Canvas("Finish"), "menus/" + Canvas("Finish"));
+        UIBaseManager::PushUiName(Canvas("Select"));
+        UIBaseManager::PushAndGotoCvs(Canvas("Finish"));
+        game.Wait(4);
+    }
+};
+
+TEST_P(DuelOffers, TheFirstWinAnnouncesABow) {
+    const bool isRush = GetParam() == "Rush";
+    game.Script(isRush ? "play rush 1; finish" : "play classicsolo 1; finish");
+    game.Script("until finish/btnShop 60; tap finish/btnShop");
+    EXPECT_EQ(TextOf("stage/txtName"), isRush ? "Club Recurve" : "Oak Ranger");
+    EXPECT_EQ(TextOf("btnBuyLarget"), "EQUIPPED");
+
+    const int gold = GameDataManager::gold;
+    game.Script("back; wait 4");
+    EXPECT_EQ(ShownCanvas(), Canvas("Finish"));
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(GameDataManager::gold, gold);
+    game.Tap("btnBack");
+}
+
+TEST_P(DuelOffers, ADefeatBringsOneOfferAtATime) {
+    GameDataManager::gameFailedTime = 3;
+    GameEventManager::NoticeTriggerEvent(GameEventType::levup, 5);
+    ShowResult(GameResult::fail);
+    EXPECT_THAT(Popups(), ElementsAre("btmGiveAway(Clone)"));
+    game.Script("tap btnShop; expect stage/txtName Scout; back");
+    EXPECT_EQ(ShownCanvas(), Canvas("Select"));
+
+    for (const char* offer : {"palPushTryEquip", "palFailedPusEquip(Clone)"}) {
+        ShowResult(GameResult::fail);
+        EXPECT_THAT(Popups(), ElementsAre(offer));
+        game.Script("back; wait 0.5; tap btnBack");
+    }
+    ShowResult(GameResult::fail);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DuelOffers, testing::Values("Classic", "Rush"));
+
+}  // namespace
+}  // namespace game
