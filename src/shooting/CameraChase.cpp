@@ -32,6 +32,8 @@ const FrontViews kFrontViews[] = {
 
 /// A camera behind the arrow looks at nothing nearer than this.
 constexpr float kShortestGaze = 4;
+/// Some views look up at the arrow, and would follow a falling one into the ground.
+constexpr float kLowestEye = 0.15f;
 /// Where a perfect chase is, along the arrow, half way through.
 constexpr float kPerfectPassZ = -0.1f;
 /// How long a classic perfect chase takes to swing behind its arrow.
@@ -88,7 +90,9 @@ void CameraManager::CalShootingTime(Vec3 speed) {
 
 void CameraManager::PlaceByArrow(Vec3 offsetFromArrow) {
     curOffset = offsetFromArrow;
-    Eye().SetPosition(arrow->Position() + curOffset);
+    Vec3 position = arrow->Position() + curOffset;
+    position.y = std::max(position.y, kLowestEye);
+    Eye().SetPosition(position);
 }
 
 // Looking at the point itself from a hand's breadth away would whip the view round for a frame or two.

@@ -313,7 +313,11 @@ private:
     void ShowBowAndShooter(bool isShown);
     void CheckTargetLife();
     bool MayOfferExtraArrows() const;
-    Vec3 CalLaunchVelocity();
+    /// Rolls the chase, and measures the flight for it.
+    void PrepareChase(Vec3 aimedVelocity);
+    // Each gives the arrow its share of the velocity, and returns that.
+    Vec3 AddShootVelocityToArrow();
+    Vec3 AddExtralVelocityToArrow();
     void ScoreSpecialArrow();
     void PassTrainLev();
     Routine OverTrainGameDelay();

@@ -46,23 +46,35 @@ Vec3 GameControl::CalWindOffsetAdd(float timeFly) const {
     return environmentManager->AddWindOffset(CurArrow(), windDistance) / timeFly;
 }
 
-Vec3 GameControl::CalLaunchVelocity() {
-    const Vec3 aimed = CalShootVelocityToArrow();
+void GameControl::PrepareChase(Vec3 aimedVelocity) {
     cameraManager->ReadConfData();
-    cameraManager->CalShootingTime(aimed);
-    return aimed + CalExtralVelocityToArrow(cameraManager->timeShooting);
+    cameraManager->CalShootingTime(aimedVelocity);
 }
 
 void GameControl::AddVelocityAndCalResultEvaluate() {
-    const Vec3 velocity = CalLaunchVelocity();
+    const Vec3 aimed = CalShootVelocityToArrow();
+    PrepareChase(aimed);
+    const Vec3 velocity = aimed + CalExtralVelocityToArrow(cameraManager->timeShooting);
     CalResultEvaluate(velocity);
     CurArrow()->Get<Body>()->AddVelocity(AdjustPerfVelocity(velocity));
 }
 
 Vec3 GameControl::CalAndArrowAddVelocity() {
-    const Vec3 velocity = CalLaunchVelocity();
-    CurArrow()->Get<Body>()->AddVelocity(velocity);
-    return velocity;
+    const Vec3 aimed = AddShootVelocityToArrow();
+    PrepareChase(aimed);
+    return aimed + AddExtralVelocityToArrow();
+}
+
+Vec3 GameControl::AddShootVelocityToArrow() {
+    const Vec3 aimed = CalShootVelocityToArrow();
+    CurArrow()->Get<Body>()->AddVelocity(aimed);
+    return aimed;
+}
+
+Vec3 GameControl::AddExtralVelocityToArrow() {
+    const Vec3 correction = CalExtralVelocityToArrow(cameraManager->timeShooting);
+    CurArrow()->Get<Body>()->AddVelocity(correction);
+    return correction;
 }
 
 void GameControl::CalResultEvaluate(Vec3 velocityShoot) {

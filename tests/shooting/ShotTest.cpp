@@ -1,3 +1,4 @@
+#include "foundation/GameConfig.h"
 #include "hud/GameUiBaseManager.h"
 #include "hud/RingsManager.h"
 #include "shooting/ArrowCountManager.h"
@@ -202,6 +203,24 @@ TEST_F(Shot, TheViewTurnsSmoothlyFromReleaseToNextDraw) {
             const Vec3 before = eye->Forward();
             driver.Frame();
             ASSERT_LT(AngleBetween(before, eye->Forward()), 5) << NameOf(Status());
+        }
+    }
+}
+
+TEST_F(Shot, NoSlowMotionViewFollowsAnArrowIntoTheGround) {
+    // The last arrow at balloons is slow wherever it goes. The view is drawn by lot.
+    Level().bridleMoveType = TargetType::baloon;
+    Level().specId = 1;
+    Level().distBridle = 15;
+    Level().arrowCount = 1;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        Start();
+        ASSERT_TRUE(bot.Draw());
+        Shooter().SetEulerAngles({GameConfig::maxDownAimRotation, 0, 0});
+        Input::PostUp(0);
+        while (Status() != showResult) {
+            driver.Frame();
+            ASSERT_GT(Game().cameraManager->shootCamera->object().Position().y, 0.1f);
         }
     }
 }

@@ -69,6 +69,8 @@ def _reticle(sight, weight):
     parts += [mark.rotate(z=angle) for angle in sight.marks]
     if sight.bead:
         parts.append(disc(clear + wire, sight.bead, clear).paint(sight.glow).move(z=-0.0002))
+        # The dark edge keeps it in view over a ring of its own colour.
+        parts.append(disc(clear + wire * 1.7, sight.bead, clear + wire).paint(BLACK).move(z=-0.0002))
     return join(parts).material(RETICLE)
 
 
