@@ -13,6 +13,7 @@ endfunction()
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(support OBJECT ${SUPPORT_SOURCES})
 target_include_directories(support PUBLIC tests)
+join_folders(support)
 target_link_libraries(support PUBLIC engine)
 target_compile_definitions(support INTERFACE TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 set_property(SOURCE tests/support/SourceTexts.cpp PROPERTY COMPILE_DEFINITIONS PROJECT_FOLDER="${CMAKE_SOURCE_DIR}")
@@ -33,10 +34,14 @@ file(GLOB DRIVER_SOURCES CONFIGURE_DEPENDS tests/driver/[A-Z]*.cpp)
 add_library(driver OBJECT ${DRIVER_SOURCES})
 target_link_libraries(driver PUBLIC support game)
 target_precompile_headers(driver PRIVATE ${PRECOMPILED})
+join_folders(driver)
 add_executable(archery-drive tests/driver/main.cpp)
-target_link_libraries(archery-drive PRIVATE driver game engine)
+target_link_libraries(archery-drive PRIVATE driver support game engine)
 
 file(GLOB_RECURSE GAME_TESTS CONFIGURE_DEPENDS tests/foundation/*.cpp tests/shooting/*.cpp tests/modes/*.cpp
      tests/screens/*.cpp tests/hud/*.cpp tests/economy/*.cpp tests/platform/*.cpp tests/play/*.cpp)
 add_test_program(game-tests ${GAME_TESTS})
 target_link_libraries(game-tests PRIVATE driver game)
+
+# The kills need the game in a process of its own.
+add_dependencies(game-tests archery-drive)

@@ -6,7 +6,9 @@
 #include "driver/Career.h"
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
+#include "driver/Saves.h"
 #include "driver/Screen.h"
+#include "driver/Witness.h"
 #include "engine/App.h"
 #include "engine/host/Device.h"
 #include "engine/render/Camera.h"
@@ -162,6 +164,11 @@ void CloseMenuOffers() {
     Settings::SetString("RechargeBitmap", "15");
 }
 
+void PrepareSave(const std::string& kind) {
+    constexpr void (*kSaves[])() = {Settings::DeleteAll, Saves::Rich, Saves::Broke, Saves::Damaged};
+    kSaves[ReadChoice(kind, "new rich broke damaged")]();
+}
+
 void SetClock(const std::string& stamp) {
     const std::optional<WallClock::Time> time = WallClock::Parse(stamp);
     if (!time) throw DriverError(stamp + " is not YYYY-MM-DD HH:MM:SS");
@@ -222,8 +229,10 @@ Json Career(Driver& driver, const Arguments& arguments) {
 }
 
 Json Rampage(Driver& driver, const Arguments& arguments) {
-    const std::set<std::string> canvases = Monkey(driver).Play(arguments.Number(0));
-    return Json::Object({{"canvases", Json::Array({canvases.begin(), canvases.end()})}});
+    const Monkey::Visits visits = Monkey(driver).Play(arguments.Number(0));
+    const auto list = [](const auto& names) { return Json::Array({names.begin(), names.end()}); };
+    return Json::Object(
+        {{"canvases", list(visits.canvases)}, {"modes", list(visits.modes)}, {"panels", list(visits.panels)}});
 }
 
 using Action = void (*)(Driver&, const Arguments&);
@@ -242,6 +251,8 @@ const std::map<std::string_view, Action> kActions = {
     {"finish",     [](Driver& d, const Arguments& a) { ArcherAt(a, 0).Finish(d); }},
     {"expect",     [](Driver&,   const Arguments& a) { Expect(a.Text(0), a.Text(1)); }},
     {"set",        [](Driver&,   const Arguments& a) { SetSetting(a.Text(0), a.Text(1)); }},
+    {"save",       [](Driver&,   const Arguments& a) { PrepareSave(a.Text(0)); }},
+    {"witness",    [](Driver& d, const Arguments& a) { Witness(d, a.Text(0)); }},
     {"nooffers",   [](Driver&,   const Arguments&)   { CloseMenuOffers(); }},
     {"clock",      [](Driver&,   const Arguments& a) { SetClock(a.Text(0)); }},
     {"network",    [](Driver&,   const Arguments& a) { Device::SetReachable(a.IsOn()); }},

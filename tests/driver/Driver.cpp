@@ -67,7 +67,9 @@ Driver::~Driver() {
 void Driver::Frame() {
     if (App::Failure()) throw DriverError(*App::Failure());
     const Timer::time_point start = Timer::now();
-    if (!App::Frame(frameTime)) {
+    const bool isToBeDrawn = App::Frame(frameTime);
+    if (afterFrame) afterFrame();
+    if (!isToBeDrawn) {
         sceneChangeMs_ = std::max(sceneChangeMs_, MillisecondsSince(start));
         return;
     }

@@ -63,6 +63,8 @@ public:
     /// Waits until the object is on screen and has come to rest.
     void Until(std::string_view path, float seconds = 30);
     float frameTime = 1.0f / 60;
+    /// Called after each frame, before it is drawn.
+    std::function<void()> afterFrame;
 
     // Touch, one frame each, in the engine's pixels (from the bottom left)
     void Down(engine::Vec2 pixel);

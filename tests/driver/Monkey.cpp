@@ -3,6 +3,7 @@
 #include "driver/Bot.h"
 #include "driver/Screen.h"
 #include "foundation/GameDataManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 
 namespace test {
@@ -14,6 +15,8 @@ namespace {
 
 /// For how many seconds nothing may change before a screen counts as a dead end.
 constexpr float kLongestStay = 180;
+/// The same for screens that lead only to each other.
+constexpr float kLongestAbsence = 1800;
 
 struct SampleReply {
     const char *method, *text;
@@ -54,26 +57,35 @@ constexpr const char* kRubbish[] = {"",
                                     "99999999999999",
                                     "\xff\xfe"};
 
+/// False while it is paused, asks something, or is over.
+bool IsGameRunning() {
+    const Ref<GameControl> match = CurrentGame();
+    return match && Clock::TimeScale() > 0 && UIBaseManager::GetBorderCount() == 0 && !match->IsGameOver();
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver) : driver_(driver), dice_(Random::Range(0, 1 << 30)) {}
 
-std::set<std::string> Monkey::Play(float seconds) {
-    situationSince_ = Clock::UnscaledNow();
+Monkey::Visits Monkey::Play(float seconds) {
+    situationSince_ = lastAtHome_ = Clock::UnscaledNow();
     for (const float end = Clock::UnscaledNow() + seconds; Clock::UnscaledNow() < end;) {
         Act();
         if (driver_.Android() && Below(3) == 0) Reply();
         // Mostly in a hurry, to land inside animations; now and then patient, to get past them.
         driver_.Wait(Below(4) == 0 ? UpTo(2.5f) : UpTo(0.3f));
         driver_.Frame();
-        Check();
+        const Json state = driver_.Run("state");
+        NoteVisit(state);
+        Check(state);
     }
-    return canvases_;
+    return visits_;
 }
 
 void Monkey::Act() {
     const int roll = Below(100);
-    if (CurrentGame() && Below(4) != 0) return Shoot();
+    if (IsGameRunning() && Below(isAbsorbed_ ? 60 : 4) != 0) return Shoot();
+    if (!CurrentGame()) isAbsorbed_ = Below(2) == 0;
     if (roll < 62) return TapButton(1);
     if (roll < 76) return TapButton(2);
     if (roll < 83) return Touch(AnyPixel());
@@ -125,7 +137,7 @@ void Monkey::Shoot() {
     driver_.Wait(0.3f + UpTo(0.8f));
     if (statusIs(ShootStatus::aiming)) {
         if (Below(4) != 0) Bot(driver_).Aim({UpTo(0.4f) - 0.2f, UpTo(0.4f) - 0.2f});
-        if (Below(12) == 0) Below(2) == 0 ? driver_.Back() : Interrupt();
+        if (Below(isAbsorbed_ ? 60 : 12) == 0) Below(2) == 0 ? driver_.Back() : Interrupt();
     }
     driver_.Up();
 }
@@ -145,12 +157,19 @@ void Monkey::Reply() {
     }
 }
 
-void Monkey::Check() {
+void Monkey::NoteVisit(const Json& state) {
+    visits_.canvases.insert(state["canvas"].AsString());
+    if (CurrentGame()) visits_.modes.insert(state["mode"].AsString());
+    for (const Json& popup : state["popups"].Elements()) visits_.panels.insert(popup.AsString());
+    for (const Ref<Object>& panel : ShownPanels()) visits_.panels.insert(panel->name);
+}
+
+void Monkey::Check(const Json& state) {
+    if (!driver_.Errors().empty())
+        throw DriverError(fmt::format("at {} s, in {}: {}", Clock::UnscaledNow(), state.Dump(), driver_.Errors()[0]));
     using Data = game::GameDataManager;
     if (std::min({Data::gold, Data::diamond, Data::strenth, Data::ticket, Data::exp}) < 0)
         throw DriverError("a balance is negative");
-    const Json state = driver_.Run("state");
-    canvases_.insert(state["canvas"].AsString());
     // On the main menu, staying is no fault; everywhere else something must happen in the end.
     const bool isHome = state["canvas"].AsString() == "cvsMainMenu" && state["popups"].Elements().empty();
     const std::string situation = state.Dump();
@@ -159,6 +178,8 @@ void Monkey::Check() {
     } else if (Clock::UnscaledNow() - situationSince_ > kLongestStay) {
         throw DriverError("no way out of " + situation);
     }
+    if (isHome) lastAtHome_ = Clock::UnscaledNow();
+    if (Clock::UnscaledNow() - lastAtHome_ > kLongestAbsence) throw DriverError("no way home from " + situation);
 }
 
 }  // namespace test

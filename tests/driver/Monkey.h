@@ -10,13 +10,17 @@
 namespace test {
 
 /// Taps, drags, goes back and shoots at random. On Android it also sends replies: fitting, late, doubled and
-/// malformed ones. It throws `DriverError` on a negative balance, and when it finds no way out of a screen.
+/// malformed ones. It throws `DriverError` on a logged error, a negative balance, and a screen with no way out.
 class Monkey {
 public:
     explicit Monkey(Driver& driver);
 
-    /// Gives the canvases that it has seen.
-    std::set<std::string> Play(float seconds);
+    /// Where it has been. Panels are the pop-ups, and whatever else is named "pal...".
+    struct Visits {
+        std::set<std::string> canvases, modes, panels;
+    };
+
+    Visits Play(float seconds);
 
 private:
     void Act();
@@ -26,7 +30,8 @@ private:
     void Shoot();
     void Interrupt();
     void Reply();
-    void Check();
+    void NoteVisit(const engine::Json& state);
+    void Check(const engine::Json& state);
 
     int Below(int limit) { return static_cast<int>(dice_() % limit); }
     float UpTo(float limit) { return limit * static_cast<float>(Below(1001)) / 1000; }
@@ -36,9 +41,12 @@ private:
     /// Its own, so that it leaves the game's draws alone.
     std::mt19937 dice_;
     std::map<std::string, int> tapCounts_;
-    std::set<std::string> canvases_;
+    Visits visits_;
+    /// In half its games it hardly does anything but shoot, or it would never see the end of a long one.
+    bool isAbsorbed_ = false;
     std::string situation_;
     float situationSince_ = 0;
+    float lastAtHome_ = 0;
 };
 
 }  // namespace test

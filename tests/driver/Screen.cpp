@@ -105,6 +105,13 @@ std::vector<Ref<Object>> ShownWidgets() {
     return widgets;
 }
 
+std::vector<Ref<Object>> ShownPanels() {
+    std::vector<Ref<Object>> panels;
+    CollectActive(World::Roots(), panels,
+                  [](const Object& object) { return object.name.starts_with("pal") && IsOnScreen(object); });
+    return panels;
+}
+
 std::vector<Ref<Object>> TappableButtons() {
     std::vector<Ref<Object>> buttons = ShownWidgets();
     std::erase_if(

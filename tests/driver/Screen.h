@@ -31,6 +31,8 @@ std::optional<std::string> WhyNotTappable(engine::Object& object);
 
 /// The texts, images and controls on screen, in drawing order.
 std::vector<engine::Ref<engine::Object>> ShownWidgets();
+/// Those named "pal...".
+std::vector<engine::Ref<engine::Object>> ShownPanels();
 /// The buttons that a tap would click.
 std::vector<engine::Ref<engine::Object>> TappableButtons();
 

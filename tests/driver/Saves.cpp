@@ -1,0 +1,82 @@
+#include "driver/Saves.h"
+
+#include <climits>
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "support/SourceTexts.h"
+
+namespace test::Saves {
+
+using namespace engine;
+
+namespace {
+
+/// Far more than the keys in use, so that a new key needs no entry here: every text of the code, as it stands
+/// and completed by an index or a mode.
+std::set<std::string> PossibleKeys() {
+    std::set<std::string> keys;
+    for (const SourceText& source : GameSourceTexts()) {
+        const std::string& text = source.text;
+        keys.insert({text, text + "0", text + "1"});
+        for (auto mode : Words("Classic classic bestClassic avgClassic Rush rush bestRush avgRush"))
+            keys.insert(std::string(mode) + text);
+    }
+    keys.erase("isPassCourse");
+    return keys;
+}
+
+void PassTraining(int levels) {
+    Settings::SetInt("isPassCourse", 1);
+    Settings::SetInt("isGuidTraining", 1);
+    Settings::SetInt("UnlockTrainLev", levels + 1);
+    for (int index = 0; index < levels; ++index)
+        Settings::SetInt(" TrainStar" + ToText(index), 1 + index % 3);
+}
+
+}  // namespace
+
+void Rich() {
+    PassTraining(Random::Between(12, 119));
+    Settings::SetInt("GameLev", Random::Between(2, 30));
+    Settings::SetInt("GameGold", 400'000);
+    Settings::SetInt("GameDiamond", 4000);
+    Settings::SetInt("GameTicket", 20);
+}
+
+void Broke() {
+    PassTraining(Random::Between(4, 30));
+    for (auto key : Words("GameGold GameDiamond GameStrenth GameTicket")) Settings::SetInt(key, 0);
+    Settings::SetString("propCounts", "0|0|0");
+}
+
+const std::vector<Settings::Value>& Rubbish() {
+    static const std::vector<Settings::Value> values = {INT_MIN,
+                                                        INT_MAX,
+                                                        -1,
+                                                        77,
+                                                        1e30f,
+                                                        "",
+                                                        "x",
+                                                        "-5|99999|0|2147483647|1|2|3|4|5|6",
+                                                        "1|1",
+                                                        "a\nb\nc\nd",
+                                                        "0001-01-01 00:00:00",
+                                                        "9999-12-31 23:59:59"};
+    return values;
+}
+
+void FillWith(const Settings::Value& value) {
+    Settings::SetInt("isPassCourse", 1);
+    for (const std::string& key : PossibleKeys()) Settings::Set(key, value);
+}
+
+void Damaged() {
+    Rich();
+    for (const std::string& key : PossibleKeys()) {
+        if (Random::Range(0, 3) == 0) Settings::Set(key, Rubbish()[Random::Range(0, Rubbish().size())]);
+    }
+}
+
+}  // namespace test::Saves
