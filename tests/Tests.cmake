@@ -6,7 +6,8 @@ function(add_test_program name)
   add_executable(${name} ${ARGN})
   target_include_directories(${name} PRIVATE tests)
   target_link_libraries(${name} PRIVATE support engine GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE ${PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
+  target_precompile_headers(${name} PRIVATE ${PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>
+                            $<$<BOOL:${SANITIZE}>:${CMAKE_SOURCE_DIR}/src/engine/Engine.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 

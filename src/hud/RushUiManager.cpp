@@ -16,7 +16,7 @@ using Race = RushDataManager;
 
 constexpr float kClockPeriod = 0.2f;
 // In whole seconds left
-constexpr float kCriticalBelow = 8;
+constexpr float kHurryBelow = 8;
 constexpr float kCountdownFrom = 2;
 
 }  // namespace
@@ -89,7 +89,7 @@ void RushUiManager::BeginRefreshLastTime() {
 
 void RushUiManager::RefreshLastTime() {
     const float left = std::max(0.f, std::floor(GameConfig::rushTotalTime - Race::rushLastTime));
-    const bool isCritical = left < kCriticalBelow;
+    const bool isCritical = left < kHurryBelow;
     SetText(imgTime, "txtCutdown", static_cast<int>(left));
     ChildOf<Text>(imgTime, "txtCutdown")->color = left >= GameConfig::rushTotalTime / 2 ? kTimeAmple
                                                   : isCritical                          ? kTimeCritical

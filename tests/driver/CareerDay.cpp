@@ -42,7 +42,7 @@ constexpr int kGamesPerVisit = 5;
 constexpr int kAllStars = 3;
 /// What a person takes to find the next button.
 constexpr float kGlance = 0.7f;
-constexpr float kLongestWait = 60;
+constexpr float kLongestSearch = 60;
 /// The player keeps this many entry fees in hand.
 constexpr int kFeesInHand = 2;
 /// The training levels after which the game first points to these modes.
@@ -298,7 +298,7 @@ void CareerDay::Shop(EquipType type, std::string_view tab) {
 
 void CareerDay::Press(std::string_view path) {
     std::string obstacle;
-    for (const float end = Clock::UnscaledNow() + kLongestWait; Clock::UnscaledNow() < end;) {
+    for (const float end = Clock::UnscaledNow() + kLongestSearch; Clock::UnscaledNow() < end;) {
         driver_.Wait(kGlance);
         const Ref<Object> object = TryFind(path);
         const BorderInfo* popup = UIBaseManager::GetCurBorderInfo();
@@ -326,7 +326,7 @@ void CareerDay::ClosePopup() {
 }
 
 void CareerDay::Settle() {
-    for (const float end = Clock::UnscaledNow() + kLongestWait; Clock::UnscaledNow() < end;) {
+    for (const float end = Clock::UnscaledNow() + kLongestSearch; Clock::UnscaledNow() < end;) {
         driver_.Wait(2 * kGlance);
         if (!UIBaseManager::GetCurBorderInfo()) return;
         ClosePopup();

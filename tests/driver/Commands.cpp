@@ -231,8 +231,9 @@ Json Career(Driver& driver, const Arguments& arguments) {
 Json Rampage(Driver& driver, const Arguments& arguments) {
     const Monkey::Visits visits = Monkey(driver).Play(arguments.Number(0));
     const auto list = [](const auto& names) { return Json::Array({names.begin(), names.end()}); };
-    return Json::Object(
-        {{"canvases", list(visits.canvases)}, {"modes", list(visits.modes)}, {"panels", list(visits.panels)}});
+    return Json::Object({{"canvases", list(visits.canvases)},
+                         {"modes", list(visits.modes)},
+                         {"panels", list(visits.panels)}});
 }
 
 using Action = void (*)(Driver&, const Arguments&);

@@ -17,6 +17,8 @@ namespace {
 constexpr float kLongestStay = 180;
 /// The same for screens that lead only to each other.
 constexpr float kLongestAbsence = 1800;
+/// After so long without a change, shooting or waiting is evidently not what the screen wants.
+constexpr float kLongestInterest = 30;
 
 struct SampleReply {
     const char *method, *text;
@@ -60,7 +62,7 @@ constexpr const char* kRubbish[] = {"",
 /// False while it is paused, asks something, or is over.
 bool IsGameRunning() {
     const Ref<GameControl> match = CurrentGame();
-    return match && Clock::TimeScale() > 0 && UIBaseManager::GetBorderCount() == 0 && !match->IsGameOver();
+    return match && Clock::TimeScale() > 0 && UIBaseManager::GetBorderCount() == 0 && !match->HasEnded();
 }
 
 }  // namespace
@@ -71,7 +73,10 @@ Monkey::Visits Monkey::Play(float seconds) {
     situationSince_ = lastAtHome_ = Clock::UnscaledNow();
     for (const float end = Clock::UnscaledNow() + seconds; Clock::UnscaledNow() < end;) {
         Act();
-        if (driver_.Android() && Below(3) == 0) Reply();
+        if (Below(12) == 0) {
+            for (const std::string& what : std::exchange(lacking_, {})) driver_.Run(what + " on");
+        }
+        while (driver_.Android() && Below(2) == 0) Reply();
         // Mostly in a hurry, to land inside animations; now and then patient, to get past them.
         driver_.Wait(Below(4) == 0 ? UpTo(2.5f) : UpTo(0.3f));
         driver_.Frame();
@@ -84,8 +89,11 @@ Monkey::Visits Monkey::Play(float seconds) {
 
 void Monkey::Act() {
     const int roll = Below(100);
-    if (IsGameRunning() && Below(isAbsorbed_ ? 60 : 4) != 0) return Shoot();
-    if (!CurrentGame()) isAbsorbed_ = Below(2) == 0;
+    const bool isSearching = TryFind("cvsClassicMatch") || TryFind("cvsRushMatch");
+    if (!isSearching && !CurrentGame()) isAbsorbed_ = Below(3) != 0;
+    if (Clock::UnscaledNow() - situationSince_ > kLongestInterest) isAbsorbed_ = false;
+    if (isSearching && isAbsorbed_) return;
+    if (IsGameRunning() && Below(isAbsorbed_ ? 200 : 4) != 0) return Shoot();
     if (roll < 62) return TapButton(1);
     if (roll < 76) return TapButton(2);
     if (roll < 83) return Touch(AnyPixel());
@@ -145,7 +153,9 @@ void Monkey::Shoot() {
 void Monkey::Interrupt() {
     const char* const surroundings[] = {"focus", "focus", "network", "videos"};
     const char* what = surroundings[Below(driver_.Android() ? 4 : 3)];
-    driver_.Run(fmt::format("{0} off; wait {1}; {0} on", what, UpTo(Below(5) == 0 ? 20 : 2)));
+    driver_.Run(fmt::format("{} off; wait {}; focus on", what, UpTo(Below(5) == 0 ? 20 : 2)));
+    // The network and the videos may stay away while it plays on.
+    lacking_.insert(what);
     if (Below(4) == 0) WallClock::Set(WallClock::Now() + std::chrono::hours(Below(30)));
 }
 
@@ -166,7 +176,8 @@ void Monkey::NoteVisit(const Json& state) {
 
 void Monkey::Check(const Json& state) {
     if (!driver_.Errors().empty())
-        throw DriverError(fmt::format("at {} s, in {}: {}", Clock::UnscaledNow(), state.Dump(), driver_.Errors()[0]));
+        throw DriverError(
+            fmt::format("at {} s, in {}: {}", Clock::UnscaledNow(), state.Dump(), driver_.Errors()[0]));
     using Data = game::GameDataManager;
     if (std::min({Data::gold, Data::diamond, Data::strenth, Data::ticket, Data::exp}) < 0)
         throw DriverError("a balance is negative");
@@ -179,7 +190,8 @@ void Monkey::Check(const Json& state) {
         throw DriverError("no way out of " + situation);
     }
     if (isHome) lastAtHome_ = Clock::UnscaledNow();
-    if (Clock::UnscaledNow() - lastAtHome_ > kLongestAbsence) throw DriverError("no way home from " + situation);
+    if (Clock::UnscaledNow() - lastAtHome_ > kLongestAbsence)
+        throw DriverError("no way home from " + situation);
 }
 
 }  // namespace test

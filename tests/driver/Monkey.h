@@ -10,7 +10,8 @@
 namespace test {
 
 /// Taps, drags, goes back and shoots at random. On Android it also sends replies: fitting, late, doubled and
-/// malformed ones. It throws `DriverError` on a logged error, a negative balance, and a screen with no way out.
+/// malformed ones. It throws `DriverError` on a logged error, a negative balance, and a screen with no way
+/// out.
 class Monkey {
 public:
     explicit Monkey(Driver& driver);
@@ -42,7 +43,9 @@ private:
     std::mt19937 dice_;
     std::map<std::string, int> tapCounts_;
     Visits visits_;
-    /// In half its games it hardly does anything but shoot, or it would never see the end of a long one.
+    /// The surroundings that it has switched off.
+    std::set<std::string> lacking_;
+    /// In most of its games it hardly does anything but shoot, or it would never see the end of a long one.
     bool isAbsorbed_ = false;
     std::string situation_;
     float situationSince_ = 0;

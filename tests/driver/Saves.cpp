@@ -5,11 +5,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "foundation/GameConfig.h"
 #include "support/SourceTexts.h"
 
 namespace test::Saves {
 
 using namespace engine;
+using Config = game::GameConfig;
 
 namespace {
 
@@ -46,7 +48,8 @@ void Rich() {
 }
 
 void Broke() {
-    PassTraining(Random::Between(4, 30));
+    // Just before the levels that lead on to the duels and the missions.
+    PassTraining((Random::Range(0, 2) == 0 ? Config::multigameUnlock : Config::challengeUnlock) - 2);
     for (auto key : Words("GameGold GameDiamond GameStrenth GameTicket")) Settings::SetInt(key, 0);
     Settings::SetString("propCounts", "0|0|0");
 }

@@ -7,7 +7,7 @@ namespace test::Saves {
 
 /// Every mode is open and the purse is full, but nothing has been bought or collected yet.
 void Rich();
-/// As far on, without gold, diamonds, strength, tickets or props.
+/// A few levels in, without gold, diamonds, strength, tickets or props.
 void Broke();
 
 /// Values that the game never stores.

@@ -31,8 +31,8 @@ public:
     GameProcess(const fs::path& save, int seed, const std::string& commands) {
         scratch_.Write("script", "witness /dev/stdout; " + commands);
         const fs::path driver = fs::read_symlink("/proc/self/exe").replace_filename("archery-drive");
-        std::vector<std::string> words = {driver, "--save",           save,
-                                          "--seed",      fmt::to_string(seed), scratch_.Path() / "script"};
+        std::vector<std::string> words = {
+            driver, "--save", save, "--seed", fmt::to_string(seed), scratch_.Path() / "script"};
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
@@ -120,7 +120,9 @@ int CountWholePurchases(const Testimony& seen) {
     int purchases = 0;
     for (size_t i = 1; i < seen.size(); ++i) {
         const Json &before = seen[i - 1], &after = seen[i];
-        const auto fell = [&](auto coin) { return after["money"][coin].AsInt() < before["money"][coin].AsInt(); };
+        const auto fell = [&](auto coin) {
+            return after["money"][coin].AsInt() < before["money"][coin].AsInt();
+        };
         if (!after["shop"].AsBool() || !(fell("gold") || fell("diamond"))) continue;
         EXPECT_NE(before["goods"].Dump(), after["goods"].Dump()) << "paid for nothing: " << after.Dump();
         ++purchases;
@@ -203,7 +205,13 @@ TEST_P(Killed, TheGameStartsAgainWithAllThatItHadShown) {
     fmt::print("{} kills, {} between storing and showing; {} purchases\n", kLives, killsInCommit, purchases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, Killed, testing::Range(0, 20));
+// Two hundred kills. The sanitizers would make them slow, and see little of a process that is killed.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kPlayers = 2;
+#else
+constexpr int kPlayers = 20;
+#endif
+INSTANTIATE_TEST_SUITE_P(Players, Killed, testing::Range(0, kPlayers));
 
 }  // namespace
 }  // namespace test

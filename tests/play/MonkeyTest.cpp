@@ -11,17 +11,16 @@ class MonkeyPlays : public testing::TestWithParam<std::tuple<std::string, bool>>
 // The long run is tools/monkey.
 TEST_P(MonkeyPlays, WithoutAnErrorADebtOrADeadEnd) {
     const auto& [save, isAndroid] = GetParam();
-    Driver game({.seed = save.size(), .size = isAndroid ? engine::Vec2(540, 1200) : engine::Vec2(768, 1024),
+    Driver game({.seed = save.size(),
+                 .size = isAndroid ? engine::Vec2(540, 1200) : engine::Vec2(768, 1024),
                  .android = isAndroid});
     game.Run("save " + save);
     EXPECT_GE(Monkey(game).Play(240).canvases.size(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, MonkeyPlays,
-                         testing::Combine(testing::Values("new", "rich", "broke", "damaged"), testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "OnAndroid" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, MonkeyPlays, testing::Combine(testing::Values("new", "rich", "broke", "damaged"), testing::Bool()),
+    [](const auto& info) { return std::get<0>(info.param) + (std::get<1>(info.param) ? "OnAndroid" : ""); });
 
 }  // namespace
 }  // namespace test

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kReceivedKey = "AchieveCompLevs";
+constexpr const char* kReceivedLevelsKey = "AchieveCompLevs";
 
 constexpr std::array<std::string_view, AchievementDataManager::achieveTypeCount> kAnalyticsLabels{
     "winGold_lev",     "passTrain_lev",    "playTimemode_lev", "playClssic_lev", "playLevup_lev",
@@ -49,11 +49,11 @@ void AchievementDataManager::GrpDataByType() {
 }
 
 void AchievementDataManager::LoadCompleteLev() {
-    completeLev = PrefsArrayStore::GetIntList(kReceivedKey);
+    completeLev = PrefsArrayStore::GetIntList(kReceivedLevelsKey);
     completeLev.resize(achieveTypeCount);
     for (int i = 0; i < achieveTypeCount; ++i)
         completeLev[i] = std::clamp(completeLev[i], 0, LevelCount(KindAt(i)));
-    PrefsArrayStore::SetIntList(kReceivedKey, completeLev);
+    PrefsArrayStore::SetIntList(kReceivedLevelsKey, completeLev);
 }
 
 int AchievementDataManager::LevelCount(AchievementType type) {
@@ -109,7 +109,7 @@ void AchievementDataManager::ReceiveProc(AchievementType type) {
     int* received = ItemAt(completeLev, IndexOfKind(type));
     if (!received) return Log::Error("ReceiveProc error for type:{}", static_cast<int>(type));
     ++*received;
-    PrefsArrayStore::SetIntList(kReceivedKey, completeLev);
+    PrefsArrayStore::SetIntList(kReceivedLevelsKey, completeLev);
     UmengTrack::Track(UmengTrack::achievement, 0, GetAchieveTypeString(type, *received), "receive");
 }
 

@@ -9,13 +9,13 @@
 namespace game {
 namespace {
 
-constexpr const char* kReceivedKey = "ChestReceviedBitmap";
+constexpr const char* kOpenedChestsKey = "ChestReceviedBitmap";
 
 }  // namespace
 
 void ChestDataManager::init() {
     chestDatas = JsonUtil::ParseChestDatas();
-    BitMapManager::LoadLoacalBitmap(std::ssize(chestDatas), chestRecevied, kReceivedKey);
+    BitMapManager::LoadLoacalBitmap(std::ssize(chestDatas), chestRecevied, kOpenedChestsKey);
 }
 
 const ChestData& ChestDataManager::GetChest(int id) {
@@ -30,7 +30,7 @@ void ChestDataManager::ReceiveChest(int id) {
     const ChestData* chest = RowById(chestDatas, id);
     if (!chest) return;
     GameDataManager::ReceiveAwards(chest->awtype, chest->award);
-    BitMapManager::SetBitmap(chestRecevied, id - 1, true, kReceivedKey);
+    BitMapManager::SetBitmap(chestRecevied, id - 1, true, kOpenedChestsKey);
     for (size_t i = 0; i < chest->awtype.size(); ++i) {
         const float amount = chest->award[i];
         if (chest->awtype[i] == AwardType::gold) UmengTrack::Track(UmengTrack::Bonus, 3, "", "", amount, 0);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kCountKey = "signRcvCount";
 constexpr const char* kReceiptTimeKey = "signLastRcvDt";
-constexpr const char* kRefreshTimeKey = "signLastRfrshDt";
+constexpr const char* kWeekStartKey = "signLastRfrshDt";
 
 constexpr int kDaysInWeek = 7;
 
@@ -39,13 +39,13 @@ void SignInDataManager::LoadSignData() {
     signDatas = JsonUtil::ParseSignDatas();
     receiveCount = std::clamp(Settings::GetInt(kCountKey), 0, GetSignDataCount());
     lastReciveDateTime = WallClock::Parse(Settings::GetString(kReceiptTimeKey));
-    lastRefreshDateTime = WallClock::Parse(Settings::GetString(kRefreshTimeKey));
+    lastRefreshDateTime = WallClock::Parse(Settings::GetString(kWeekStartKey));
 }
 
 void SignInDataManager::Save() {
     Settings::SetInt(kCountKey, receiveCount);
     Settings::SetString(kReceiptTimeKey, StampOf(lastReciveDateTime));
-    Settings::SetString(kRefreshTimeKey, StampOf(lastRefreshDateTime));
+    Settings::SetString(kWeekStartKey, StampOf(lastRefreshDateTime));
     Settings::Save();
 }
 

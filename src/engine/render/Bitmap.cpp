@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Bitmap Premultiply(const void* rgba, Pixels size) {
     Bitmap bitmap(size);
@@ -53,9 +53,10 @@ Bitmap DecodeBitmap(std::string_view file, Pixels size) {
     // Left to its first use, the codec would be set up without a lock.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    const SdlSurface decoded(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     if (!decoded) throw ContentError(SDL_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                          SDL_FreeSurface);
     if (!rgba) throw ContentError(SDL_GetError());
     if (Pixels(rgba->w, rgba->h) != size) throw ContentError("it is not of the size that it declares");
     return Premultiply(rgba->pixels, size);

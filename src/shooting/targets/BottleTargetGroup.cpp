@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr float kRowGap = 28;
+constexpr float kBottleRowGap = 28;
 constexpr int kBottlesInDeal = 3;
 constexpr float kGrowTime = 0.2f;
 constexpr float kDealRetryDelay = 0.05f;
@@ -64,7 +64,7 @@ void BottleTargetGroup::InitForChangeMode(const SpecicalTargetData& layout) {
 
 void BottleTargetGroup::AddRow(const SpecicalTargetData& layout, int row) {
     const std::string rowName = fmt::format("target/bottleRow{}", layout.childArray);
-    giftsFlag.resize(CreateRow(object(), rowName, kRowGap * static_cast<float>(row))->ChildCount());
+    giftsFlag.resize(CreateRow(object(), rowName, kBottleRowGap * static_cast<float>(row))->ChildCount());
 }
 
 int BottleTargetGroup::GetGiftCountOnTheTable() const {

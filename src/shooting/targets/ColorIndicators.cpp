@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kPromptTime = 2;
 constexpr float kMoveHomeTime = 1;
-constexpr float kFlashTime = 1.5f;
+constexpr float kChangeFlashTime = 1.5f;
 constexpr float kSwapTime = 0.15f;
 constexpr float kPulseScale = 1.25f;
 constexpr float kPulseTime = 0.3f;
@@ -55,7 +55,7 @@ Routine ColorIndicator::PromFollowMe(float delay) {
 }
 
 void ColorIndicator::ShowColor(std::string spriteName) {
-    Flash(change, kFlashTime);
+    Flash(change, kChangeFlashTime);
     imgGift->object().Hide();
     After(kSwapTime, [this, spriteName = std::move(spriteName)] {
         MusicManager::PlaySoundWithEvent(SoundEvent::changegift);
@@ -65,7 +65,7 @@ void ColorIndicator::ShowColor(std::string spriteName) {
 }
 
 void ColorIndicator::ShowError(float promptSeconds) {
-    Flash(errorFlag->object(), kFlashTime);
+    Flash(errorFlag->object(), kChangeFlashTime);
     Flash(object().Find("imgProm"), promptSeconds);
     Tween::Sequence()
         .Append(Tween::Scale(object(), kPulseScale, kPulseTime))
@@ -162,7 +162,7 @@ void BottleChange::ChangeBottleIndicate() {
 }
 
 void BottleChange::ShowHitErrorGift() {
-    ShowError(kFlashTime);
+    ShowError(kChangeFlashTime);
 }
 
 }  // namespace game
