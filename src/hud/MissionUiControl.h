@@ -48,7 +48,6 @@ public:
 private:
     void ShowMeter(bool isShown);
     void AimTimeCritica();
-    /// Lets a widget glide to its parent's centre, once the level has been seen for a moment.
 
     Ref<Text> txtCutdown;
     bool isCutdown = false;  ///< The last seconds have been called out.

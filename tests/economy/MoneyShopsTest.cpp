@@ -127,6 +127,7 @@ TEST_F(GiftPacks, APackIsSoldOnce) {
     EXPECT_THAT(Calls("onIAPEvent"), ElementsAre(HasSubstr("gift_starter")));
 
     EndPurchase(true);
+    EndPurchase(true);  // The store repeats itself.
     Find("itemGiftWithProp(Clone)")->Get<RechargetGiftItem>()->ClickBtnBuy();
     EXPECT_THAT(Calls("onIAPEvent"), IsEmpty()) << "its card is still fading";
     EXPECT_EQ(Wallet(), std::pair(6000, 60));

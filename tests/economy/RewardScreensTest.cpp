@@ -85,6 +85,16 @@ TEST_F(DoubleOffer, EveryOtherWayOutGivesNothingAndFreesTheBars) {
     }
 }
 
+TEST_F(DoubleOffer, ALateAnswerPaysOnceAndClosesNothingElse) {
+    Offer({AwardType::gold}, {100});
+    game.Script("tap btnViewAdv; back; wait 0.6; tap btnGold; until palCoins");
+    EndVideo(true);
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(1100, 0));
+    game.Tap("palCoins/btnClose");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
 // ---- The gift box
 
 class GiftBox : public RewardFixture {};
@@ -103,6 +113,17 @@ TEST_F(GiftBox, ACardStaysUntilItsLastGiftIsTaken) {
     EXPECT_EQ(Find("giftContent")->ChildCount(), 0);
     EXPECT_TRUE(IsOnScreen("txtNogift"));
     EXPECT_FALSE(TryFind("btnGiftBox/imgReceive"));
+}
+
+TEST_F(GiftBox, ReopeningItDoesNotLetAFadingCardPayAgain) {
+    OpenMenu("nooffers; set GameLev 3");
+    game.Script("tap btnGiftBox; wait 0.1; tap btnReceive; tap btnPerson; wait 0.3; tap btnGiftBox; wait 0.05");
+    const Ref<Object> button = Find("btnReceive");
+    for (int i = 0; button && i < 30; ++i) {
+        game.Down(Vec2(button->Position()));
+        game.Up();
+    }
+    EXPECT_EQ(game.Run("get giftLevCounts")["value"].AsInt(), 3);
 }
 
 // ---- Daily tasks and achievements

@@ -10,6 +10,7 @@
 #include "modes/mission/MissionController.h"
 #include "modes/mission/MissionDataManager.h"
 #include "screens/UIBaseManager.h"
+#include "screens/mission/MissionUIManager.h"
 #include "shooting/GameLevTargetManager.h"
 
 namespace game {
@@ -295,6 +296,35 @@ TEST_F(MissionsOnAndroid, VideosRefreshSkipAndEndTheCoolDownOnlyWhenWatched) {
     game.Script("tap btnSkip; until btnSkipAdv");
     failThenWatch("btnSkipAdv", {16, 17, 18, 19});
     failThenWatch("btnAdvForFlush", {16, 17, 18, 19, 20});
+}
+
+TEST_F(MissionsOnAndroid, ASkipVideoSkipsItsOwnMissionHoweverLateOrOftenItIsAnswered) {
+    OpenList();
+    game.Script("tap btnSkip#1; until btnSkipAdv; videos off; tap btnSkipAdv; until imgFlagProm(Clone) 1");
+    game.Script("videos on; wait 3; tap btnSkipAdv; tap btnCancel; wait 1; tap btnSkip#3; until btnSkipAdv");
+    game.Script("reply OnMessageVideoReward 1; wait 1; reply OnMessageVideoReward 1; wait 1");
+    EXPECT_THAT(Data::curMissions, ElementsAre(0, 2, 3, 4));
+    EXPECT_EQ(Data::skipMissionCount, 1);
+}
+
+TEST_F(Missions, TheShowersAndPromptsPayOnceAndLeaveNothingBehind) {
+    OpenList();
+    const Ref<MissionUIManager> list = test::Find("MissionUiController")->Get<MissionUIManager>();
+    const auto objectCount = [&] { return list->cvsMission->ChildCount() + list->object().ChildCount(); };
+    const int objects = objectCount();
+    const int gold = GameDataManager::gold + GameLevTargetManager::BalanceMissionReward(0);
+    list->AwardGoldEvent(0);
+    list->AwardDiamondeforeMission();
+    list->RechargeStrenthEvent();
+    list->showAwardTicket(Vec3(0));
+    game.Wait(0.2f);
+    EXPECT_GT(objectCount(), objects);
+
+    game.Script("wait 2; expect txtDiamond 5");
+    EXPECT_TRUE(IsOnScreen("btmGiveAway(Clone)")) << "the experience makes a level";
+    EXPECT_EQ(objectCount(), objects + 1);
+    EXPECT_EQ(GameDataManager::gold, gold);
+    EXPECT_THAT(Data::curMissions, ElementsAre(1, 2, 3, 4));
 }
 
 }  // namespace

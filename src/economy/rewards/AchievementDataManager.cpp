@@ -36,10 +36,14 @@ std::vector<AchievementType> KindsWith(AchieveStatus status) {
 }  // namespace
 
 void AchievementDataManager::init() {
-    achievementDatas = JsonUtil::ParseAchievementDatas();
+    LoadAchieveData();
     GrpDataByType();
     LoadCompleteLev();
     achieveShowOrder.clear();
+}
+
+void AchievementDataManager::LoadAchieveData() {
+    achievementDatas = JsonUtil::ParseAchievementDatas();
 }
 
 void AchievementDataManager::GrpDataByType() {

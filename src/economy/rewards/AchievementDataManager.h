@@ -37,6 +37,7 @@ public:
     static std::string GetAchieveTypeString(AchievementType type, int lev);
 
 private:
+    static void LoadAchieveData();
     static void GrpDataByType();
     static void LoadCompleteLev();
     static int LevelCount(AchievementType type);

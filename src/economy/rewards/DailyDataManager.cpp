@@ -45,6 +45,12 @@ void LogNotDrawn(Log::Level level, TaskType type) {
     Log::Write(level, "there is no type of data :" + name);
 }
 
+/// Into the order of the slots.
+std::vector<TaskType> ReorderDailyDataByType(std::vector<TaskType> kinds) {
+    std::ranges::sort(kinds);
+    return kinds;
+}
+
 int CountSlots(bool (*isSet)(int slot)) {
     int count = 0;
     for (int slot = 0; slot < DailyDataManager::dailyCount; ++slot) count += isSet(slot);
@@ -56,6 +62,12 @@ int CountSlots(bool (*isSet)(int slot)) {
 void DailyDataManager::Init() {
     dailyDatas = JsonUtil::ParseDailyDatas();
     GrpByType();
+    CheckRefreshDailyTask();
+    ResetDailyShowOrder();
+    CalCompleteCount();
+}
+
+void DailyDataManager::CheckRefreshDailyTask() {
     if (GameDataManager::isNeedRefreshData || CDManager::IsDayRefresh(Stamp::Load(kRefreshTimeKey))) {
         AssignDailyTask();
         RefreshDailyTask();
@@ -64,7 +76,9 @@ void DailyDataManager::Init() {
         if (!LoadAssignedTasks()) AssignDailyTask();
         LoadCompPercent();
     }
-    ResetDailyShowOrder();
+}
+
+void DailyDataManager::CalCompleteCount() {
     dailyCompleteCount = GetCompleteCount();
 }
 
@@ -83,10 +97,9 @@ void DailyDataManager::AssignDailyTask() {
         if (!Contains(kinds, candidates.at(pick))) kinds.push_back(candidates[pick]);
         candidates.erase(candidates.begin() + pick);
     }
-    std::ranges::sort(kinds);
 
     dailyInuse.clear();
-    for (const TaskType kind : kinds) {
+    for (const TaskType kind : ReorderDailyDataByType(std::move(kinds))) {
         const std::vector<int>& rows = dailyGrpByType[IndexOfKind(kind)];
         dailyInuse.push_back(rows.at(Random::Range(0, std::ssize(rows))));
     }

@@ -56,6 +56,9 @@ private:
     static constexpr int typeCount = 7;
 
     static void GrpByType();
+    /// Begins a new day if one is due, or else takes up the stored one.
+    static void CheckRefreshDailyTask();
+    static void CalCompleteCount();
     static void AssignDailyTask();
     static bool LoadAssignedTasks();
     static void LoadCompPercent();

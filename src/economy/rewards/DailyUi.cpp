@@ -79,7 +79,7 @@ void DailyUi::ClickBtnReceive(int index) {
     FadeToReceived(itemShow);
     Run(ShowCompleteDelay(0.3f, itemShow));
     DailyDataManager::ReceiveTask(index);
-    ++showReceiveCount;
+    showReceiveCount = std::min(showReceiveCount + 1, kCardCount);
     ShowAward(data, itemShow);
     RefreshTotal();
     RefreshBadges();

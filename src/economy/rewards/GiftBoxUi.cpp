@@ -78,7 +78,7 @@ void GiftBoxUi::SetDesc(Widget item, GiftType type) {
 // ---- Receiving
 
 void GiftBoxUi::ClickBtnReceiveGift(int index, GiftType type) {
-    if (std::exchange(isDeleting, true)) return;
+    if (!GiftDataManager::IsGiftDue(type) || std::exchange(isDeleting, true)) return;
     const GiftLevData& tier = GiftDataManager::GetGradeGiftLevData(type);
     const Ref<Object> card = giftContent->Child(index);
     for (int i = 0; i < Awards::Count(tier.awtype); ++i) {
@@ -91,7 +91,7 @@ void GiftBoxUi::ClickBtnReceiveGift(int index, GiftType type) {
     bottomManager->RefreshGiftData();
 
     UnEnableContentGrid();
-    Run(FadeOutAndCheckGift(card->Get<GiftBoxItem>()));
+    FadeOutAndCheckGift(card->Get<GiftBoxItem>());
     Run(CheckHasOtherGift());
 }
 
@@ -106,15 +106,21 @@ void GiftBoxUi::EnableContentGrid() {
     isDeleting = false;
 }
 
-Routine GiftBoxUi::FadeOutAndCheckGift(Ref<GiftBoxItem> item) {
+void GiftBoxUi::FadeOutAndCheckGift(Ref<GiftBoxItem> item) {
     FadeAll(item, 0, kFadeTime);
-    co_await Seconds{kFadeTime};
-    if (!GiftDataManager::IsGiftDue(item->type)) {
+    After(kFadeTime, [this, item] { CheckGift(item); });
+}
+
+void GiftBoxUi::CheckGift(Ref<GiftBoxItem> item) {
+    if (GiftDataManager::IsGiftDue(item->type)) {
+        After(kFadeTime, [item] { RestoreItemFade(item); });
+    } else {
         item->object().Destroy();
         ReOrderItems(item);
-        co_return;
     }
-    co_await Seconds{kFadeTime};
+}
+
+void GiftBoxUi::RestoreItemFade(Ref<GiftBoxItem> item) {
     RefreshItem(item, item->type);
     FadeAll(item, 1, kFadeTime);
 }

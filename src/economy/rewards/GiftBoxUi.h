@@ -34,7 +34,10 @@ private:
     static void SetDesc(Widget item, GiftType type);
 
     void UnEnableContentGrid();
-    Routine FadeOutAndCheckGift(Ref<GiftBoxItem> item);
+    void FadeOutAndCheckGift(Ref<GiftBoxItem> item);
+    /// Brings a faded card back with its kind's next gift, or removes it.
+    void CheckGift(Ref<GiftBoxItem> item);
+    static void RestoreItemFade(Ref<GiftBoxItem> item);
     void ReOrderItems(Ref<GiftBoxItem> removed);
     Routine CheckHasOtherGift();
 

@@ -45,18 +45,21 @@ void ViewAdvForDouble::ClickBtnVewAdvCancel() {
 }
 
 void ViewAdvForDouble::ClickBtnClose() {
+    // A video may end after the player has left the offer, with another pop-up on top.
+    const BorderInfo* top = UIBaseManager::GetCurBorderInfo();
+    if (!top || top->object != Widget(this)) return;
     UIBaseManager::PopBorder();
     UIBaseManager::isTopBan = UIBaseManager::isBottomBan = false;
 }
 
 void ViewAdvForDouble::ShowAward() {
+    if (!std::exchange(isViewAdv, false)) return;
     Awards::Collect(ChildOf(this, "palAward"), awtypes, awards, Awards::kVideo, topUiManager);
     for (int i = 0; i < Awards::Count(awtypes); ++i)
         Run(ShowAwardCountDelay(i * 0.3f, awtypes[i], awards[i]));
     if (callbackClass && callbackClass->name == "btnEquipGuid")
         callbackClass->Get<FreeEquipGuid>()->RefreshBtnEquipGuid();
     ClickBtnClose();
-    isViewAdv = false;
 }
 
 Routine ViewAdvForDouble::ShowAwardCountDelay(float delay, AwardType type, int award) {
@@ -67,7 +70,7 @@ Routine ViewAdvForDouble::ShowAwardCountDelay(float delay, AwardType type, int a
 }
 
 void ViewAdvForDouble::ViewVideoForDoubleFailed() {
-    isViewAdv = false;
+    if (!std::exchange(isViewAdv, false)) return;
     // Beside the pop-up rather than its button, or the prompt would shrink away with it.
     UIBaseManager::PromptViewAdvFailed(this);
     ClickBtnClose();

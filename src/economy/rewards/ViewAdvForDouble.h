@@ -26,7 +26,7 @@ public:
     void ClickBtnVewAdvCancel();
     void ClickBtnClose();
 
-    // The video's two outcomes
+    // The video's two outcomes. Only the first answer to a request counts.
     void ShowAward();
     void ViewVideoForDoubleFailed();
 

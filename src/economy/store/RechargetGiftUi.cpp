@@ -122,6 +122,8 @@ void RechargetGiftUi::BuyGiftRequest(int index) {
 
 void RechargetGiftUi::BuyCallback(bool result) {
     isBuying = false;
+    // The store may repeat itself.
+    if (GiftDataManager::IsRechargeGiftBuy(curIndex)) return;
     if (result) return DeliverPack();
     const Ref<Object> popup =
         UIBaseManager::PushNewBorder("palCompleteSuccess", cvsUI, BorderShowMode::scaleUp);

@@ -139,10 +139,14 @@ const PrizeInfo* GameDrawPrize::DrawAndPay() {
         return nullptr;
     }
     PrizeInfo& prize = PrizeDataManager::AddNewPrize(ChoosePrize());
+    PrizeResult(prize);
+    return &prize;
+}
+
+void GameDrawPrize::PrizeResult(PrizeInfo& prize) {
     CollectAward(prize);
     ++winCount;
     PrizeDataManager::AddWinCount();
-    return &prize;
 }
 
 bool GameDrawPrize::IsDrawPrize() const {

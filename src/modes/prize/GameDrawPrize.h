@@ -27,6 +27,8 @@ private:
     bool IsWinAtLast() const;
     bool IsWinEquip() const;
     PrizeInfo ChoosePrize() const;
+    /// Pays and counts it, and notes in it what an item was like before.
+    void PrizeResult(PrizeInfo& prize);
 };
 
 }  // namespace game

@@ -51,6 +51,10 @@ void MissionUIManager::Compelete() {
     Log::Info("tween compelete");
 }
 
+Routine MissionUIManager::RemoveGmoAndGotoLoadingDelay(Widget target, float delaytime) {
+    return UIBaseManager::DestroyObjDelay(delaytime, target);
+}
+
 // ---- Showers
 
 Routine MissionUIManager::Shower(Template model, int count) {

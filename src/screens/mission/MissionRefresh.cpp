@@ -27,13 +27,28 @@ bool HasAwardWaiting() {
 
 void MissionUIManager::CheckRefreshMission() {
     if (!MissionDataManager::GetCurMissionsPool().empty()) {
-        After(1.5f, SpriteFrameManager::BatchPlay);
+        Run(RepalyMissionTargetDelay(1.5f));
     } else if (MissionDataManager::GetCompleteCount() < GameConfig::prepMissionCount) {
-        After(2, [this] { ReflushMissionsCallback(); });
+        Run(RefreshMissionsDelay(2));
     } else {
         CDManager::SetChallengeCd();
-        After(1.5f, [this] { BeginRefreshChallengeCD(); });
+        Run(ShowChallengeCD(1.5f));
     }
+}
+
+Routine MissionUIManager::RepalyMissionTargetDelay(float delay) {
+    co_await Seconds{delay};
+    SpriteFrameManager::BatchPlay();
+}
+
+Routine MissionUIManager::RefreshMissionsDelay(float delay) {
+    co_await Seconds{delay};
+    ReflushMissionsCallback();
+}
+
+Routine MissionUIManager::ShowChallengeCD(float delay) {
+    co_await Seconds{delay};
+    BeginRefreshChallengeCD();
 }
 
 void MissionUIManager::ReflushMissionsCallback() {
@@ -85,8 +100,7 @@ void MissionUIManager::ClickBtnPayRefresh() {
 void MissionUIManager::ClickBtnAdvRefresh() {
     if (!isRefreshinging.Take(kRefreshLockTime)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForChallengeCD, this, bridge.CanShowVideo());
+    AskForVideo(SDKEventType::viewAdvForChallengeCD, btnAdvForChallengeCD);
 }
 
 void MissionUIManager::RefreshChallengeFailedCallback() {
@@ -97,9 +111,7 @@ void MissionUIManager::RefreshChallengeFailedCallback() {
 // ---- A new pool for a video
 
 void MissionUIManager::ClickBtnReflush() {
-    const int videoType = GameSDKManager::s_instance->CanShowVideo();
-    if (videoType == 0) return UIBaseManager::PromptViewAdvFailed(btnAdvForFlush);
-    GameSDKManager::s_instance->ShowVideo(SDKEventType::viewAdvForReflushMissionPool, this, videoType);
+    AskForVideo(SDKEventType::viewAdvForReflushMissionPool, btnAdvForFlush);
 }
 
 void MissionUIManager::ViewAdvForReflushMissions() {

@@ -8,6 +8,7 @@
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
+#include "foundation/PublicFunction.h"
 #include "foundation/SceneOperator.h"
 #include "foundation/SpriteAnimation.h"
 #include "modes/mission/MissionDataManager.h"
@@ -52,7 +53,12 @@ void MissionUIManager::InitUi() {
         if (MissionDataManager::GetCurMissionsPool().empty()) MissionDataManager::GenerateBitchMission();
         LoadMissionItems();
     }
-    After(0.5f, [this] { buyEquipPush->CheckPush(); });
+    Run(CheckPushDelay(0.5f));
+}
+
+Routine MissionUIManager::CheckPushDelay(float delay) {
+    co_await Seconds{delay};
+    buyEquipPush->CheckPush();
 }
 
 void MissionUIManager::OnUpdate() {
@@ -77,6 +83,12 @@ void MissionUIManager::SelectButton(Ref<Button> btn) {
 
 void MissionUIManager::CancleSelectButton(Ref<Button> btn) {
     MarkSelected(btn, false);
+}
+
+void MissionUIManager::AskForVideo(SDKEventType purpose, Ref<Button> button) {
+    const int videoType = GameSDKManager::s_instance->CanShowVideo();
+    if (videoType == 0) return UIBaseManager::PromptViewAdvFailed(button);
+    GameSDKManager::s_instance->ShowVideo(purpose, this, videoType);
 }
 
 // ---- The cards
@@ -170,15 +182,15 @@ void MissionUIManager::ClickSkipYes() {
     if (!GameDataManager::ChangeGold(-GameConfig::skipDimondNeed)) return topUiManager->ClickDiamondShop();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     topUiManager->ReflushGold();
-    ViewAdvForSkipMissionCallback();
+    SkipMission(curIndex);
 }
 
 void MissionUIManager::ClickSkipViewAdv() {
     if (!isSkiping.Take(kSkipLockTime)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    if (const GameLevData* mission = MissionDataManager::GetCurMissionData(curIndex)) videoSkipId = mission->id;
     if (!GameConfig::isUseSDK) return ViewAdvForSkipMissionCallback();
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForSkipMission, this, bridge.CanShowVideo());
+    AskForVideo(SDKEventType::viewAdvForSkipMission, btnSkipAdv);
 }
 
 void MissionUIManager::ClickSkipNo() {
@@ -187,12 +199,17 @@ void MissionUIManager::ClickSkipNo() {
 }
 
 void MissionUIManager::ViewAdvForSkipMissionCallback() {
-    const GameLevData* mission = MissionDataManager::GetCurMissionData(curIndex);
+    // A video's answer may come twice, or late: by then `curIndex` stands for another mission.
+    SkipMission(IndexOf(MissionDataManager::GetCurMissionsPool(), videoSkipId));
+}
+
+void MissionUIManager::SkipMission(int index) {
+    const GameLevData* mission = MissionDataManager::GetCurMissionData(index);
     if (!mission) return;
     MissionDataManager::FinishOneMission(mission->id);
-    MissionDataManager::RemoveMissionAfterAward(curIndex);
+    MissionDataManager::RemoveMissionAfterAward(index);
     MissionDataManager::SkipAMission();
-    RemoveCard(curIndex);
+    RemoveCard(index);
     txtGold->text = ToText(GameDataManager::gold);
     CloseSkipPal();
     CheckRefreshMission();

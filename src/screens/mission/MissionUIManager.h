@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "foundation/GameTypes.h"
+#include "platform/SDKEventType.h"
 #include "screens/UiHelpers.h"
 
 namespace game {
@@ -80,18 +81,30 @@ public:
     void showAwardTicket(Vec3 initPos);
     void CheckHasLevupEvent();
     static void Compelete();
+    /// Only destroys the target: the scene stays.
+    static Routine RemoveGmoAndGotoLoadingDelay(Widget target, float delaytime);
 
 private:
     void InitUi();
+    Routine CheckPushDelay(float delay);
+    /// With none to be had, says so above `button`.
+    void AskForVideo(SDKEventType purpose, Ref<Button> button);
+
     void LoadMissionItems();
     /// Those that stand for a slot, in order.
     std::vector<Ref<MissionItemManager>> LiveCards() const;
     void ReOrderMissionItems();
     void UnEnableContentGrid();
+
     void CheckShowAdvButton();
+    /// Does nothing outside the pool.
+    void SkipMission(int index);
     void CloseSkipPal();
     void UncoverCards();
 
+    Routine RepalyMissionTargetDelay(float delay);
+    Routine RefreshMissionsDelay(float delay);
+    Routine ShowChallengeCD(float delay);
     void BeginRefreshChallengeCD();
     void RefreshChallengeCdTime();
     Routine CheckChallengeCD(float delay);
@@ -107,6 +120,8 @@ private:
 
     /// The card whose skip is on offer.
     int curIndex = 0;
+    /// The mission for which the last skip video was asked.
+    int videoSkipId = -1;
     ClickLock isSkiping, isRefreshinging;
 };
 
