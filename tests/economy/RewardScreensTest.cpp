@@ -117,7 +117,8 @@ TEST_F(GiftBox, ACardStaysUntilItsLastGiftIsTaken) {
 
 TEST_F(GiftBox, ReopeningItDoesNotLetAFadingCardPayAgain) {
     OpenMenu("nooffers; set GameLev 3");
-    game.Script("tap btnGiftBox; wait 0.1; tap btnReceive; tap btnPerson; wait 0.3; tap btnGiftBox; wait 0.05");
+    game.Script(
+        "tap btnGiftBox; wait 0.1; tap btnReceive; tap btnPerson; wait 0.3; tap btnGiftBox; wait 0.05");
     const Ref<Object> button = Find("btnReceive");
     for (int i = 0; button && i < 30; ++i) {
         game.Down(Vec2(button->Position()));

@@ -188,7 +188,8 @@ void MissionUIManager::ClickSkipYes() {
 void MissionUIManager::ClickSkipViewAdv() {
     if (!isSkiping.Take(kSkipLockTime)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    if (const GameLevData* mission = MissionDataManager::GetCurMissionData(curIndex)) videoSkipId = mission->id;
+    if (const GameLevData* mission = MissionDataManager::GetCurMissionData(curIndex))
+        videoSkipId = mission->id;
     if (!GameConfig::isUseSDK) return ViewAdvForSkipMissionCallback();
     AskForVideo(SDKEventType::viewAdvForSkipMission, btnSkipAdv);
 }
