@@ -49,19 +49,19 @@ void GameUiBaseManager::HoldTarget(bool isHeld) {
 // ---- Pop-ups over the range
 
 void GameUiBaseManager::showPoint(int realScore, bool isSpecial) {
-    Run(ShowPointDelay(realScore, isSpecial));
+    Run(ShowPointDelay(realScore, isSpecial, cvsGame));
 }
 
-Routine GameUiBaseManager::ShowPointDelay(int realScore, bool isSpecial) {
+Routine GameUiBaseManager::ShowPointDelay(int realScore, bool isSpecial, Ref<Object> holder) {
     co_await NextFrame{};
     const bool isHigh = realScore >= BridleManager::kBullsEye;
     if (isHigh && !isSpecial) {
-        Expire(UIBaseManager::ImageScaleOut("bulleye", cvsGame, kPopupHeight, 0.3f), 1.2f);
+        Expire(UIBaseManager::ImageScaleOut("bulleye", holder, kPopupHeight, 0.3f), 1.2f);
         co_return;
     }
     const std::string text = realScore <= 0 ? "MISS" : fmt::format("{} Point", realScore);
     const Widget popup =
-        UIBaseManager::TextBtmMoveUp("imgPoint", cvsGame, kPopupHeight, text, isHigh ? 0.3f : 0.5f);
+        UIBaseManager::TextBtmMoveUp("imgPoint", holder, kPopupHeight, text, isHigh ? 0.3f : 0.5f);
     popup->Get<ScorePopup>()->Dress(realScore);
     Expire(popup, isHigh ? 1 : 2);
 }

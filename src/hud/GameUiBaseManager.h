@@ -138,6 +138,8 @@ protected:
     void PrepareForMenus();
     /// Shows the player's picture in `bar`'s "imghead", if signed in.
     static void ShowOwnHead(Widget bar);
+    /// Pops a shot's points up in `holder`.
+    Routine ShowPointDelay(int realScore, bool isSpecial, Ref<Object> holder);
     /// Lets a pop-up live that many game seconds, and fade at the end.
     static void Expire(Widget popup, float lifetime);
     /// Freezes the current target, or lets it move on.
@@ -151,7 +153,6 @@ private:
         int& useCount;
     };
 
-    Routine ShowPointDelay(int realScore, bool isSpecial);
     PropSlot SlotOfProp(GamePropType type);
     void HoldProp(Ref<Button> button, bool isHeld);
     void RestoreProp(GamePropType type);

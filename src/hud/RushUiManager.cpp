@@ -22,7 +22,7 @@ constexpr float kCountdownFrom = 2;
 }  // namespace
 
 COMPONENT(RushUiManager, VersusUiManager) {
-    FIELDS(imgReady, imgTime, palFinishProm, excetingUi);
+    FIELDS(imgReady, imgTime, palFinishProm, rivalPoints, excetingUi);
     HANDLERS(RefreshLastTime);
 }
 

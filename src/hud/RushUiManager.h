@@ -14,6 +14,7 @@ public:
     Ref<Image> imgReady;
     Ref<Image> imgTime;
     Ref<Image> palFinishProm;
+    Ref<Object> rivalPoints;
     Ref<ExcetingUi> excetingUi;  ///< May be absent.
 
     void LoadGameBorder() override;
@@ -21,6 +22,8 @@ public:
     void RecordScore(bool isSelf) override;
     void pauseGame() override;
     void BackUiLayer() override;
+    /// Under the rival's plate: in the middle of the screen they would pass for the player's own.
+    void ShowRivalPoint(int realScore) { Run(ShowPointDelay(realScore, false, rivalPoints)); }
 
     /// "READY" and "GO!", while the clock and the meter slide in.
     void ReadyForGame();

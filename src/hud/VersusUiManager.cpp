@@ -4,7 +4,6 @@
 #include "foundation/MusicManager.h"
 #include "hud/MatchPlayers.h"
 #include "modes/ArenaData.h"
-#include "modes/GameDentargBase.h"
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
 #include "shooting/GameControl.h"
@@ -30,7 +29,7 @@ void VersusUiManager::StartProc() {
 
 void VersusUiManager::LoadGameBorder() {
     for (const bool isSelf : {true, false}) {
-        SetText(PlateOf(isSelf), "txtgName", isSelf ? MatchPlayers::OwnName() : MatchPlayers::RivalName());
+        SetText(PlateOf(isSelf), "txtgName", MatchPlayers::Name(isSelf));
         ShowPictures(PlateOf(isSelf), isSelf);
         SetShown(PlateOf(isSelf), "imgSelf", isSelf);
     }
@@ -41,10 +40,7 @@ int VersusUiManager::SlotOf(bool isSelf) const {
 }
 
 void VersusUiManager::ShowPictures(Widget block, bool isSelf) {
-    if (isSelf)
-        MatchPlayers::ShowOwnPictures(block, this);
-    else
-        MatchPlayers::ShowRivalPictures(block, Rival().countryIndex, this);
+    MatchPlayers::ShowPictures(block, isSelf, Rival(), this);
 }
 
 void VersusUiManager::AimTimeCritica() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/SceneOperator.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
 #include "modes/rush/RushDataManager.h"
@@ -68,6 +69,11 @@ const DuelMode& DuelMode::Classic() {
 const DuelMode& DuelMode::Rush() {
     static const RushMode mode;
     return mode;
+}
+
+Routine DuelMode::StartGameDelay(float delay) {
+    co_await Seconds{delay};
+    co_await SceneOperator::loadScene();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/Game.h"
 #include "foundation/GameTypes.h"
 
 namespace game {
@@ -34,6 +35,8 @@ public:
     /// Decides who shoots first in the coming match.
     virtual void DrawPlayOrder() const = 0;
     virtual GameDentargBase& Rival() const = 0;
+    /// After `delay`, loads the current arena's range in the background and enters it.
+    static Routine StartGameDelay(float delay);
 
     // The match just played
     virtual GameResult Result() const = 0;

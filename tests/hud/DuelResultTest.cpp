@@ -102,6 +102,24 @@ TEST_F(DuelResult, GoldSpentMeanwhileBuysNoFreeMatch) {
     }
 }
 
+TEST_F(DuelResult, AfterADetourTheButtonsStillMeanTheirArenaAndTheirRival) {
+    ShowUntilRival(true);
+    game.Until("btnPlayAgain");
+    UIBaseManager::PushAndGotoCvs("cvsRushSelect");
+    game.Script("wait 1; back; wait 0.1; expect imgBtmPlayer2/btmHead/txtStatus Ready");
+    EXPECT_TRUE(IsShown("btnPlayAgain"));
+
+    // This time the player begins a search in another arena, and thinks better of it.
+    UIBaseManager::PushAndGotoCvs("cvsRushSelect");
+    game.Wait(1);
+    Swipe(-200);
+    game.Script("tap btnEnter; wait 1; back; wait 1; back; until btnRematch");
+    EXPECT_FALSE(IsShown("btnPlayAgain"));
+    game.Tap("btnRematch");
+    WaitForMatch();
+    EXPECT_EQ(StoredInt("GameGold"), kGold - rush.Arena(1).fee);
+}
+
 TEST_F(DuelResult, TheShowerLayoutPoursSixtyCoinsAndLeadsToTheSearch) {
     Replace("cvsRushFinish", "menus/cvsRushFinishShower");
     ShowRush(30, 44);

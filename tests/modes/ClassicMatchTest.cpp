@@ -148,6 +148,9 @@ TEST_F(ClassicMatch, LevelSetsLeadToShootOffsUntilOneIsWon) {
     WaitFor(overTimePrepaer);
     driver.Until("imgCutDown");
     EXPECT_FALSE(IsShown("imgCup(Clone)"));
+    driver.Script("wait 4; back");
+    EXPECT_TRUE(IsShown("panelMask")) << "the countdown has taken the pause panel's backdrop";
+    driver.Back();
 
     // Neither hits a target of their own. The player's arrow in the middle of the rival's does not count.
     SetRival(-8);
@@ -250,6 +253,16 @@ TEST_F(ClassicMatch, AShowOffWastesItsFirstArrowOnly) {
     EXPECT_TRUE(Control().shooterManager->arrow->IsWithin(*Control().bridle));
 }
 
+TEST_F(ClassicMatch, AShowOffWhoNeedsALeadWaitsForTheSecondSet) {
+    Begin(rival);
+    model.behavio = AiBehavior::winWithProvocationAhead;
+    for (const bool isWasted : {false, false, true, false}) {
+        WaitFor(otherShowResult);
+        EXPECT_EQ(Control().shooterManager->arrow->IsWithin(*Control().otherBridle), isWasted);
+        bot.Shoot(kMiss);
+    }
+}
+
 TEST_F(ClassicMatch, OnlyALeadingRivalAnswersAnArrowInItsTarget) {
     constexpr int kMatches = 12;
     const auto countAnswers = [&](Opener opener) {
@@ -292,6 +305,19 @@ TEST_F(ClassicMatch, ThePausePanelDoesNotStopTheMatchAndLeavingEndsTheStreak) {
     EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicSelect");
     EXPECT_EQ(GameDataManager::winSteakCount, 0);
     EXPECT_EQ(GameDataManager::exp, 0);
+}
+
+TEST_F(ClassicMatch, ASettledMatchStaysSettled) {
+    Begin(player);
+    for (int arrow = 0; arrow < 4; ++arrow) bot.Shoot();
+    WaitFor(finish);
+    Control().FinishGame();  // By hand: the next frame would enter the menus.
+    Control().SelfHitCollision();
+    Control().OtherHitCollision();
+    Control().classicUiManager->BackUiLayer();
+    WaitForMenus();
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicFinish");
+    EXPECT_EQ(GameDataManager::winSteakCount, 1);
 }
 
 TEST_F(ClassicMatch, AWinRightAfterAnotherPaysNothing) {

@@ -161,6 +161,14 @@ TEST_F(RushRace, TheRivalsArrowsLandWhereTheyScoreHoweverTheTargetMoves) {
     }
 }
 
+TEST_F(RushRace, TheRivalsPointsPopUpApartFromThePlayers) {
+    Begin();
+    SetRival(7.5f, 100);
+    driver.Script("until rivalPoints/imgPoint(Clone); expect rivalPoints/imgPoint(Clone) '7 Point'");
+    bot.Shoot(InRing(4));
+    driver.Script("wait 0.1; expect cvsGame/imgPoint(Clone) '4 Point'");
+}
+
 TEST_F(RushRace, TheRivalHoldsItsShotWhileThePlayersIsShown) {
     Begin();
     SetRival(5.5f, 1);

@@ -1,3 +1,5 @@
+#include "modes/MatchAwards.h"
+#include "platform/UmengTrack.h"
 #include "screens/ArenaFixture.h"
 
 namespace game {
@@ -8,6 +10,9 @@ struct Duel {
     const DuelMode& (*mode)();
     std::string name;
     const char *playsKey, *winsKey;
+    /// For the analytics.
+    int bonusSource;
+    const char* scoreLabel;
 
     friend void PrintTo(const Duel& duel, std::ostream* out) { *out << duel.name; }
 };
@@ -66,10 +71,30 @@ TEST_P(Duels, TheBooksBalanceFromTheMenuThroughRematchesAndBack) {
     EXPECT_EQ(ShownCanvas(), "cvsMainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Duels,
-    testing::Values(Duel{"btnClassic", DuelMode::Classic, "Classic", "classicPlayCount", "classicWinCount"},
-                    Duel{"btnOlympics", DuelMode::Rush, "Rush", "rushPlayCount", "rushWinCount"}));
+TEST_P(Duels, AWinIsReportedToTheAnalytics) {
+    using testing::HasSubstr;
+    const DuelMode& mode = GetParam().mode();
+    test::EnterGame(game, mode.gameMode, 1);
+    Play(true);
+
+    const auto event = [](UmengTrack::TRACK_ID id, int code, std::string_view label) {
+        return HasSubstr(fmt::format(R"("{}","{}","{}")", static_cast<int>(id), code, label));
+    };
+    const std::string& arena = mode.Arena(1).umengID;
+    const int points = mode.gameMode == GameMode::rush ? mode.Score(true) : 20;
+    const std::string gold = fmt::format(R"("{}")", MatchAwards::Gold(mode.Arena(1).fee));
+    EXPECT_THAT(game.Android()->TakeCalls(),
+                testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+                    event(UmengTrack::Level, 1, arena), event(UmengTrack::Level, 2, arena),
+                    event(UmengTrack::gameScore, points, GetParam().scoreLabel),
+                    testing::AllOf(event(UmengTrack::Bonus, GetParam().bonusSource, ""), HasSubstr(gold))}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Duels,
+                         testing::Values(Duel{"btnClassic", DuelMode::Classic, "Classic", "classicPlayCount",
+                                              "classicWinCount", 5, "classic_score_1_set2"},
+                                         Duel{"btnOlympics", DuelMode::Rush, "Rush", "rushPlayCount",
+                                              "rushWinCount", 6, "time_score_1"}));
 
 }  // namespace
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "economy/equipment/EquipPush.h"
 #include "economy/equipment/EquipUnlockEvent.h"
 #include "foundation/GameDataManager.h"
-#include "foundation/SceneOperator.h"
 #include "modes/ArenaData.h"
 #include "modes/DuelMode.h"
 #include "modes/GameDentargBase.h"
@@ -25,9 +24,13 @@ COMPONENT(ClassicFinishUi, DuelResultScreen) {
     HANDLERS(ClickPlayWithSameOpponent, ClickOpponetLeave);
 }
 
+int ClassicFinishUi::GetReward() const {
+    return Mode().CurArena().reward;
+}
+
 void ClassicFinishUi::StartProc() {
     HideRematchButtons();
-    SetText(btmAward, "txtAward", 2 * GetFee());
+    SetText(btmAward, "txtAward", GetAward());
     SetText(btnRematch, "txtFee", GetFee());
     SetText(btnPlayAgain, "txtFee", GetFee());
     CheckPlayAgain();
@@ -48,12 +51,16 @@ Routine ClassicFinishUi::GiveAwardRoad() {
     UIBaseManager::LocalMoveTo(imgBtmPlayer1, refObjForPlayer1->LocalPosition(), 0.5f, Ease::outBack);
     UIBaseManager::LocalMoveTo(imgBtmPlayer2, refObjForPlayer2->LocalPosition(), 0.5f, Ease::outBack);
     co_await Seconds{0.4f};
+    co_await AwardRunOut();
+}
+
+Routine ClassicFinishUi::AwardRunOut() {
     Tween::LocalMoveX(btmAward, 0, 0.3f).With(Ease::outBack);
     co_await Seconds{0.8f};
     ShowAward();
     if (result == GameResult::fail) co_return;
-    co_await UIBaseManager::ShowAwardCountDelay(0.5f, HeadOf(true), AwardType::diamond,
-                                                Mode().CurArena().reward, {-120, 0, 0});
+    co_await UIBaseManager::ShowAwardCountDelay(0.5f, HeadOf(true), AwardType::diamond, GetReward(),
+                                                {-120, 0, 0});
 }
 
 // ---- Offers: one at most
@@ -91,7 +98,8 @@ void ClassicFinishUi::CheckPlayAgain() {
 
 // The rival's timers ended when the screen was hidden.
 void ClassicFinishUi::CheckOpponetWait() {
-    if (!GetAiMatch().isSameOppent) return;
+    // A search begun meanwhile has sent this rival away: a rematch would be paid for and never start.
+    if (!GetAiMatch().isSameOppent) return SetShown(btnPlayAgain, false);
     Run(OppentLeave(Random::Float(6, 20)));
     Run(OppententReady(0));
 }
@@ -105,12 +113,17 @@ Routine ClassicFinishUi::OppententReady(float delay) {
 Routine ClassicFinishUi::OppentLeave(float delay) {
     co_await Seconds{delay};
     if (isStarting) co_return;
-    GetAiMatch().isSameOppent = isOpponentReady = false;
+    GetAiMatch().isSameOppent = false;
     SetShown(btnPlayAgain, false);
-    SetStatus(false, "Leave", kLeftGrey);
+    SetLeaveStatus();
     // An offer may still be open, and the top of the stack must be the pop-up in front.
     BringToFront(ChildOf(object().Parent(), "palOpponentLeave"));
     UIBaseManager::PushBorder("palOpponentLeave", BorderShowMode::scaleUp);
+}
+
+void ClassicFinishUi::SetLeaveStatus() {
+    isOpponentReady = false;
+    SetStatus(false, "Leave", kLeftGrey);
 }
 
 void ClassicFinishUi::ClickOpponetLeave() {
@@ -129,9 +142,13 @@ void ClassicFinishUi::HideRematchButtons() {
     SetShown(btnPlayAgain, false);
 }
 
+void ClassicFinishUi::ReOrder() const {
+    Mode().DrawPlayOrder();
+}
+
 void ClassicFinishUi::ClickBtnPlayAgain() {
     if (!CanPayFee()) return HideRematchButtons();
-    Mode().DrawPlayOrder();
+    ReOrder();
     DuelResultScreen::ClickBtnPlayAgain();
 }
 
@@ -139,10 +156,15 @@ void ClassicFinishUi::ClickPlayWithSameOpponent() {
     HideRematchButtons();
     if (isStarting || !GameDataManager::ChangeGold(-GetFee())) return;
     isStarting = true;
-    Mode().DrawPlayOrder();
+    ReOrder();
     SetStatus(true, "Ready", kReadyGreen);
-    Run(UIBaseManager::ShowObjDelay(0.1f, btmWaitingGame));
+    Run(ShowWaitingNewGameWithSameOpponent());
     Run(ReplayDelay());
+}
+
+Routine ClassicFinishUi::ShowWaitingNewGameWithSameOpponent() {
+    co_await Seconds{0.1f};
+    btmWaitingGame->Show();
 }
 
 Routine ClassicFinishUi::ReplayDelay() {
@@ -153,8 +175,7 @@ Routine ClassicFinishUi::ReplayDelay() {
     // Once this screen is off the stack, a step back would drop the one below it.
     AllowBack(false);
     UIBaseManager::RemoveCurUI();
-    co_await Seconds{0.5f};
-    co_await SceneOperator::loadScene();
+    co_await DuelMode::StartGameDelay(0.5f);
 }
 
 // ---- Rush

@@ -34,7 +34,13 @@ private:
     void CheckEquipPush() override;
     void ShowPlayAgain() override;
 
+    /// The pot: both fees.
+    int GetAward() const { return 2 * GetFee(); }
+    /// The winner's diamonds.
+    int GetReward() const;
+
     Routine GiveAwardRoad();
+    Routine AwardRunOut();
     void CheckEquipPushWhenWin();
     void ShowInterstitial();
     void HideRematchButtons();
@@ -45,6 +51,9 @@ private:
     void CheckOpponetWait();
     Routine OppententReady(float delay);
     Routine OppentLeave(float delay);
+    void SetLeaveStatus();
+    void ReOrder() const;
+    Routine ShowWaitingNewGameWithSameOpponent();
     Routine ReplayDelay();
 
     /// The player has paid for the rematch.

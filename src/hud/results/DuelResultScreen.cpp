@@ -7,7 +7,6 @@
 #include "hud/MatchPlayers.h"
 #include "modes/ArenaData.h"
 #include "modes/DuelMode.h"
-#include "modes/GameDentargBase.h"
 #include "screens/UIBaseManager.h"
 
 namespace game {
@@ -29,6 +28,11 @@ GameResult Opposite(GameResult outcome) {
     return outcome == win ? fail : outcome == fail ? win : draw;
 }
 
+Routine ShowWinParticle(float delay, Ref<Object> head) {
+    co_await Seconds{delay};
+    SetShown(head, "imgWinFlag/tx_dz_hs", true);
+}
+
 void PlayWinRewardSound() {
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
 }
@@ -45,6 +49,14 @@ const DuelMode& DuelResultScreen::Mode() const {
     return DuelMode::Classic();
 }
 
+GameResult DuelResultScreen::GetResult() const {
+    return Mode().Result();
+}
+
+int DuelResultScreen::GetPlayerScore(bool isSelf) const {
+    return Mode().Score(isSelf);
+}
+
 int DuelResultScreen::GetFee() const {
     return Mode().CurArena().fee;
 }
@@ -54,12 +66,16 @@ bool DuelResultScreen::CanPayFee() const {
 }
 
 void DuelResultScreen::OnShown() {
-    // The way back from the shop may have led through another mode's screen.
+    // The way back from the shop may have led through a selection screen, which sets a mode and an arena.
     GameDataManager::gameMode = Mode().gameMode;
     UIBaseManager::UiInit(palMask);
-    if (std::exchange(isInit, true)) return ShowAgain();
+    if (std::exchange(isInit, true)) {
+        Mode().ChooseLevel(arena);
+        return ShowAgain();
+    }
 
-    result = Mode().Result();
+    arena = Mode().CurLevel();
+    result = GetResult();
     Run(MusicManager::PlaySoundWithEvent(0.1f,
                                          result == fail ? SoundEvent::classicLose : SoundEvent::classicWin));
     InitData();
@@ -84,14 +100,10 @@ void DuelResultScreen::InitData() {
 
 void DuelResultScreen::InitPlayerData(bool isSelf) {
     const Ref<Object> head = HeadOf(isSelf);
-    SetText(head, "txtName", isSelf ? MatchPlayers::OwnName() : MatchPlayers::RivalName());
-    if (isSelf) {
-        MatchPlayers::ShowOwnPictures(head, this);
-    } else {
-        MatchPlayers::ShowRivalPictures(head, Mode().Rival().countryIndex, this);
-    }
+    SetText(head, "txtName", MatchPlayers::Name(isSelf));
+    MatchPlayers::ShowPictures(head, isSelf, Mode().Rival(), this);
     ShowOutcome(ChildOf<Text>(head, "txtStatus"), isSelf ? result : Opposite(result));
-    SetText(head == btmHead1 ? imgBtmPlayer1 : imgBtmPlayer2, "txtWinCount", Mode().Score(isSelf));
+    SetText(head == btmHead1 ? imgBtmPlayer1 : imgBtmPlayer2, "txtWinCount", GetPlayerScore(isSelf));
 }
 
 void DuelResultScreen::SetStatus(bool isSelf, std::string_view word, Color color) {
@@ -110,11 +122,14 @@ void DuelResultScreen::PlayWhoWin() {
 void DuelResultScreen::ShowAward() {
     ShowSendAward();
     if (result == draw) ShowSendOtherAward();
-    After(kCoinArrival, [this] {
-        CheckEquipPush();
-        ShowPlayAgain();
-        AllowBack(true);
-    });
+    After(kCoinArrival, [this] { CheckEquipPush(); });
+    Run(ShowPlayAgainDelay(kCoinArrival));
+}
+
+Routine DuelResultScreen::ShowPlayAgainDelay(float delay) {
+    co_await Seconds{delay};
+    ShowPlayAgain();
+    AllowBack(true);
 }
 
 void DuelResultScreen::ShowSendAward() {
@@ -135,7 +150,7 @@ void DuelResultScreen::SendCoin(Tween sequence, Ref<Image> coin, Ref<Object> hea
         .Join(coin->FadeTo(0, 0.5f).With(Ease::inQuad))
         .Join(Tween::Move(flyer, head->Position(), 0.5f))
         .Then(this, PlayWinRewardSound);
-    Run(UIBaseManager::ShowObjDelay(kCoinArrival, ChildOf(head, "imgWinFlag/tx_dz_hs")));
+    Run(ShowWinParticle(kCoinArrival, head));
 }
 
 bool DuelResultScreen::CheckLevelUp() {

@@ -55,17 +55,21 @@ protected:
     GameResult result = GameResult::fail;
 
 private:
+    GameResult GetResult() const;
+    int GetPlayerScore(bool isSelf) const;
     void InitData();
     void InitPlayerData(bool isSelf);
     void PlayWhoWin();
     void ShowSendAward();
     void ShowSendOtherAward();
+    Routine ShowPlayAgainDelay(float delay);
     /// Appends the coin's flight to `sequence`.
     void SendCoin(Tween sequence, Ref<Image> coin, Ref<Object> head);
     /// The player's, in a draw.
     Ref<Object> WinnersHead() const { return HeadOf(result != GameResult::fail); }
 
-    /// The player's place in the match just played.
+    /// The arena of the match just played, and the player's place in it.
+    int arena = 1;
     int self = 1;
     bool isInit = false;
     bool isCanBack = false;

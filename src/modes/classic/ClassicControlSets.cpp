@@ -6,6 +6,7 @@
 #include "foundation/MusicManager.h"
 #include "foundation/PublicFunction.h"
 #include "hud/ClassicUiManager.h"
+#include "modes/DuelMode.h"
 #include "modes/MatchAwards.h"
 #include "modes/classic/ClassicControl.h"
 #include "modes/classic/ClassicDataManager.h"
@@ -21,6 +22,7 @@ namespace {
 using Match = ClassicDataManager;
 
 constexpr int kLastSet = Match::kShootOff - 1;
+constexpr int kClassicBonusSource = 5;
 
 }  // namespace
 
@@ -134,14 +136,14 @@ void ClassicControl::AwardWin() {
     Player::SetStaticData(GameStasticsType::classicWin, Player::classicWinCount + 1);
     Player::SetStaticData(GameStasticsType::winSteak, Player::winSteakCount + 1);
     Player::SetStaticData(GameStasticsType::classicWinGold, SaturatingAdd(Player::classicWinGold, gold / 2));
-    GameSDKManager::s_instance->BeginSumbitGGPScoreProc(Player::classicWinGold, 0);
+    GameSDKManager::s_instance->BeginSumbitGGPScoreProc(Player::classicWinGold, DuelMode::Classic().board);
     CDManager::SetLastSumbitScoreTime();
 
     DailyDataManager::AddCompPercetCount(TaskType::winGameTimes, 1);
     using enum EquipUnlockCond;
     for (const EquipUnlockCond cond : {winClassic, winMulti, winMultiGold})
         EquipDataManager::CheckHasUnlockedEquip(cond);
-    UmengTrack::Track(UmengTrack::Bonus, 5, {}, {}, static_cast<float>(gold));
+    UmengTrack::Track(UmengTrack::Bonus, kClassicBonusSource, {}, {}, static_cast<float>(gold));
 }
 
 }  // namespace game

@@ -192,8 +192,8 @@ bool RushControl::HitBridle(float precisionScore) {
 void RushControl::ScoreProc(int score, bool isSelf, float precisionScore, int realScore) {
     Race::RecordScore(isSelf, score);
     rushUiManager->RecordScore(isSelf);
+    if (!isSelf) return rushUiManager->ShowRivalPoint(realScore);
     rushUiManager->showPoint(realScore, false);
-    if (!isSelf) return;
     RushDentargMatch::GetInstance().RecordEvaluate(precisionScore, environmentManager->windForce,
                                                    Arena().distBridle, Arena().bridleMoveCycle);
 }

@@ -86,7 +86,7 @@ private:
 
     Routine OverRushGameDelay();
     static void SettleRace();
-    static void AwardUnbeaten(int gold);
+    static void AwardUnbeaten(int gold, int exp);
     static void RecordWinnings(int gold);
     static void TrackRoundScore();
     void OverRushGame();

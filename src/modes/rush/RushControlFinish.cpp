@@ -6,6 +6,7 @@
 #include "foundation/MusicManager.h"
 #include "foundation/PublicFunction.h"
 #include "hud/RushUiManager.h"
+#include "modes/DuelMode.h"
 #include "modes/MatchAwards.h"
 #include "modes/rush/RushControl.h"
 #include "modes/rush/RushDataManager.h"
@@ -23,7 +24,6 @@ using Race = RushDataManager;
 
 /// Arrows that are in the air at the bell land within this time, and count.
 constexpr float kBannerTime = 2;
-constexpr int kRushLeaderboard = 1;
 constexpr int kRushBonusSource = 6;
 
 }  // namespace
@@ -55,15 +55,11 @@ void RushControl::SettleRace() {
 
     const int exp = MatchAwards::Exp(Race::curLevel);
     if (Race::selfScore > Race::otherScore) {
-        const int gold = MatchAwards::Gold(Arena().fee);
         Race::gameResult = GameResult::win;
-        AwardUnbeaten(gold);
-        RecordWinnings(gold / 2);
-        Player::ChangeExp(exp);
+        AwardUnbeaten(MatchAwards::Gold(Arena().fee), exp);
     } else if (Race::selfScore == Race::otherScore) {
         Race::gameResult = GameResult::draw;
-        AwardUnbeaten(Arena().fee);
-        Player::ChangeExp(exp * 3 / 4);
+        AwardUnbeaten(Arena().fee, exp * 3 / 4);
     } else {
         Race::gameResult = GameResult::fail;
         Player::ChangeExp(exp / 2);
@@ -78,22 +74,25 @@ void RushControl::SettleRace() {
 }
 
 /// A draw counts as a win, in all but the gold.
-void RushControl::AwardUnbeaten(int gold) {
+void RushControl::AwardUnbeaten(int gold, int exp) {
+    const bool isWon = Race::gameResult == GameResult::win;
     Player::ChangeDiamond(Arena().reward);
     Player::ChangeGold(gold);
+    Player::ChangeExp(exp);
     Player::SetStaticData(GameStasticsType::rushsWin, Player::rushWinCount + 1);
     Player::SetStaticData(GameStasticsType::winSteak, Player::winSteakCount + 1);
+    if (isWon) RecordWinnings(gold / 2);
     DailyDataManager::AddCompPercetCount(TaskType::winGameTimes, 1);
     EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::winTime);
     EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::winMulti);
+    if (isWon) EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::winMultiGold);
     UmengTrack::Track(UmengTrack::Bonus, kRushBonusSource, {}, {}, static_cast<float>(gold));
 }
 
 void RushControl::RecordWinnings(int gold) {
     Player::SetStaticData(GameStasticsType::timeWinGold, SaturatingAdd(Player::timeWinGold, gold));
-    GameSDKManager::s_instance->BeginSumbitGGPScoreProc(Player::timeWinGold, kRushLeaderboard);
+    GameSDKManager::s_instance->BeginSumbitGGPScoreProc(Player::timeWinGold, DuelMode::Rush().board);
     CDManager::SetLastSumbitScoreTime();
-    EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::winMultiGold);
 }
 
 void RushControl::TrackRoundScore() {

@@ -49,9 +49,14 @@ void ClassicSleceUI::OnShown() {
     if (!std::exchange(isInit, true)) sliderControl->InitData(Mode().ArenaCount());
 
     Run(ScroolToItemDelay());
-    After(0.1f, [this] { sliderControl->SetScrollStart(); });
+    Run(DoScrollDelay());
     Run(CheckRefreshOnlilne());
-    After(0.5f, [this] { buyEquipPush->CheckPush(); });
+    Run(CheckPushDelay());
+}
+
+Routine ClassicSleceUI::CheckPushDelay() {
+    co_await Seconds{0.5f};
+    buyEquipPush->CheckPush();
 }
 
 void ClassicSleceUI::OnUpdate() {
@@ -94,6 +99,11 @@ Routine ClassicSleceUI::ScroolToItemDelay() {
     co_await NextFrame{};
     const int last = Mode().LastLevel();
     sliderControl->ScrollToItem(last >= 1 && last <= Mode().ArenaCount() ? last : 1, true);
+}
+
+Routine ClassicSleceUI::DoScrollDelay() {
+    co_await Seconds{0.1f};
+    sliderControl->SetScrollStart();
 }
 
 Routine ClassicSleceUI::CheckRefreshOnlilne() {

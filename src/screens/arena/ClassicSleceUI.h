@@ -44,7 +44,9 @@ private:
     void LoadItems();
     void LoadItem(int index);
     Routine ScroolToItemDelay();
+    Routine DoScrollDelay();
     Routine CheckRefreshOnlilne();
+    Routine CheckPushDelay();
     /// Warns of a weak bow when it says no.
     bool IsPlayerMeetTheLevRequest(int lev);
     void Flip(bool toRules);

@@ -2,7 +2,6 @@
 
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
-#include "foundation/SceneOperator.h"
 #include "hud/MatchPlayers.h"
 #include "modes/ArenaData.h"
 #include "modes/DuelMode.h"
@@ -74,11 +73,11 @@ void MatchingScreen::InitData() {
 
 void MatchingScreen::InitPlayerData(Widget plate, bool isSelf) {
     SetText(plate, "imgBtmFee/txtFee", GetFee());
-    SetText(plate, "txtName", isSelf ? MatchPlayers::OwnName() : "????");
+    SetText(plate, "txtName", isSelf ? MatchPlayers::Name(true) : "????");
     ShowReady(plate, isSelf);
     // The plate may have been the player's in the last search.
     ChildOf<Image>(plate, "imgHead")->overrideSprite = {};
-    if (isSelf) MatchPlayers::ShowOwnPictures(plate, this);
+    if (isSelf) MatchPlayers::ShowPictures(plate, true, GetAiMatch(), this);
 }
 
 void MatchingScreen::StartMatch() {
@@ -118,9 +117,7 @@ Routine MatchingScreen::StopMatchDelay(float delay) {
     GetAiMatch().ResetAiData();
     UpdateOpponentInfo();
     UIBaseManager::RemoveCurUI();
-
-    co_await Seconds{pace.startDelay};
-    co_await SceneOperator::loadScene();
+    Run(DuelMode::StartGameDelay(pace.startDelay));
 }
 
 void MatchingScreen::UpdateOpponentInfo() {
@@ -133,10 +130,10 @@ void MatchingScreen::UpdateOpponentInfo() {
         GameDataManager::GeneralOtherId();
         bridge.EndProc();  // A late answer must not rename the rival.
     }
-    const std::string name = MatchPlayers::RivalName();
+    const std::string name = MatchPlayers::Name(false);
     SetText(imgBtmPlayerMatch, "txtName", name);
     IntroduceRival(name);
-    MatchPlayers::ShowRivalPictures(imgBtmPlayerMatch, GetAiMatch().countryIndex, this);
+    MatchPlayers::ShowPictures(imgBtmPlayerMatch, false, GetAiMatch(), this);
 }
 
 }  // namespace game
