@@ -16,6 +16,12 @@ void SetWonGold(std::string_view key, int& total, std::string_view lastKey, int&
     Stored::Set(key, total, plausible(newTotal));
 }
 
+/// Whatever a damaged save holds, there is room to count on and to add two tallies up.
+int LoadTally(std::string_view key) {
+    constexpr int kHighest = 100'000'000;
+    return std::min(Stored::Count(key), kHighest);
+}
+
 std::string OutOf(int64_t part, int64_t whole) {
     return fmt::format("{} of {}", part, whole);
 }
@@ -30,14 +36,14 @@ std::string Percentage(int64_t part, int64_t whole) {
 
 void GameDataManager::LoadStasticsData() {
     winGold = Stored::Count("winGold");
-    classicWinCount = Stored::Count("classicWinCount");
-    rushWinCount = Stored::Count("rushWinCount");
-    classicPlayCount = Stored::Count("classicPlayCount");
-    rushPlayCount = Stored::Count("rushPlayCount");
-    winSteakCount = Stored::Count("winSteakCount");
-    bestWinSteakCount = Stored::Count("bestWinSteakCount");
+    classicWinCount = LoadTally("classicWinCount");
+    rushWinCount = LoadTally("rushWinCount");
+    classicPlayCount = LoadTally("classicPlayCount");
+    rushPlayCount = LoadTally("rushPlayCount");
+    winSteakCount = LoadTally("winSteakCount");
+    bestWinSteakCount = LoadTally("bestWinSteakCount");
     bestRushScore = Stored::Count("bestRushScore");
-    hitEyeCount = Stored::Count("hitEyeCount");
+    hitEyeCount = LoadTally("hitEyeCount");
     classicWinGold = Stored::Count("classicWinGold");
     lastClassicWinGold = Stored::Count("lastClassicWinGold");
     timeWinGold = Stored::Count("timeWinGold");

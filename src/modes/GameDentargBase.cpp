@@ -19,7 +19,10 @@ constexpr int kLongStreak = 6;
 constexpr float kWeakMatchShare = 0.4f;
 
 void Load(const std::string& key, std::vector<int>& list) {
+    // Whatever a damaged save holds, there must be room to count on.
+    constexpr int kHighestRecord = 100'000'000;
     list = PrefsArrayStore::GetIntList(key);
+    for (int& record : list) record = std::clamp(record, -kHighestRecord, kHighestRecord);
 }
 void Load(const std::string& key, std::vector<float>& list) {
     list = PrefsArrayStore::GetFloatList(key);

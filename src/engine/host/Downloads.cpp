@@ -1,5 +1,6 @@
 #include "engine/host/Downloads.h"
 
+#include <SDL_thread.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -32,6 +33,14 @@ bool HasReservedHost(const std::string& address) {
     const bool isReserved = host && std::string_view(host).ends_with(".invalid");
     curl_free(host);
     return isReserved;
+}
+
+Picture DecodeOnOwnThread(std::string file, int maxSide) {
+    // SDL keeps an error message for each thread, and by itself frees only those of threads that it made.
+    struct Tidy {
+        ~Tidy() { SDL_TLSCleanup(); }
+    } tidy;
+    return DecodeUntrustedPicture(file, maxSide);
 }
 
 }  // namespace
@@ -81,7 +90,7 @@ struct Transfer {
         Disconnect();
         if (result == CURLE_OK) {
             decoding =
-                std::async(std::launch::async, DecodeUntrustedPicture, std::move(body), limits.pictureSide);
+                std::async(std::launch::async, DecodeOnOwnThread, std::move(body), limits.pictureSide);
         } else if (result == CURLE_WRITE_ERROR) {
             error = fmt::format("the file is larger than {} bytes", limits.bytes);
         } else {
