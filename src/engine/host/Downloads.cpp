@@ -89,8 +89,7 @@ struct Transfer {
     void FinishReceiving(CURLcode result) {
         Disconnect();
         if (result == CURLE_OK) {
-            decoding =
-                std::async(std::launch::async, DecodeOnOwnThread, std::move(body), limits.pictureSide);
+            decoding = std::async(std::launch::async, DecodeOnOwnThread, std::move(body), limits.pictureSide);
         } else if (result == CURLE_WRITE_ERROR) {
             error = fmt::format("the file is larger than {} bytes", limits.bytes);
         } else {
