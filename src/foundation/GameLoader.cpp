@@ -25,6 +25,15 @@
 #include "shooting/SpecicalTargetsData.h"
 
 namespace game::GameLoader {
+
+struct Task {
+    /// Tasks of one step run in the same frame.
+    int step;
+    void (*run)();
+    /// What a direct start logs once this is done.
+    const char* progress = nullptr;
+};
+
 namespace {
 
 void WipeIfAsked() {
@@ -34,14 +43,6 @@ void WipeIfAsked() {
 void SeedFromClock() {
     Random::Seed(std::chrono::system_clock::now().time_since_epoch().count());
 }
-
-struct Task {
-    /// Tasks of one step run in the same frame.
-    int step;
-    void (*run)();
-    /// What a direct start logs once this is done.
-    const char* progress = nullptr;
-};
 
 constexpr Task kTasks[] = {
     {0, WipeIfAsked},

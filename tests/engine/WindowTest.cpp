@@ -24,8 +24,8 @@ public:
         server_ = fork();
         if (server_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", ToText(ends[1]).c_str(), "-screen", "0", "800x800x24", "-noreset",
-                   nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", ToText(ends[1]).c_str(), "-screen", "0", "800x800x24",
+                   "-noreset", nullptr);
             _exit(1);
         }
         close(ends[1]);
