@@ -38,6 +38,10 @@ target_precompile_headers(driver PRIVATE ${PRECOMPILED})
 join_folders(driver)
 add_executable(archery-drive tests/driver/main.cpp)
 target_link_libraries(archery-drive PRIVATE driver support game engine)
+if(NOT SANITIZE)
+  add_executable(archery-bench tests/bench/main.cpp)
+  target_link_libraries(archery-bench PRIVATE driver support game engine)
+endif()
 
 file(GLOB_RECURSE GAME_TESTS CONFIGURE_DEPENDS tests/foundation/*.cpp tests/shooting/*.cpp tests/modes/*.cpp
      tests/screens/*.cpp tests/hud/*.cpp tests/economy/*.cpp tests/platform/*.cpp tests/play/*.cpp)

@@ -24,6 +24,8 @@ void GameUiBaseManager::ResetDistanceShow(float distance) {
     const Ref<Text> text = ChildOf<Text>(btmDistance, "txtDistanceData");
     text->text = fmt::format("{}m", GetShowDistance(distance));
     text->color = isInReach ? kInReach : kOutOfReach;
+    // Red is hard to read on the dark plate.
+    SetShown(btmDistance, "imgWarning", !isInReach);
 
     const Ref<Object> badge = ChildOf(btmDistance, "btmPower");
     badge->SetActive(!isInReach);

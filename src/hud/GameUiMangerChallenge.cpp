@@ -17,14 +17,13 @@ namespace {
 
 using Challenge = ChallengeDataManager;
 
-constexpr std::string_view kSpriteFolder = "UISprite/Challenge/";
 constexpr int kMedals = 3;
 constexpr int kSimulatedRows = 9;
 /// For the plate of somebody who has yet to shoot.
 constexpr int kNoArrow = -1;
 
 std::string NumberedSprite(int number) {
-    return fmt::format("{}archery_phb_{}", kSpriteFolder, number);
+    return fmt::format("UISprite/Challenge/archery_phb_{}", number);
 }
 
 bool IsPlayer(const CurRoundRankRst& entry) {
@@ -122,7 +121,7 @@ void GameUiManger::ShowRankHolder(Widget row, const CurRoundRankRst& entry) cons
     SetShown(row, "imgPlayerFlag", IsPlayer(entry));
     const Ref<Image> head = ChildOf<Image>(row, "imgHead");
     if (IsPlayer(entry)) return RefreshSelfHead(head);
-    head->overrideSprite = Sprite::Load(fmt::format("{}timg", kSpriteFolder));
+    head->overrideSprite = Sprite::Load("UISprite/Challenge/timg");
 }
 
 void GameUiManger::InitPalCurRank() {

@@ -36,60 +36,51 @@ bool IsNamed(const Component& asker, std::string_view name) {
 }  // namespace
 
 void Video(SDKEventType purpose, Component& asker, bool isWatched) {
+    const auto answer = [&](auto watched, auto notWatched) { Tell(asker, isWatched ? watched : notWatched); };
     switch (purpose) {
         case viewAdvForGold:
-            Tell(asker,
-                 isWatched ? &MenuUiManager::AdvForGoldCallback : &MenuUiManager::AdvForGoldFailedCallback);
-
+            answer(&MenuUiManager::AdvForGoldCallback, &MenuUiManager::AdvForGoldFailedCallback);
             if (isWatched) Tell(asker, &CoinsShopUi::AdvForGoldCallback);
             break;
         case viewAdvForMoreArrow:
-            Tell(asker, isWatched ? &GameUiManger::ViewAdvForExtralArrow
-                                  : &GameUiManger::ViewAdvForExtralArrowFailed);
+            answer(&GameUiManger::ViewAdvForExtralArrow, &GameUiManger::ViewAdvForExtralArrowFailed);
             break;
         case viewAdvForReflushMissionPool:
-            Tell(asker, isWatched ? &MissionUIManager::ReflushMissionsCallback
-                                  : &MissionUIManager::ReflushMissionsFailedCallback);
+            answer(&MissionUIManager::ReflushMissionsCallback,
+                   &MissionUIManager::ReflushMissionsFailedCallback);
             break;
         case viewAdvForDoubleChest:
         case viewAdvForDoubleArchieve:
         case viewAdvForDoubleDaily:
         case viewAdvForDoubleSign:
-            Tell(asker,
-                 isWatched ? &ViewAdvForDouble::ShowAward : &ViewAdvForDouble::ViewVideoForDoubleFailed);
+            answer(&ViewAdvForDouble::ShowAward, &ViewAdvForDouble::ViewVideoForDoubleFailed);
             break;
         case viewAdvForTryEquip:
             if (IsNamed(asker, "palPushEquip"))
-                Tell(asker,
-                     isWatched ? &PushEquip::ViewVideoSuccessCallback : &PushEquip::ViewVideoFailedCallback);
+                answer(&PushEquip::ViewVideoSuccessCallback, &PushEquip::ViewVideoFailedCallback);
             if (IsNamed(asker, "EQSUiControl"))
-                Tell(asker, isWatched ? &EquipShopUiManager::ViewVideoSuccessCallback
-                                      : &EquipShopUiManager::ViewVideoFailedCallback);
+                answer(&EquipShopUiManager::ViewVideoSuccessCallback,
+                       &EquipShopUiManager::ViewVideoFailedCallback);
             if (IsNamed(asker, "palPushTryEquip") || IsNamed(asker, "palFailedPusEquip(Clone)"))
-                Tell(asker, isWatched ? &TryEquipPush::ViewVideoSuccessCallback
-                                      : &TryEquipPush::ViewVideoFailedCallback);
+                answer(&TryEquipPush::ViewVideoSuccessCallback, &TryEquipPush::ViewVideoFailedCallback);
             break;
         case viewAdvForTrain:
             if (IsNamed(asker, "TRMPUiController"))
-                Tell(asker, isWatched ? &TranlevUiManager::ViewVedioForTrainSuccess
-                                      : &TranlevUiManager::ViewVedioForTrainFailed);
-
-            if (IsNamed(asker, "TRFNUiManager")) {
-                Tell(asker, isWatched ? &TrainFinishUi::ViewVedioForTrainSuccess
-                                      : &TrainFinishUi::ViewVedioForTrainFailed);
-            }
+                answer(&TranlevUiManager::ViewVedioForTrainSuccess,
+                       &TranlevUiManager::ViewVedioForTrainFailed);
+            if (IsNamed(asker, "TRFNUiManager"))
+                answer(&TrainFinishUi::ViewVedioForTrainSuccess, &TrainFinishUi::ViewVedioForTrainFailed);
             break;
         case viewAdvForSkipMission:
-            Tell(asker, isWatched ? &MissionUIManager::ViewAdvForSkipMissionCallback
-                                  : &MissionUIManager::SkipMissionFailedCallback);
+            answer(&MissionUIManager::ViewAdvForSkipMissionCallback,
+                   &MissionUIManager::SkipMissionFailedCallback);
             break;
         case viewAdvForTryUnlockEquip:
-            Tell(asker, isWatched ? &GiveGiftBorder::TryUnlockEquipCallback
-                                  : &GiveGiftBorder::ViewVideoFailedCallback);
+            answer(&GiveGiftBorder::TryUnlockEquipCallback, &GiveGiftBorder::ViewVideoFailedCallback);
             break;
         case viewAdvForChallengeCD:
-            Tell(asker, isWatched ? &MissionUIManager::RefreshAfterUnlockCD
-                                  : &MissionUIManager::RefreshChallengeFailedCallback);
+            answer(&MissionUIManager::RefreshAfterUnlockCD,
+                   &MissionUIManager::RefreshChallengeFailedCallback);
             break;
         case viewAdvForDrawPrize:
             Tell<PrizeUiManager>(asker, isWatched ? &PrizeUiManager::ViewAdvForExtralArrow
@@ -117,7 +108,6 @@ void FlowStep(SDKEventType step, Component& asker) {
     switch (step) {
         case callbackLogin:
             if (IsNamed(asker, "STTUiController")) Tell(asker, &GameStasticsUi::RefeshSelfWhenLoginSuc);
-
             Tell(asker, &TopUiManager::RefeshSelfWhenLoginSuc);
             break;
         case callbackFBRankSuc:

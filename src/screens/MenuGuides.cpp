@@ -70,7 +70,7 @@ Routine PlayerLike::GotoLikeDelay() {
     GameSDKManager::s_instance->GoogleLike();
 }
 
-void PlayerLike::ClickClose() {
+void PlayerLike::RateOrNot() {
     if (GameDataManager::curTrainLevel == kLastRatingLevel) GameDataManager::SetRate();
     UIBaseManager::PopRemoveBorder();
 }
@@ -81,10 +81,16 @@ COMPONENT(ModeUnlock, Component) {
 
 void ModeUnlock::ClickBtnTraining() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    if (!isClicking.Take(1.5f)) return;
+    if (std::exchange(isClicking, true)) return;
+    Run(UnlockClickDelay());
     UIBaseManager::PopRemoveBorder();
     GameDataManager::gameMode = GameMode::train;
     UIBaseManager::PushAndGotoCvs("cvsTrainSelect");
+}
+
+Routine ModeUnlock::UnlockClickDelay() {
+    co_await Seconds{1.5f};
+    isClicking = false;
 }
 
 void ModeUnlock::ClickBtnClose() {

@@ -26,9 +26,10 @@ private:
 class PlayerLike : public Component {
 public:
     void ClickLike();
-    void ClickClose();
+    void ClickClose() { RateOrNot(); }
 
 private:
+    void RateOrNot();
     Routine GotoLikeDelay();
 
     bool isRate = false;
@@ -41,7 +42,9 @@ public:
     void ClickBtnClose();
 
 private:
-    ClickLock isClicking;
+    Routine UnlockClickDelay();
+
+    bool isClicking = false;
 };
 
 }  // namespace game

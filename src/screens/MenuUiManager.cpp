@@ -38,13 +38,6 @@ std::string TrainingProgress() {
     return fmt::format("{}/{}", GameDataManager::GetUnlockTrainLev() - 1, GameDataManager::totalTrainLevel);
 }
 
-void ShowDuelButton(Ref<Button> button, GameMode mode, bool isOnline) {
-    button->interactable = isOnline;
-    SetText(button, "txtType", isOnline ? ToText(CDManager::GetTotalOnlineCount(mode)) : "????");
-    SetSprite(button, "imgOnline", isOnline ? "mainmenu/pvp_wifi" : "mainmenu/ne_ty_wifi3");
-    SetShown(button, "imgOffLine", !isOnline);
-}
-
 void MarkSelected(Ref<Button> button, bool isSelected) {
     SetShown(button, "imgSelect", isSelected);
     ChildOf<Image>(button, "imgName")->color = Palette(isSelected ? "white" : "black");
@@ -55,14 +48,13 @@ void MarkSelected(Ref<Button> button, bool isSelected) {
 COMPONENT(MenuUiManager, Component) {
     FIELDS(freeEquipGuid, dailyEquip, palMask, palProtected, btnTrain, btnMissions, btnClassic, btnOlympics,
            btnAdv, btnPrize, btnSetting, btnFlag, btmTrainingGuid, topUiManager, signUi);
-    HANDLERS(ClickBtnTrainEnd, ClickBtnMissionEnd, ClickBtnOlympicsEnd, ClickBtnClassic, ClickBtnRank,
-             ClickBtnAdvEnd, ClickBtnPrize, ClickBtnPlayPrizeSure, ClickBtnPlayPrizeCancel, ClickBtnSetting,
-             ClickBtnFlag, ClickBtnSound, ClickBtnMusic);
+    HANDLERS(ClickBtnTrain, ClickBtnTrainEnd, ClickBtnMission, ClickBtnMissionEnd, ClickBtnOlympicsEnd,
+             ClickBtnClassic, ClickBtnRank, ClickBtnAdvEnd, ClickBtnPrize, ClickBtnPlayPrizeSure,
+             ClickBtnPlayPrizeCancel, ClickBtnSetting, ClickBtnFlag, ClickBtnSound, ClickBtnMusic);
 }
 
 void MenuUiManager::UiInit() {
-    flagLock.Release();
-    isPlayGift = false;
+    isSetFlag = isPlayGift = false;
     UIBaseManager::UiInit(palMask);
     InitParticles();
     palProtected->Show();
@@ -70,10 +62,10 @@ void MenuUiManager::UiInit() {
 
     Run(Poll(0, kCounterPeriod, [this] {
         SetPrizeButton();
-        SetText(btnTrain, "imgStrength/Text", GameDataManager::strenth);
+        SetTrainStrenth();
     }));
     SetAdvForCoin();
-    Run(Poll(kVideoPeriod, kVideoPeriod, [this] { CheckAdvReady(); }));
+    Run(CheckHasAdv());
 
     ShowProgress();
     ShowMissionBadge();
@@ -89,8 +81,6 @@ void MenuUiManager::OnUpdate() {
     if (Input::BackPressed()) {
         palMask->Hide();
         UIBaseManager::EspaseProc();
-        // It may have closed only the flag picker, above the settings.
-        if (UIBaseManager::isBottomBan) palMask->Show();
     }
     CheckAdvCoinCD();
 }
@@ -104,6 +94,10 @@ void MenuUiManager::InitParticles() {
                                  ChildOf(btnTrain, "z_xzanniu_3"), ChildOf(btnMissions, "z_xzanniu_4"),
                                  ChildOf(freeEquipGuid, "imgEquip/tx_gkjs_jbshanguang_yin2")});
     UIBaseManager::ShowParticles(false);
+}
+
+void MenuUiManager::SetTrainStrenth() {
+    SetText(btnTrain, "imgStrength/Text", GameDataManager::strenth);
 }
 
 void MenuUiManager::ShowProgress() {
@@ -192,8 +186,15 @@ Routine MenuUiManager::RefreshOnline() {
 }
 
 void MenuUiManager::ShowOnline(bool isOnline) {
-    ShowDuelButton(btnClassic, GameMode::classicsolo, isOnline);
-    ShowDuelButton(btnOlympics, GameMode::rush, isOnline);
+    isOnline ? SetClassicOnline() : SetClassicOffline();
+    isOnline ? SetTimeOnline() : SetTimeOffline();
+}
+
+void MenuUiManager::ShowDuelButton(Ref<Button> button, GameMode mode, bool isOnline) {
+    button->interactable = isOnline;
+    SetText(button, "txtType", isOnline ? ToText(CDManager::GetTotalOnlineCount(mode)) : "????");
+    SetSprite(button, "imgOnline", isOnline ? "mainmenu/pvp_wifi" : "mainmenu/ne_ty_wifi3");
+    SetShown(button, "imgOffLine", !isOnline);
 }
 
 // ---- The video that pays diamonds
@@ -208,6 +209,10 @@ void MenuUiManager::SetAdvForCoin() {
     ShowAdvCoolDown(CDManager::IsAdvGoldInCD());
     CheckAdvReady();
     CheckAdvCoinCD();
+}
+
+Routine MenuUiManager::CheckHasAdv() {
+    return Poll(kVideoPeriod, kVideoPeriod, [this] { CheckAdvReady(); });
 }
 
 void MenuUiManager::CheckAdvReady() {
@@ -281,8 +286,13 @@ void MenuUiManager::ClickBtnPrize() {
     } else if (GameDataManager::diamond < GameConfig::payForGiftGameOnce) {
         topUiManager->ClickDiamondShop();
     } else {
-        UIBaseManager::PushBorder("palPlayPrizeProm", BorderShowMode::scaleUp);
+        ShowPlayPrizeProm();
     }
+}
+
+void MenuUiManager::ShowPlayPrizeProm() {
+    SetText(ChildOf(object().Parent(), "palPlayPrizeProm"), "txtPrice", GameConfig::payForGiftGameOnce);
+    UIBaseManager::PushBorder("palPlayPrizeProm", BorderShowMode::scaleUp);
 }
 
 Routine MenuUiManager::ReleasePlayPrize(float delay) {
@@ -319,13 +329,19 @@ void MenuUiManager::ClickBtnSetting() {
 }
 
 void MenuUiManager::ClickBtnFlag() {
-    if (!flagLock.Take(1)) return;
+    if (std::exchange(isSetFlag, true)) return;
+    Run(ReleaseFlagLock());
     if (!GameDataManager::isSetFlag) GameDataManager::FinishSetFlag();
     CheckSetFlag();
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     UIBaseManager::PushNewBorder("palCountry", object().Parent(), BorderShowMode::scaleUp)
         ->Get<CountrySetUi>()
         ->SetTopUi(topUiManager);
+}
+
+Routine MenuUiManager::ReleaseFlagLock() {
+    co_await Seconds{1};
+    isSetFlag = false;
 }
 
 void MenuUiManager::ClickBtnSound() {

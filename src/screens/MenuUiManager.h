@@ -30,7 +30,9 @@ public:
     void OnHidden() override;
 
     // Modes
+    void ClickBtnTrain() { ClickBtnTrainEnd(); }
     void ClickBtnTrainEnd();
+    void ClickBtnMission() { ClickBtnMissionEnd(); }
     void ClickBtnMissionEnd();
     void ClickBtnOlympicsEnd();
     void ClickBtnClassic();
@@ -59,30 +61,39 @@ public:
 private:
     void UiInit();
     void InitParticles();
+    void SetTrainStrenth();
     void ShowProgress();
     void ShowMissionBadge();
     void CheckHasGiftPush();
     Routine InitSignDelay();
     void CheckTrainingGuid();
     void CheckSetFlag();
+    Routine ReleaseFlagLock();
 
     void DoRefreshOnline();
     Routine RefreshOnline();
     static bool CheckIsOnline();
     void ShowOnline(bool isOnline);
+    void SetClassicOnline() { ShowDuelButton(btnClassic, GameMode::classicsolo, true); }
+    void SetClassicOffline() { ShowDuelButton(btnClassic, GameMode::classicsolo, false); }
+    void SetTimeOnline() { ShowDuelButton(btnOlympics, GameMode::rush, true); }
+    void SetTimeOffline() { ShowDuelButton(btnOlympics, GameMode::rush, false); }
+    static void ShowDuelButton(Ref<Button> button, GameMode mode, bool isOnline);
 
     void SetAdvForCoin();
+    Routine CheckHasAdv();
     void CheckAdvReady();
     void CheckAdvCoinCD();
     void ShowAdvCoolDown(bool isWaiting);
     Ref<SpriteAnimation> AdvGlint() const;
 
     void SetPrizeButton();
+    void ShowPlayPrizeProm();
     Routine ReleasePlayPrize(float delay);
     void StartPrizeGame();
 
     Tween hintBob;
-    ClickLock flagLock;
+    bool isSetFlag = false;   ///< The flag button is locked.
     bool isSetCd = false;     ///< The video button shows its cool-down.
     bool isGiftPlay = false;  ///< The gift button is pulsing.
     bool isPlayGift = false;  ///< The prize button is locked.

@@ -192,7 +192,8 @@ void TopUiManager::ClickBtnStrength() {
 }
 
 void TopUiManager::ClickBtnCloseStrength() {
-    CloseShop(UIBaseManager::isShowStrength);
+    // The diamond shop may lie over it and leave a sliver of the close button in reach.
+    if (!UIBaseManager::isTopBan) CloseShop(UIBaseManager::isShowStrength);
 }
 
 void TopUiManager::CheckIapProducts() {
@@ -255,7 +256,11 @@ void TopUiManager::ClickFacebookEnd() {
 }
 
 void TopUiManager::downloadPicture(std::string url, Ref<Image> image) {
-    UIBaseManager::DownloadPicture(std::move(url), image, TextrueIndex::selfHead, this);
+    Run(GETTexture(std::move(url), image));
+}
+
+Routine TopUiManager::GETTexture(std::string picURL, Ref<Image> image) {
+    return UIBaseManager::UpdateImageWithTexture(std::move(picURL), image, TextrueIndex::selfHead);
 }
 
 // ---- Gift packs

@@ -90,6 +90,7 @@ private:
     Routine ChangeCurrencyShowDelay(float delay, Ref<Text> text, int currency);
     Routine CheckStrengthRestore(float delay);
     void ShowRestoreStrength();
+    static Routine GETTexture(std::string picURL, Ref<Image> image);
     Routine ShowAwardCountDelay(float delay, AwardType type, int award);
     /// Does nothing, and says so, while `isOpen` is set.
     bool OpenShop(bool& isOpen, std::string_view name);

@@ -32,10 +32,6 @@ bool IsOnTop(std::string_view borderName) {
     return top && top->name == borderName;
 }
 
-bool IsOpen(std::string_view borderName) {
-    return std::ranges::count(UIBaseManager::GetBorders(), borderName, &BorderInfo::name) > 0;
-}
-
 void LoadLevel() {
     GameLevTargetManager::ResetTargetData();
     SceneOperator::GotoScene("loading");
@@ -54,7 +50,7 @@ void TranlevUiManager::OnShown() {
     GameDataManager::gameMode = GameMode::train;
     UIBaseManager::UiInit(palMask);
     isPlaying = isViewVideo = false;
-    isClickChestView.Release();
+    isClickChestView = false;
     UIBaseManager::SetParticles({});
     UIBaseManager::HideParticles(false);
     GameSDKManager::s_instance->HideBanner();
@@ -66,12 +62,9 @@ void TranlevUiManager::OnShown() {
 }
 
 void TranlevUiManager::OnUpdate() {
-    if (Input::BackPressed() && !isPlaying) {
-        palMask->Hide();
-        UIBaseManager::EspaseProc();
-    }
-    // Closing a pop-up that lay above the entry takes away the mask that they share.
-    if (IsOpen(kEntry)) palMask->Show();
+    if (!Input::BackPressed() || isPlaying) return;
+    palMask->Hide();
+    UIBaseManager::EspaseProc();
 }
 
 Routine TranlevUiManager::CheckNextCallback(float delay) {
@@ -85,7 +78,8 @@ Routine TranlevUiManager::CheckNextCallback(float delay) {
 
 Routine TranlevUiManager::CheckPushDelay(float delay) {
     co_await Seconds{delay};
-    while (IsOnTop(kDoubleOffer)) co_await Seconds{kPollPeriod};
+    // Any pop-up but the entry is drawn over the offer, and its close button would close the wrong one.
+    while (UIBaseManager::GetBorderCount() > 0 && !IsOnTop(kEntry)) co_await Seconds{kPollPeriod};
     buyEquipPush->CheckPush();
 }
 
@@ -179,10 +173,16 @@ void TranlevUiManager::ViewVedioForTrainFailed() {
 // ---- Chests and the ways out
 
 void TranlevUiManager::ClickChestView(int chestId) {
-    if (!isClickChestView.Take(1.5f)) return;
+    if (std::exchange(isClickChestView, true)) return;
+    Run(UnlockView());
     UIBaseManager::PushNewBorder("palShowChest", object().Parent(), BorderShowMode::scaleUp)
         ->Get<ChestPreview>()
         ->SetPreview(ChestDataManager::GetChest(chestId));
+}
+
+Routine TranlevUiManager::UnlockView() {
+    co_await Seconds{1.5f};
+    isClickChestView = false;
 }
 
 void TranlevUiManager::ClickBackBtn() {

@@ -49,10 +49,11 @@ private:
     void ResfreshLeveBorder();
     void ShowPlayTraining();
     Routine PlayGameDealy(float delay);
+    Routine UnlockView();
 
     bool isPlaying = false;  ///< The strength is spent, so nothing may stop the start.
     bool isViewVideo = false;
-    ClickLock isClickChestView;
+    bool isClickChestView = false;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ struct BorderInfo {
     BorderShowMode showMode = BorderShowMode::flyFromTop;
     Ref<Component> self;  ///< Who opened it.
     bool isRemoveWhenExit = false;
+    bool usesScreenMask = false;  ///< It has no backdrop of its own.
 };
 
 /// Hears how an equipment trial goes (`UIBaseManager::CheckTryTimeExpired`).
@@ -69,7 +70,8 @@ public:
     /// The back key: closes the top pop-up, or else goes back a screen.
     static void EspaseProc();
 
-    // ---- Pop-ups (UiStacks.cpp). One that is closing takes no taps.
+    // ---- Pop-ups (UiStacks.cpp). One that is closing takes no taps. The screen's mask, which a closer hides
+    // first, comes back if a pop-up that is still open relies on it.
 
     static inline bool isTopBan = false;        ///< The coin or diamond shop is open.
     static inline bool isBottomBan = false;     ///< The settings are open.
@@ -243,6 +245,7 @@ private:
     static void OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self,
                            bool isRemoveWhenExit);
     static BorderInfo CloseTopBorder();
+    static void KeepMaskForOpenBorders();
     static void SetParticlesActive(bool isActive);
 
     static inline std::vector<ScreenEntry> listUI;

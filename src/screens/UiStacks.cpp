@@ -177,7 +177,9 @@ Ref<Object> UIBaseManager::PushNewBorder(std::string_view borderName, Widget par
 void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self,
                                bool isRemoveWhenExit) {
     const Ref<BorderMemory> memory = MemoryOf(*border);
-    listBorder.push_back({border->name, border, memory->parkedY, showMode, self, isRemoveWhenExit});
+    const bool usesScreenMask = palMask && palMask->IsActiveSelf() && !border->Find("borderMask");
+    listBorder.push_back(
+        {border->name, border, memory->parkedY, showMode, self, isRemoveWhenExit, usesScreenMask});
     SetBackdrop(*border, true);
     SetButtonsLive(*border, true);
     memory->motion.Stop();
@@ -192,7 +194,12 @@ BorderInfo UIBaseManager::CloseTopBorder() {
     listBorder.pop_back();
     if (top.object) SetBackdrop(*top.object, false);
     PlayExit(top);
+    KeepMaskForOpenBorders();
     return top;
+}
+
+void UIBaseManager::KeepMaskForOpenBorders() {
+    if (palMask && std::ranges::any_of(listBorder, &BorderInfo::usesScreenMask)) palMask->Show();
 }
 
 void UIBaseManager::PopBorder() {
@@ -211,6 +218,7 @@ void UIBaseManager::RemoveBorder(std::string_view borderName) {
     if (found == listBorder.end()) return;
     PlayExit(*found);
     listBorder.erase(found);
+    KeepMaskForOpenBorders();
 }
 
 Tween UIBaseManager::PushBorderPos(Widget border) {

@@ -54,6 +54,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     if (!options_.resources.empty()) Files::AddOverlay(options_.resources);
     if (!options_.save.empty()) Settings::Open(options_.save);
     if (options_.android) android_ = RecordingAndroid::Install();
+    drawEvery = options_.render ? 1 : 0;
     game::Launch();
 }
 
@@ -69,13 +70,17 @@ void Driver::Frame() {
     const Timer::time_point start = Timer::now();
     const bool isToBeDrawn = App::Frame(frameTime);
     if (afterFrame) afterFrame();
-    if (!isToBeDrawn) {
-        sceneChangeMs_ = std::max(sceneChangeMs_, MillisecondsSince(start));
-        return;
+    const float logicMs = MillisecondsSince(start);
+    if (isToBeDrawn && drawEvery > 0 && ++frames_ % drawEvery == 0) Draw();
+
+    // A scene change lasts until the new scene has been drawn.
+    if (!isToBeDrawn || changeSoFarMs_ > 0) {
+        changeSoFarMs_ += MillisecondsSince(start);
+        if (isToBeDrawn) sceneChangeMs_ = std::max(sceneChangeMs_, std::exchange(changeSoFarMs_, 0.0f));
+    } else {
+        logicMs_.push_back(logicMs);
+        frameMs_.push_back(MillisecondsSince(start));
     }
-    logicMs_.push_back(MillisecondsSince(start));
-    if (options_.render) Draw();
-    frameMs_.push_back(MillisecondsSince(start));
 }
 
 void Driver::Draw() {

@@ -63,6 +63,8 @@ public:
     /// Waits until the object is on screen and has come to rest.
     void Until(std::string_view path, float seconds = 30);
     float frameTime = 1.0f / 60;
+    /// Draws every so many frames; 0 for none.
+    int drawEvery = 0;
     /// Called after each frame, before it is drawn.
     std::function<void()> afterFrame;
 
@@ -100,6 +102,8 @@ private:
     std::vector<engine::Json> sounds_;
     std::vector<float> logicMs_, frameMs_;
     float sceneChangeMs_ = 0;
+    float changeSoFarMs_ = 0;
+    long frames_ = 0;
     engine::Renderer::Stats heaviest_;
 };
 

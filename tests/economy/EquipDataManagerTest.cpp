@@ -113,6 +113,12 @@ TEST_F(EquipmentTest, ATrialForgottenByANewDaysDrawIsStillTakenBack) {
     EXPECT_EQ(Settings::GetString("PlayerEquipIds1"), "5|2|3|4");
 }
 
+TEST_F(EquipmentTest, ATrialOutrankedByAPrizeIsTakenBack) {
+    BeginBowTrial();
+    Equips::ObtainNewEquipNoequip(Item(8));
+    EXPECT_EQ(Settings::GetString("PlayerEquipIds1"), "8|2|3|4");
+}
+
 TEST_F(EquipmentTest, AOneGameLoanEndsOnTheBestOwnedItem) {
     Equips::ObtainNewEquipNoequip(Item(6));
     Equips::SetCurEquipId(bow, 8, false);

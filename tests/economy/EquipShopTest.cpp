@@ -200,6 +200,15 @@ TEST_F(EquipShop, VideosLendAnItemUntilItsOwnCountIsReached) {
     EXPECT_FALSE(test::TryFind("btnPlayGame1"));
 }
 
+TEST_F(EquipShop, TheVideoPopupsTimerSparesTheDiamondShop) {
+    OpenShop();
+    game.Script("tap btnGear; wait 0.3");
+    Choose(kClubGlove);
+    game.Script("tap btnFree; until btnPlayGame1; tap btnPlayGame1; wait 1.2");
+    game.Script("tap 'palEquipFreeForVedio(Clone)/btnClose'; wait 0.4; tap btndiam; wait 2");
+    EXPECT_THAT(Popups(), ElementsAre("palDiamond"));
+}
+
 TEST_F(EquipShop, EachFreeWayTellsItsGoal) {
     const std::tuple<int, const char*, const char*> ways[] = {
         {6, "Pass training stage 16.", " / 16"},

@@ -87,6 +87,14 @@ TEST_F(TrainResult, NextWithoutStrengthOpensTheShop) {
     EXPECT_EQ(GameDataManager::curTrainLevel, 1);
 }
 
+TEST_F(TrainResult, SteppingBackFromAnotherModeRestoresTraining) {
+    Finish(1, 0);
+    GameDataManager::gameMode = GameMode::mission;
+    game.Script("canvas cvsMissionSelect; wait 1; back; wait 0.1; tap btnRetry");
+    ExpectStarted(1);
+    EXPECT_EQ(GameDataManager::gameMode, GameMode::train);
+}
+
 TEST_F(TrainResult, RetrySpendsStrength) {
     SetStrength(1);
     Finish(1, 0);

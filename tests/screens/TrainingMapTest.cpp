@@ -2,9 +2,11 @@
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
+#include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/ChestDataManager.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/GameDataManager.h"
+#include "screens/TopUiManager.h"
 #include "screens/TrainBtn.h"
 #include "screens/UIBaseManager.h"
 
@@ -168,6 +170,32 @@ TEST_F(TrainingMap, ThePreviewWorksAgainAfterAQuickVisitElsewhere) {
     EXPECT_THAT(Popups(), IsEmpty());
     game.Script("tap btnEquipShop; back; tap chest3");
     EXPECT_THAT(Popups(), ElementsAre("palShowChest(Clone)"));
+}
+
+TEST_F(TrainingMap, TheBowOfferWaitsForAPreviewThatWouldHideIt) {
+    Open();
+    EquipDataManager::ChangeRecommandStatus(EquipType::bow, EquipRecomStatus::expired);
+    game.Script("tap chest3; wait 1.5");
+    EXPECT_THAT(Popups(), ElementsAre("palShowChest(Clone)"));
+    game.Script("tap palShowChest(Clone)/btnOk; wait 0.5");
+    EXPECT_THAT(Popups(), ElementsAre("palPushBuyEquip"));
+}
+
+TEST_F(TrainingMap, TheStrengthShopKeepsItsMaskAndItsPlaceUnderTheDiamondShop) {
+    Open();
+    game.Script("tap btnStrength; until palStrength");
+    const Ref<TopUiManager> bar = Find("TopUi")->Get<TopUiManager>();
+    for (const char* wayOut : {"back", "tap palDiamond/btnClose"}) {
+        bar->ClickDiamondShop();
+        game.Wait(0.6f);
+        bar->ClickBtnCloseStrength();
+        game.Script(wayOut);
+        game.Wait(0.6f);
+        EXPECT_THAT(Popups(), ElementsAre("palStrength"));
+        EXPECT_TRUE(IsOnScreen("palStrength/borderMask"));
+    }
+    game.Tap("palStrength/btnClose");
+    EXPECT_FALSE(IsOnScreen("palMask"));
 }
 
 TEST_F(TrainingMap, SteppingBackFromAnotherModeRestoresTraining) {

@@ -195,6 +195,9 @@ void EquipDataManager::ReorderAfterObtaining(const EquipData& equip, bool mayOut
     if (mayOutrank && recommended && recommended->id < equip.id) {
         DislodgeRecommended(*recommended);
         RefreshGrpAfteBetterRecommand(equip, *recommended);
+        // A trial's clock stops with its recommendation, so this is the last chance to take the item back.
+        const bool isOnTrial = GetCurEquipId(equip.type) == recommended->id && !IsOwnedEquip(recommended->id);
+        if (isOnTrial) EquipBestOwned(equip.type);
     } else {
         RefreshGrpAfterBuy(equip);
     }

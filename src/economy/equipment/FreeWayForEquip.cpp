@@ -97,7 +97,11 @@ void FreeVideoForEquip::SetDiffrentInf(const EquipData& equip) {
 
 void FreeVideoForEquip::ClickBtnPlay1() {
     if (!AcceptPlay()) return;
-    After(2, UIBaseManager::PopRemoveBorder);
+    After(2, [] {
+        // The player may have moved on to one of the screen's own panels, which must not be destroyed.
+        const BorderInfo* top = UIBaseManager::GetCurBorderInfo();
+        if (top && top->isRemoveWhenExit) UIBaseManager::PopRemoveBorder();
+    });
     EquipDataManager::shopTryType = EquipTryType::once;
     EquipOffers::AskForVideo(SDKEventType::viewAdvForTryEquip, equipShopUi);
 }

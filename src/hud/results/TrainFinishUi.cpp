@@ -104,7 +104,8 @@ void TrainFinishUi::ShowFailureOffers() {
 
 void TrainFinishUi::CheckChestEvent() {
     if (!GameDataManager::isNewTraining) return;
-    const int passedLevel = std::max(GameDataManager::GetUnlockTrainLev() - 1, 1);
+    const int passedLevel =
+        std::clamp(GameDataManager::GetUnlockTrainLev() - 1, 1, GameDataManager::totalTrainLevel);
     const int chestId = GameDataManager::GetTrainLevData(passedLevel)->chestid;
     GameDataManager::SetNewTrainingFlag(false);
     if (chestId <= 0) return;

@@ -30,6 +30,12 @@ COMPONENT(TrainResultScreen, Component) {
     HANDLERS(BackToMenu);
 }
 
+void TrainResultScreen::OnShown() {
+    // A step back, by way of the shop, may come from a screen of another mode.
+    GameDataManager::gameMode = GameMode::train;
+    StartProc();
+}
+
 bool TrainResultScreen::IsPassed() {
     return GameLevTargetManager::result;
 }

@@ -18,7 +18,7 @@ public:
 
     void BackToMenu();
 
-    void OnShown() override { StartProc(); }
+    void OnShown() override;
     /// Hiding ends the steps for good, and the screen must not come back without its buttons.
     void OnHidden() override { ShowButtons(); }
 

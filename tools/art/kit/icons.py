@@ -9,19 +9,13 @@ STROKED_GLYPHS = {
     "down": "M-30 -14L0 16L30 -14",
     "close": "M-25 -25L25 25M25 -25L-25 25",
     "plus": "M-30 0H30M0 -30V30",
-    "minus": "M-30 0H30",
-    "check": "M-30 2L-10 23L31 -23",
     "pause": "M-17 -28V28M17 -28V28",
     "help": "M-18 -19Q-17 -35 1 -35Q20 -34 19 -18Q18 -8 0 0V7M0 34V34.1",
     "info": "M0 -4V33M0 -32V-32.1",
-    "alert": "M0 -33V6M0 33V33.1",
 }
 FILLED_GLYPHS = {
-    "play": "M-20 -31L32 0L-20 31Z",
     "skip": "M-36 -24L-4 0L-36 24ZM4 -24L36 0L4 24Z",
     "home": "M0 -35L38 0H27V33H11V10H-11V33H-27V0H-38Z",
-    "pointer": "M0 -38L30 -2H12V36H-12V-2H-30Z",
-    "exit": "M-34 -34H0V-28H-28V28H0V34H-34ZM-8 -5H16V-19L38 0L16 19V5H-8Z",
 }
 
 
@@ -52,8 +46,6 @@ def draw_glyphs():
         p.bar(path("M24 -27L-25 0L24 27"), WHITE, 8)
         for x, y in ((24, -27), (-25, 0), (24, 27)):
             p.body(circle(x, y, 14), WHITE)
-    with icon("icons/wind") as p:
-        t.wind(p)
     with icon("icons/sight") as p:
         p.bar(circle(0, 0, 30), WHITE, 8)
         p.bar(path("M0 -42V-20M0 42V20M-42 0H-20M42 0H20"), WHITE, 8)
@@ -104,11 +96,6 @@ def draw_symbols():
         for y in (-12, 6, 24):
             p.line(path(f"M-21 {y}l5 5l8 -10"), GREEN.base, 4.5)
             p.line(path(f"M0 {y}H20"), GREY.base, 5)
-    with icon("icons/calendar") as p:
-        p.body(rect(-39, -34, 78, 76, 10), SNOW)
-        p.fill(path("M-39 -10V-24Q-39 -34 -29 -34H29Q39 -34 39 -24V-10Z"), RED.lit)
-        p.bar(path("M-20 -41V-27M20 -41V-27"), SILVER.base, 7)
-        p.line(path("M-16 15L-4 27L18 3"), GREEN.base, 10)
     with icon("icons/ticket") as p, p.at(turn=-18):
         p.body(path("M-42 -25H42V-9A9 9 0 0 0 42 9V25H-42V9A9 9 0 0 0 -42 -9Z"), ("#ff9ad1", "#ee4597"))
         p.line(path("M20 -19V-13M20 -4V4M20 13V19"), WHITE, 3)
@@ -156,10 +143,6 @@ def draw_symbols():
         p.line(path("M-31 -5H-13M-22 -14V4M18 -1V-0.9M28 -10V-9.9"), WHITE, 7)
     with icon("icons/distance") as p:
         p.body(path("M-44 0L-22 -20V-7H22V-20L44 0L22 20V7H-22V20Z"), GOLD.lit)
-    with icon("icons/no-ads") as p:
-        p.body(circle(0, 0, 39), SNOW, RED.base, 10)
-        p.line(path("M-24 13L-14 -13L-4 13M-20 5H-8M6 -13V13Q24 13 24 0T6 -13"), INK, 6)
-        p.line(path("M-27 -27L27 27"), RED.base, 8)
     for name, colour in (("pvp_wifi", GREEN.light), ("ne_ty_wifi1", WHITE), ("ne_ty_wifi3", GREY.base)):
         with icon(f"mainmenu/{name}", 64) as p:
             wifi(p, colour)
@@ -181,26 +164,24 @@ def draw_things():
     simple = {
         "icons/gold": t.coin, "icons/diamond": t.gem, "icons/strength": t.bolt, "icons/star": t.gold_star,
         "icons/target": t.target, "icons/bullseye": hit_target, "icons/clock": t.stopwatch, "icons/gift": t.gift,
-        "icons/trophy": t.cup, "icons/crown": t.crown, "icons/flame": t.flame, "icons/balloon": t.balloon,
-        "icons/zoom": t.magnifier, "icons/versus": crossed_arrows,
+        "icons/trophy": t.cup, "icons/crown": t.crown, "icons/flame": t.flame, "icons/versus": crossed_arrows,
         "public/ne_jb_1": t.coin, "public/ne_jb_2": t.coin, "public/ne_jb_1x": t.gem, "public/ne_qb_1": t.gem,
         "public/ne_nl_1": t.bolt,
     }
     for name, thing in simple.items():
         with icon(name) as p:
             thing(p)
-    with icon("icons/star-empty") as p:
-        t.gold_star(p, NAVY)
     with icon("icons/arrow") as p, p.at(39, -39, 1.15, turn=45):
         t.arrow(p, 90)
     with icon("icons/bow") as p, p.at(-1, 1, 0.98, turn=45):
         t.bow(p)
-    for name, hue in (("gold", GOLD), ("silver", SILVER), ("bronze", BRONZE), ("empty", NAVY)):
+    for name, hue in (("gold", GOLD), ("silver", SILVER)):
         with icon(f"icons/cup-{name}", 192) as p:
             t.cup(p, hue)
+    for name, hue in (("gold", GOLD), ("silver", SILVER), ("bronze", BRONZE)):
         with icon(f"icons/medal-{name}") as p:
             t.medal(p, hue)
-    for name, hue, trim in (("chest", WOOD, GOLD), ("chest-blue", BLUE, SILVER), ("chest-purple", PURPLE, GOLD)):
+    for name, hue, trim in (("chest", WOOD, GOLD), ("chest-purple", PURPLE, GOLD)):
         with icon(f"icons/{name}", 192) as p:
             t.chest(p, hue, trim)
         with icon(f"icons/{name}-open", 192) as p:
@@ -290,10 +271,10 @@ def draw_packs():
             t.scatter(p, t.gem, [(-14, -2, 0.68, -14), (18, 16, 0.56, 14)])
     with icon("public/diamond_2", 160) as p:
         t.scatter(p, t.gem, [(0, -16, 0.62), (-25, 8, 0.48, -20), (25, 8, 0.48, 20), (0, 22, 0.52)])
+    with icon("icons/gold-sack", 160) as p:
+        t.sack(p, WOOD, t.coin)
     for name, thing, cloth in (("gold", t.coin, WOOD), ("diamond", t.gem, PURPLE)):
         spill = [(-33, 31, 0.28, -15), (33, 31, 0.28, 15), (17, 36, 0.22)]
-        with icon(f"icons/{name}-sack", 160) as p:
-            t.sack(p, cloth, thing)
         with icon(f"public/{name}_3", 160) as p:
             t.scatter(p, lambda q: t.sack(q, RED, thing), [(-17, -8, 0.72, -8)])
             t.scatter(p, lambda q: t.sack(q, cloth, thing), [(14, 5, 0.8, 6)])
@@ -314,7 +295,6 @@ def draw_packs():
 HAIR_STYLES = {
     "short": (None, "M-25 -6Q-31 -38 0 -38Q31 -38 25 -6Q20 -14 18 -21Q0 -14 -18 -22Q-20 -13 -25 -6Z"),
     "long": ("M-29 -10Q-31 -39 0 -39Q31 -39 29 -10L33 30H-33Z", "M-26 -4Q-28 -37 0 -37Q28 -37 26 -4Q12 -10 5 -24Q-8 -9 -26 -4Z"),
-    "bun": ("M-12 -36A12 11 0 1 1 12 -36Z", "M-25 -4Q-29 -37 0 -37Q29 -37 25 -4Q18 -20 0 -25Q-18 -20 -25 -4Z"),
     "curly": ("M-26 6Q-40 -4 -33 -18Q-36 -36 -19 -38Q-10 -50 3 -44Q20 -48 25 -35Q39 -30 33 -15Q39 0 26 6Z",
               "M-24 -10Q-24 -34 0 -34Q24 -34 24 -10Q16 -22 0 -21Q-16 -22 -24 -10Z"),
 }
@@ -345,11 +325,9 @@ def head(p, back, shirt, skin, hair, style, cap=False):
 
 
 def draw_heads():
-    heads = [(BLUE, RED, "#ffd5ad", "#6b3d1e", "short", True), (GOLD, TEAL, "#ffdcc0", "#c4501f", "long"),
-             (GREEN, ORANGE, "#a96c43", "#241a1c", "curly"), (PURPLE, GOLD, "#f6cfa0", "#20223a", "bun"),
-             (ORANGE, BLUE, "#ffd9b8", "#eec04b", "short"), (TEAL, PURPLE, "#cf9363", "#2e1d18", "long"),
-             (RED, NAVY, "#8d5836", "#1c1519", "short", True), (NAVY, GREEN, "#f3c69c", "#8a8fa3", "curly")]
-    for i, looks in enumerate(heads, 1):
+    heads = {1: (BLUE, RED, "#ffd5ad", "#6b3d1e", "short", True), 2: (GOLD, TEAL, "#ffdcc0", "#c4501f", "long"),
+             3: (GREEN, ORANGE, "#a96c43", "#241a1c", "curly"), 6: (TEAL, PURPLE, "#cf9363", "#2e1d18", "long")}
+    for i, looks in heads.items():
         with sprite(f"icons/head-{i}", 160, view=(-50, -50, 100, 100)) as p:
             head(p, *looks)
     with sprite("icons/head-unknown", 160, view=(-50, -50, 100, 100)) as p:

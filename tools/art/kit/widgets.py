@@ -63,19 +63,25 @@ def mode_card(p, hue):
     p.glow(x, y, 76, WHITE, 0.7, core=0.4)
 
 
+def hues_but(*unused):
+    return [(name, hue) for name, hue in HUES.items() if name not in unused]
+
+
 def draw_coloured():
-    for name, hue in HUES.items():
+    for name, hue in hues_but("red", "teal"):
         with sprite(f"kit/button-{name}", 128, 88) as p:
             button(p, hue)
+    for name, hue in hues_but("orange"):
         with sprite(f"kit/round-{name}", 96) as p:
             round_button(p, hue)
+    for name, hue in hues_but("teal"):
         with sprite(f"kit/card-{name}", 128) as p:
             slab(p, mix(hue.light, WHITE, 0.4), hue.dark)
             p.fill(rect(3, 6, 122, 112, 23), hue.lit)
     for name in ("red", "blue", "gold", "green", "purple", "grey"):
         with sprite(f"kit/ribbon-{name}", 320, 100, outline=2.5) as p:
             ribbon(p, HUES[name])
-    for name in ("green", "blue", "gold", "orange", "red", "purple"):
+    for name in ("green", "gold", "orange", "red", "purple"):
         with sprite(f"kit/fill-{name}", 48, 24) as p:
             p.fill(rect(0, 0, 48, 24, 12), HUES[name].lit)
             p.fill(rect(6, 3, 36, 6, 3), WHITE, 0.45)
@@ -134,7 +140,7 @@ def draw_small_parts():
     with sprite("kit/counter", 96, 48) as p:
         p.fill(rect(0, 0, 96, 48, 24), INK)
         p.fill(rect(3, 3, 90, 42, 21), ("#12234a", "#1c3872"))
-    for name, hue in (("badge", RED), ("badge-green", GREEN), ("badge-gold", GOLD)):
+    for name, hue in (("badge", RED), ("badge-green", GREEN)):
         with sprite(f"kit/{name}", 40) as p:
             p.fill(circle(20, 20, 20), INK)
             p.fill(circle(20, 20, 17.5), WHITE)
@@ -156,8 +162,6 @@ def draw_tintable():
         p.fill(circle(64, 64, 63), WHITE)
     with sprite("kit/ring", 128) as p:
         p.line(circle(64, 64, 57), WHITE, 12)
-    with sprite("kit/fade", 8, 128) as p:
-        p.fill(rect(0, 0, 8, 128), (WHITE, WHITE + " 0"))
     with sprite("kit/glow", 128) as p:
         p.glow(64, 64, 64, WHITE)
     with sprite("kit/rays", 384, view=(-100, -100, 200, 200)) as p:

@@ -12,7 +12,7 @@ Land = namedtuple("Land", "name ribbon ground road water specks landmarks woods 
 SAND = Hue("#fdeab4", "#f2d188", "#c79f57")
 
 LANDS = {
-    1: Land("TRAINING CENTRE", "green", Hue("#9fe060", "#8bd451", "#6fbf45"), SAND, WATER, [WHITE, GOLD.light],
+    1: Land("TRAINING CENTER", "green", Hue("#9fe060", "#8bd451", "#6fbf45"), SAND, WATER, [WHITE, GOLD.light],
             [house(RED), tent(BLUE), pond(WATER, SAND.base), tent(RED)],
             [tree(LEAF), tree(LEAF), pine(DEEP)],
             [target, target, bale, fence, pennant(RED), bush(LEAF)]),

@@ -1,0 +1,157 @@
+// archery-bench: measures the game's speed and memory, and prints them beside their budgets.
+
+#include <fmt/core.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "driver/Bot.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "support/Harness.h"
+
+namespace {
+
+using namespace engine;
+using test::Driver;
+using Timer = std::chrono::steady_clock;
+
+constexpr std::string_view kFirstFrameOption = "--first-frame";
+constexpr std::string_view kSeasonedPlayer =
+    "set isPassCourse 1; set isGuidTraining 1; set isGuidClassic 1; set isGuidRush 1; set isGuidChallenge 1;"
+    "set UnlockTrainLev 60; set GameGold 50000; nooffers";
+constexpr int kRanges = 6;
+
+float SecondsSince(Timer::time_point start) {
+    return std::chrono::duration<float>(Timer::now() - start).count();
+}
+
+float ResidentMegabytes() {
+    float size = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> size >> residentPages;
+    return residentPages * static_cast<float>(getpagesize()) / 1e6f;
+}
+
+float HeapMegabytes() {
+    return static_cast<float>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6f;
+}
+
+/// A figure, marked when it is over its budget.
+std::string Cell(float value, float budget, int decimals = 1) {
+    return fmt::format("{:9.{}f}{}", value, decimals, value > budget ? "!" : " ");
+}
+
+void PrintRow(std::string_view name, const Json& stats) {
+    const Json& frame = stats["frameMs"];
+    fmt::print("{:<18}{}{}{}{}{}{}{}\n", name, Cell(frame["p50"].AsFloat(), 12),
+               Cell(frame["p99"].AsFloat(), 16.7f), Cell(frame["max"].AsFloat(), 50),
+               Cell(stats["logicMs"]["p50"].AsFloat(), 0.5f, 2),
+               Cell(stats["sceneChangeMs"].AsFloat(), 250, 0), Cell(stats["triangles"].AsFloat(), 15000, 0),
+               Cell(stats["drawCalls"].AsFloat(), 100, 0));
+    std::fflush(stdout);
+}
+
+/// Starts this program anew, so that loading its libraries counts too.
+float SecondsToFirstFrame() {
+    const std::string command = fmt::format("exec /proc/{}/exe {}", getpid(), kFirstFrameOption);
+    const Timer::time_point start = Timer::now();
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+    if (!child || std::fgetc(child.get()) == EOF) throw std::runtime_error("the game did not start");
+    return SecondsSince(start);
+}
+
+void Fling(Driver& game, float from, float to) {
+    game.Down(Screen::Size() * Vec2(0.5f, from));
+    for (int frame = 1; frame <= 12; ++frame)
+        game.Move(Screen::Size() * Vec2(0.5f, Lerp(from, to, frame / 12.0f)));
+    game.Up();
+    game.Wait(0.7f);
+}
+
+void MeasureMenus(Driver& game) {
+    game.Script("until btnTrain; wait 8");
+    PrintRow("start and menu", game.TakeStats());
+
+    game.Script("tap btnTrain; wait 1");
+    for (int fling = 0; fling < 10; ++fling) Fling(game, 0.7f, 0.3f);
+    PrintRow("map, scrolling", game.TakeStats());
+
+    game.Script("canvas cvsEquipShop; wait 1");
+    for (const char* tab : {"btnArrow", "btnGear", "btnSight", "btnBow"}) {
+        game.Tap(tab);
+        game.Script("wait 1; tap btnNext; wait 1; tap btnNext; wait 1");
+    }
+    PrintRow("shop, browsing", game.TakeStats());
+}
+
+void PlayMatch(Driver& game, std::string_view mode, int number) {
+    game.Script(fmt::format("play {} {}; finish", mode, number));
+    game.WaitFor([] { return !test::CurrentGame(); }, "the result screen");
+    game.Wait(3);
+}
+
+void MeasureRanges(Driver& game) {
+    for (int range = 1; range <= kRanges; ++range) {
+        PlayMatch(game, "classicsolo", range);
+        PrintRow(fmt::format("classic, range {}", range), game.TakeStats());
+    }
+    PlayMatch(game, "rush", kRanges);
+    PrintRow("rush, range 6", game.TakeStats());
+    PlayMatch(game, "train", 98);
+    PrintRow("three targets", game.TakeStats());
+}
+
+/// Only a frame now and then is drawn, which is enough to bring in every picture and model.
+void MeasureLongPlay(Driver& game) {
+    const auto play = [&](int matches) {
+        for (int match = 0; match < matches; ++match)
+            PlayMatch(game, match % 2 ? "rush" : "classicsolo", match / 2 % kRanges + 1);
+        game.TakeStats();
+        game.TakeEvents();
+    };
+    game.drawEvery = 60;
+    play(4 * kRanges);
+    const float resident = ResidentMegabytes();
+    const float heap = HeapMegabytes();
+    play(50);
+    fmt::print(
+        "resident memory (250 MB): {:.0f} MB, and {:.0f} MB after 50 more matches; in the heap {:.1f} and "
+        "{:.1f} MB\n",
+        resident, ResidentMegabytes(), heap, HeapMegabytes());
+
+    game.drawEvery = 0;
+    const float gameStart = Clock::UnscaledNow();
+    const Timer::time_point start = Timer::now();
+    play(kRanges);
+    fmt::print("without drawing (50 times real time): {:.0f} times\n",
+               (Clock::UnscaledNow() - gameStart) / SecondsSince(start));
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    const bool isFirstFrameOnly = count > 1 && arguments[1] == kFirstFrameOption;
+    if (!isFirstFrameOnly) fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
+
+    const test::TempFolder save;
+    Driver game({.save = save.Path(), .render = true});
+    game.Script(kSeasonedPlayer);
+    // The first frame loads the splash, and the second draws it.
+    game.Frame();
+    game.Frame();
+    if (isFirstFrameOnly) return std::puts("drawn") < 0 || std::fflush(stdout);
+    game.TakeStats();
+
+    constexpr std::string_view kColumns = "{:<18}{:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n";
+    fmt::print(kColumns, "milliseconds", "median", "99th", "longest", "logic", "new scene", "triangles",
+               "draws");
+    fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100);
+    MeasureMenus(game);
+    MeasureRanges(game);
+    fmt::print("\n");
+    MeasureLongPlay(game);
+    return game.Errors().empty() ? 0 : 1;
+}
