@@ -43,9 +43,7 @@ public:
     /// A backdrop would hold up its frame, so it is drawn in bands, all at once.
     Bitmap Rasterize(Pixels pixels) const override {
         const int bandHeight = std::max(kBandPixels / pixels.x, pixels.y / kMostBands + 1);
-        // Percentages would count from the band.
-        if (bandHeight >= pixels.y || file_.find('%') != file_.npos)
-            return RasterizeRows(pixels, 0, pixels.y);
+        if (bandHeight >= pixels.y || !canBeCut_) return RasterizeRows(pixels, 0, pixels.y);
         std::vector<std::future<Bitmap>> bands;
         for (int top = 0; top < pixels.y; top += bandHeight) {
             bands.push_back(std::async(std::launch::async, &SvgSource::RasterizeRows, this, pixels, top,
