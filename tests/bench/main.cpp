@@ -118,7 +118,7 @@ void MeasureLongPlay(Driver& game) {
     const float heap = HeapMegabytes();
     play(50);
     fmt::print(
-        "resident memory (250 MB): {:.0f} MB, and {:.0f} MB after 50 more matches; in the heap {:.1f} and "
+        "\nresident memory (250 MB): {:.0f} MB, and {:.0f} MB after 50 more matches; in the heap {:.1f} and "
         "{:.1f} MB\n",
         resident, ResidentMegabytes(), heap, HeapMegabytes());
 
@@ -133,7 +133,8 @@ void MeasureLongPlay(Driver& game) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    const bool isFirstFrameOnly = count > 1 && arguments[1] == kFirstFrameOption;
+    const std::string_view section = count > 1 ? arguments[1] : "";
+    const bool isFirstFrameOnly = section == kFirstFrameOption;
     if (!isFirstFrameOnly) fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
 
     const test::TempFolder save;
@@ -150,8 +151,7 @@ int main(int count, char** arguments) {
                "draws");
     fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100);
     MeasureMenus(game);
-    MeasureRanges(game);
-    fmt::print("\n");
-    MeasureLongPlay(game);
+    if (section.empty() || section == "ranges") MeasureRanges(game);
+    if (section.empty() || section == "memory") MeasureLongPlay(game);
     return game.Errors().empty() ? 0 : 1;
 }

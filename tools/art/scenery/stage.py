@@ -211,7 +211,7 @@ class Stage:
         """The scenery, cut into parts that leave the view together."""
         scenery = self._visible(self._lit(join([*self._scenery, self._shadows()])))
         low, high = scenery.positions.min(axis=1), scenery.positions.max(axis=1)
-        regions = {"behind": high[:, 2] < 0}
+        regions = {"behind": high[:, 2] < -0.8}  # Also behind a camera that looks over an archer's shoulder.
         for far in (18, 40, 80, 400):  # Beside the view from the shooting line, at these depths.
             regions[f"left{far}"] = (high[:, 2] < far) & (high[:, 0] < -far * VIEW_SLOPE)
             regions[f"right{far}"] = (high[:, 2] < far) & (low[:, 0] > far * VIEW_SLOPE)
