@@ -50,7 +50,8 @@ def rivals(is_rush):
                "maxScore": round(lerp(8.4, 10.95, skill) - handicap / 2, 2),
                "reWinRate": round(lerp(0.75, 0.55, tier) - 0.02 * level, 2)}
         if is_rush:
-            pause = lerp(6, 3.2, skill)
+            # The fastest keeps pace with a good player, who shoots every three seconds.
+            pause = lerp(lerp(6, 5.6, tier), 2.2, level / (RIVAL_LEVELS - 1))
             row.update(minShootInterval=round(pause - 0.4, 1), maxShootInterval=round(pause + 0.4, 1))
         return row
 

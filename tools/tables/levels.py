@@ -7,13 +7,15 @@ goals follow from how far into its list the level lies, so that difficulty rises
 import layouts
 from layouts import BALLOONS, BOTTLE_GRID, BOTTLE_SHELF, GIFTS
 
-# word: (target type, rings an arrow is expected to lose against a standing target)
+# word: (target type, rings an arrow is expected to lose against a standing target as far away)
 RING_TARGETS = {
-    "still": (0, 0), "row": (0, 0.1), "club": (2, 0),
-    "line": (1, 0.5), "lift": (5, 0.5), "circle": (3, 0.8), "diamond": (4, 0.8),
-    "arc": (6, 0.7), "heart": (7, 1.0), "peach": (8, 1.0),
-    "wall": (15, 0.4), "line-wall": (13, 1.0), "lift-wall": (14, 1.0),
+    "still": (0, 0), "row": (0, 0), "club": (2, 0),
+    "line": (1, 0.2), "lift": (5, 0.2), "circle": (3, 0.3), "diamond": (4, 0.3),
+    "arc": (6, 0.3), "heart": (7, 0.4), "peach": (8, 0.4),
+    "wall": (15, 0), "line-wall": (13, 0.4), "lift-wall": (14, 0.4),
 }
+# What each obstacle costs before a standing target, where a stray arrow cannot get past it.
+WALL_HANDICAPS = {"1": 0.9, "2": 0.3, "3": 1.5}
 SPECIAL_TARGETS = {"balloons": BALLOONS, "gifts": GIFTS, "shelf": BOTTLE_SHELF, "grid": BOTTLE_GRID}
 STANDING = ("still", "row", "club")
 
@@ -84,6 +86,8 @@ class Stage:
             self.fields = self._special()
         else:
             self.type, self.handicap = RING_TARGETS[self.kind]
+            if self.kind == "wall":
+                self.handicap = WALL_HANDICAPS[self.variant]
             self.fields = self._ring(farthest, number)
 
     def _special(self):
@@ -122,21 +126,26 @@ class Stage:
             return best * (0.75 if "indicate" in layout.row else 0.9)
         return arrows * depth * (5.4 if layout["arrayType"] else 3)
 
-    def score(self, arrows, rings, haul_share):
-        """The score of `rings` an arrow on a ring target, or of that share of a good haul."""
+    def par(self):
+        """The rings an arrow that the test driver's fair archer makes, with the equipment earned by then."""
+        distance = self.fields["distBridle"] + self.fields.get("bridleDistAdd", 0)  # the middle of a row
+        return 9.9 - 0.058 * distance - self.handicap
+
+    def score(self, arrows, above_par, haul_share):
+        """The score of so many rings an arrow above par on a ring target, or of that share of a good haul."""
         if self.layout:
             return max(1, int(self.good_haul(arrows) * haul_share))
-        return round(arrows * (rings - self.handicap))
+        return round(arrows * (self.par() + above_par))
 
 
 def training_level(number, word):
     progress = (number - 1) / (len(TRAINING) - 1)
     stage = Stage(word, progress, 10 if number <= 2 else reach(TRAINING_REACH, number), number)
     arrows = 6 if stage.kind == "row" else 5 if stage.layout or number > 20 else 3 if number <= 5 else 4
-    skill = progress ** 0.6  # players improve fastest at the start
-    stars = [stage.score(arrows, lerp(4.5, 8.0, skill), lerp(0.4, 0.62, skill)),
-             stage.score(arrows, lerp(6.5, 8.8, skill), 0.8),
-             stage.score(arrows, lerp(8.0, 9.5, skill), 1)]
+    skill = progress ** 0.45  # players improve fastest at the start
+    stars = [stage.score(arrows, lerp(-4.8, -0.8, skill), lerp(0.35, 0.62, skill)),
+             stage.score(arrows, lerp(-2.8, 0.2, skill), 0.8),
+             stage.score(arrows, lerp(-1.4, 1.2, skill), 1)]
     return {
         "id": number, "scene": (number - 1) // 20 + 1, "arrowCount": arrows, **stage.fields,
         **stage.wind(0 if number <= 3 else lerp(0.6, 5, progress)),
@@ -154,22 +163,22 @@ def training():
 
 def high_score(stage, _):
     arrows = 6 if stage.kind == "row" else 5
-    return arrows, [goal(SCORE, stage.score(arrows, lerp(7, 9, stage.progress), lerp(0.6, 0.9, stage.progress)))]
+    return arrows, [goal(SCORE, stage.score(arrows, lerp(-2, 0.2, stage.progress), lerp(0.6, 0.9, stage.progress)))]
 
 
 def steady_hand(stage, _):
-    ring = round(lerp(7.4, 9.3, stage.progress) - stage.handicap)
+    ring = round(stage.par() + lerp(-1.6, 0.2, stage.progress))
     return 6, [goal(RINGS_OR_ABOVE, round(lerp(3, 5, stage.progress)), ring)]
 
 
 def bulls_eyes(stage, _):
-    return 6, [goal(BULLS_EYES, round(lerp(1, 3, stage.progress)))]
+    return 8, [goal(BULLS_EYES, round(lerp(1, 2, stage.progress)))]
 
 
 def against_the_clock(stage, turn):
     seconds = (30, 40, 45)[turn % 3]
-    arrows = seconds / lerp(6.5, 5, stage.progress)  # as many as an unhurried player shoots
-    return 99, [goal(TIMED_SCORE, round_to(stage.score(arrows, lerp(7, 8.5, stage.progress), 1), 5), seconds)]
+    arrows = seconds / lerp(6.5, 4.6, stage.progress)  # as many as an unhurried player shoots
+    return 99, [goal(TIMED_SCORE, round_to(stage.score(arrows, lerp(-2, 0.2, stage.progress), 1), 5), seconds)]
 
 
 def exact_score(stage, turn):
@@ -177,16 +186,16 @@ def exact_score(stage, turn):
 
 
 def called_ring(stage, turn):
-    return 6, [goal(AT_RING, round(lerp(1.4, 3, stage.progress)), (9, 8, 7, 6)[turn % 4])]
+    return 8, [goal(AT_RING, round(lerp(1, 3, stage.progress)), (9, 8, 7, 6)[turn % 4])]
 
 
 def no_misses(stage, _):
     allowed = 1 if stage.progress < 0.4 else 0
-    return 6, [goal(SCORE, stage.score(6, lerp(6, 8.4, stage.progress), 0.6)), goal(FEW_MISSES, allowed + 1)]
+    return 6, [goal(SCORE, stage.score(6, lerp(-3, -0.2, stage.progress), 0.6)), goal(FEW_MISSES, allowed + 1)]
 
 
 def all_rounder(stage, turn):
-    return 6, [goal(SCORE, stage.score(6, lerp(6.5, 8.6, stage.progress), 1)), *steady_hand(stage, turn)[1],
+    return 6, [goal(SCORE, stage.score(6, lerp(-2.5, 0, stage.progress), 1)), *steady_hand(stage, turn)[1],
                goal(BULLS_EYES, 1)]
 
 
@@ -208,7 +217,7 @@ MISSION_KINDS = [
     (high_score, "balloons:single balloons:double shelf:mixed balloons:drift balloons:float shelf:double "
                  "balloons:weave grid:redeal balloons:pulse gifts:lottery balloons:bounce balloons:storm"),
     (against_the_clock, "still club line still lift club circle line arc diamond peach"),
-    (bulls_eyes, "still club still row line club wall:1 lift circle wall:3 diamond heart"),
+    (bulls_eyes, "still club still lift line club wall:1 lift circle wall:3 diamond heart"),
     (one_colour, "gifts:sizes shelf:double gifts:slide grid:plain gifts:refill gifts:colours grid:timed gifts:swing "
                  "gifts:tilt gifts:pulse"),
     (exact_score, "still club still line club lift wall:2 line circle arc"),
@@ -216,8 +225,10 @@ MISSION_KINDS = [
     (called_ring, "club still club still row line club lift wall:1 arc"),
     (clear_the_table, "gifts:sizes grid:plain gifts:slide grid:plain gifts:swing grid:pulse gifts:tilt grid:pulse"),
     (against_the_clock, "club still lift line club arc lift circle diamond heart"),
-    (all_rounder, "still club row line lift wall:2 circle diamond line-wall:2 peach"),
+    (all_rounder, "still club still line lift wall:2 circle diamond line-wall:2 peach"),
 ]
+# A bull's-eye is 6 cm across: far away or in a gale it is luck. These kinds stay near, and in half the wind.
+CLOSE_WORK = {bulls_eyes: 11, all_rounder: 13}
 
 
 def mission(index):
@@ -226,14 +237,15 @@ def mission(index):
     rule, words = MISSION_KINDS[slot]
     words = words.split()
     word = words[index * len(words) // MISSION_COUNT]
-    stage = Stage(word, progress, reach(MISSION_REACH, index), turn + slot)
+    stage = Stage(word, progress, CLOSE_WORK.get(rule, reach(MISSION_REACH, index)), turn + slot)
     arrows, goals = rule(stage, turn)
     award, amount = {3: (DIAMONDS, round(lerp(3, 12, progress))), 6: (STRENGTH, round(lerp(2, 4, progress)))}.get(
         index % 7, (GOLD, round_to(lerp(500, 4000, progress), 50)))
     ranges_open = min(6, 2 + index // 15)
     return {
         "id": index, "scene": (index + turn) % ranges_open + 1, "arrowCount": arrows, **stage.fields,
-        **stage.wind(lerp(0.8, 4.5, progress)), "awardType": award, "reward": amount,
+        **stage.wind(lerp(0.8, 4.5, progress) / (2 if rule in CLOSE_WORK else 1)),
+        "awardType": award, "reward": amount,
         "degreeOfDifficulty": round(lerp(1, 5, progress), 1), "isOverAdvance": True, "targetData": goals,
     }
 
