@@ -152,6 +152,8 @@ void Driver::Tap(Object& object) {
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {
+    // Twice, since a 3D view may sit out the first drawing of its screen.
+    Draw();
     Draw();
     SavePng(renderer_->Capture(), file);
 }

@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -32,6 +33,17 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
         (name == "--save" ? options.save : options.resources) = arguments[i + 1];
     }
     return options;
+}
+
+/// Prints errors always, and other lines that differ only in their numbers once a second: aiming alone logs
+/// in every frame.
+Log::Sink ThrottledLog() {
+    return [lastPrinted = std::map<std::string, Timer::time_point>()](Log::Level level, std::string_view line) mutable {
+        Timer::time_point& last = lastPrinted[std::string(line.substr(0, line.find_first_of("-0123456789")))];
+        if (level != Log::Level::error && Timer::now() - last < std::chrono::seconds(1)) return;
+        last = Timer::now();
+        Log::Print(level, line);
+    };
 }
 
 void RunFrames(Window& window) {
@@ -85,6 +97,7 @@ int Run(const Game& game, std::span<char*> arguments) {
         fmt::print(stderr, "Usage: {} [--save DIR] [--resources DIR]\n", game.name);
         return kUsageStatus;
     }
+    Log::SetSink(ThrottledLog());
     try {
         Play(game, *options);
     } catch (const std::exception& error) {

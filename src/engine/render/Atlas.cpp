@@ -49,6 +49,12 @@ void Atlas::Complete() {
     }
 }
 
+int Atlas::PendingPixels() const {
+    int pixels = 0;
+    for (const Order& order : orders_) pixels += order.entry.patch.size.x * order.entry.patch.size.y;
+    return pixels;
+}
+
 void Atlas::BeginFrame(size_t budgetBytes) {
     ++frame_;
     while (Bytes() > budgetBytes) {

@@ -54,6 +54,8 @@ public:
     /// made side by side on other threads, and are not there until `Complete`.
     Patch Get(const Sprite& sprite, Vec2 pixels);
     void Complete();
+    /// How many pixels `Complete` would wait for.
+    int PendingPixels() const;
 
     void BeginFrame(size_t budgetBytes);
     size_t Bytes() const;

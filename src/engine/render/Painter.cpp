@@ -77,17 +77,19 @@ void Painter::Fill(const Brush& brush, const Placement& placement, const Corners
     batch_.Add(brush.patch.texture, corners);
 }
 
-Patch Painter::Photograph(const Camera& camera, Pixels size, float aspect) {
+std::optional<Patch> Painter::Photograph(const Camera& camera, Pixels size, float aspect) {
     const auto spare = std::ranges::find(spareTargets_, size, &RenderTarget::Size);
     if (spare != spareTargets_.end()) {
         photographs_.splice(photographs_.end(), spareTargets_, spare);
+    } else if (atlas_.PendingPixels() > Screen::Size().x * Screen::Size().y / 2) {
+        return std::nullopt;
     } else {
         photographs_.emplace_back(size);
     }
     RenderTarget& target = photographs_.back();
     target.Bind();
     world_.Draw(Viewpoint(camera, aspect, size.y));
-    return {.texture = target.Resolve(), .size = size};
+    return Patch{.texture = target.Resolve(), .size = size};
 }
 
 }  // namespace engine

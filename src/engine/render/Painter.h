@@ -43,7 +43,8 @@ public:
     void Fill(const Brush& brush, const Placement& placement, const Rect& area, const Rect& part = kWhole);
     void Fill(const Brush& brush, const Placement& placement, const Corners& points, const Corners& parts);
     /// Draws what a staged camera sees into a picture.
-    Patch Photograph(const Camera& camera, Pixels size, float aspect);
+    /// Nothing for a new view in a frame that is busy with a new backdrop: it joins one frame later.
+    std::optional<Patch> Photograph(const Camera& camera, Pixels size, float aspect);
 
 private:
     void Visit(const Object& object, const Mat4& world);

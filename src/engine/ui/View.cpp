@@ -17,8 +17,9 @@ void View::Paint(Painter& painter, const Mat4& world) {
     if (color.a <= 0 || box.IsEmpty() || !painter.Shows(placement, box)) return;
 
     const Vec2 pixels = resolution_.Follow(box.Size() * placement.Scale(), box.Size() * Canvas::Scale());
-    const Patch picture = painter.Photograph(*camera, WholePixels(pixels), box.Size().x / box.Size().y);
-    painter.Fill({picture, color}, placement, resolution_.IsAtRest() ? placement.SnapPicture(box) : box);
+    const auto picture = painter.Photograph(*camera, WholePixels(pixels), box.Size().x / box.Size().y);
+    if (!picture) return;
+    painter.Fill({*picture, color}, placement, resolution_.IsAtRest() ? placement.SnapPicture(box) : box);
 }
 
 }  // namespace engine

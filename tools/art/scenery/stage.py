@@ -21,6 +21,7 @@ EYE = np.array([0, 1.6, 0])
 CAMERA_BOUNDS = list(product((-6, 6), (0.3, 7), (-2, 62)))
 MARKERS = [(SIDES[i % 2] * (1.6 + z * 0.042), z) for i, z in enumerate((10, 20, 32.5, 45))]
 VIEW_SLOPE = 0.31  # Half the width of the portrait view, over the distance.
+STAND_REACH = 1  # How far from the middle of the lane an archer may stand.
 ARROW_REACH = 130  # Scenery farther off than this gets no collider.
 
 # The ground's layers lie just below y = 0, which leaves that plane to the targets' shadows.
@@ -212,9 +213,10 @@ class Stage:
         scenery = self._visible(self._lit(join([*self._scenery, self._shadows()])))
         low, high = scenery.positions.min(axis=1), scenery.positions.max(axis=1)
         regions = {"behind": high[:, 2] < -0.8}  # Also behind a camera that looks over an archer's shoulder.
-        for far in (18, 40, 80, 400):  # Beside the view from the shooting line, at these depths.
-            regions[f"left{far}"] = (high[:, 2] < far) & (high[:, 0] < -far * VIEW_SLOPE)
-            regions[f"right{far}"] = (high[:, 2] < far) & (low[:, 0] > far * VIEW_SLOPE)
+        for far in (8, 18, 40, 80, 400):  # Beside the view from the shooting line, at these depths.
+            edge = STAND_REACH + far * VIEW_SLOPE
+            regions[f"left{far}"] = (high[:, 2] < far) & (high[:, 0] < -edge)
+            regions[f"right{far}"] = (high[:, 2] < far) & (low[:, 0] > edge)
         regions.update(near=high[:, 2] < 24, horizon=low[:, 2] > 135, ahead=True)
 
         meshes, left = {}, np.full(len(scenery), True)
