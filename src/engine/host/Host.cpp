@@ -38,7 +38,8 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
 /// Prints errors always, and other lines that differ only in their numbers once a second: aiming alone logs
 /// in every frame.
 Log::Sink ThrottledLog() {
-    return [lastPrinted = std::map<std::string, Timer::time_point>()](Log::Level level, std::string_view line) mutable {
+    return [lastPrinted = std::map<std::string, Timer::time_point>()](Log::Level level,
+                                                                      std::string_view line) mutable {
         Timer::time_point& last = lastPrinted[std::string(line.substr(0, line.find_first_of("-0123456789")))];
         if (level != Log::Level::error && Timer::now() - last < std::chrono::seconds(1)) return;
         last = Timer::now();
@@ -74,6 +75,7 @@ void OpenSave(const std::filesystem::path& folder) {
 void Play(const Game& game, const Options& options) {
     // The window comes first: without a display nothing else should be touched.
     Window window(game.title, game.windowSize, true);
+    Log::SetSink(ThrottledLog());
     if (!options.resources.empty()) Files::AddOverlay(options.resources);
     Audio::Open();
     try {
@@ -97,7 +99,6 @@ int Run(const Game& game, std::span<char*> arguments) {
         fmt::print(stderr, "Usage: {} [--save DIR] [--resources DIR]\n", game.name);
         return kUsageStatus;
     }
-    Log::SetSink(ThrottledLog());
     try {
         Play(game, *options);
     } catch (const std::exception& error) {

@@ -46,9 +46,11 @@ bool Viewpoint::MayShow(const Bounds& bounds, const Mat4& placed) const {
             if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
         }
     }
-    // A very wide box can straddle every plane and still lie wholly behind the eye, along one of the world's axes.
+    // A very wide box can straddle every plane and still lie wholly behind the eye, along one of the world's
+    // axes.
     const Vec3 away = Vec3(placed * center) - eye;
-    const Vec3 size = glm::abs(Vec3(placed[0])) * reach.x + glm::abs(Vec3(placed[1])) * reach.y + glm::abs(Vec3(placed[2])) * reach.z;
+    const Vec3 size = glm::abs(Vec3(placed[0])) * reach.x + glm::abs(Vec3(placed[1])) * reach.y +
+                      glm::abs(Vec3(placed[2])) * reach.z;
     const Vec3 spread = glm::abs(right) * slope.x + glm::abs(up) * slope.y;
     for (int axis = 0; axis < 3; ++axis) {
         const bool looksOneWay = std::abs(forward[axis]) >= spread[axis];
