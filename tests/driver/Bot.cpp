@@ -338,7 +338,8 @@ void Bot::Finish(const std::function<Vec2()>& misjudge) {
         if (WaitForTurn()) {
             WaitForGoalColor();
             const Vec2 error = misjudge && Draw() ? misjudge() : Vec2(0);
-            if (!IsOver()) Shoot(OffsetForGoals() + error);
+            if (IsOver()) return Release();  // A clock ran out over the drawn bow.
+            Shoot(OffsetForGoals() + error);
         } else if (IsOver()) {
             return;
         } else {

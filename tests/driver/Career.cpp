@@ -51,7 +51,11 @@ Json PlayCareer(Driver& driver, int levels, const Archer& archer) {
         const Json record = InChildProcess([&] {
             Settings::Open(save);
             Random::Pin(driver.Options().seed * kLongestCareer + day);
-            return CareerDay(driver, archer, levels, day).Play();
+            try {
+                return CareerDay(driver, archer, levels, day).Play();
+            } catch (const DriverError& error) {
+                throw DriverError(fmt::format("{}; {}", error.what(), driver.Run("state").Dump()));
+            }
         });
         if (record.Has("error"))
             throw DriverError(fmt::format("day {}: {}", day, record["error"].AsString()));

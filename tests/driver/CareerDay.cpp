@@ -313,7 +313,7 @@ void CareerDay::Press(std::string_view path) {
             obstacle = error.what();
         }
     }
-    throw DriverError(fmt::format("cannot press {}: {}; {}", path, obstacle, driver_.Run("state").Dump()));
+    throw DriverError(fmt::format("cannot press {}: {}", path, obstacle));
 }
 
 void CareerDay::ClosePopup() {
@@ -331,7 +331,7 @@ void CareerDay::Settle() {
         if (!UIBaseManager::GetCurBorderInfo()) return;
         ClosePopup();
     }
-    throw DriverError("a pop-up stays open: " + driver_.Run("state").Dump());
+    throw DriverError("a pop-up stays open");
 }
 
 /// Drags across the middle of the screen, by that share of its width to the right.
