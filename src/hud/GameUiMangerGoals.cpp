@@ -81,7 +81,9 @@ void GameUiManger::ShowHitErrorBottle() {
 
 void GameUiManger::ShowPrize(const PrizeInfo& prizeInfo) {
     const Ref<Object> popup = ResourceManager::CreateUiObj("btmPrizeAward", cvsGame);
-    SetSmallPrizeInfo(ChildOf(popup, "prizeShow"), prizeInfo);
+    const Ref<Object> tile = ChildOf(popup, "prizeShow");
+    SetSmallPrizeInfo(tile, prizeInfo);
+    tile->SetLocalY(-tile->Size().y);  // Clear of the shot's points, which rise with it.
     Expire(UIBaseManager::TextBtmMoveUp(popup->Get<Image>(), 200, 0.5f), 2);
 }
 

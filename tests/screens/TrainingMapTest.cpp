@@ -83,7 +83,7 @@ TEST_F(TrainingMap, TheFourthPassInvitesThePlayerToAClassicMatch) {
     OpenEntry(4);
     game.Script("tap btnPlay; until GameUiShow; finish; until palClassicGuid(Clone); wait 2");
     game.Script("tap palClassicGuid(Clone)/btnPlay");
-    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicMatch");
+    EXPECT_TRUE(IsOnScreen("cvsClassicMatch"));
     EXPECT_TRUE(GameDataManager::isGuidClassic);
     EXPECT_EQ(GameDataManager::gameMode, GameMode::classicsolo);
 }
