@@ -2,7 +2,7 @@
 """Writes the model, template and icon of every piece of equipment, and the archer's arms."""
 
 from equipment import archer, arms, arrows, bows, gloves, icons, sights
-from mesh import RESOURCES, join, tube, write_glb
+from mesh import GLOSSY, RESOURCES, join, tube, write_glb
 
 MODELS = "models/equip"
 TEMPLATES = "prefeb/Veradintide/game/equip"
@@ -52,7 +52,8 @@ def write_bow(item, bow):
 
 def write_arrow(item, arrow):
     mesh = arrows.build(arrow)
-    write_item("arrow", item, mesh, icons.arrow(mesh), trail=arrow.trail)
+    # A rush leaves dozens in the face, so each is one draw call.
+    write_item("arrow", item, mesh.material(GLOSSY), icons.arrow(mesh), trail=arrow.trail)
 
 
 def write_sight(item, sight):
