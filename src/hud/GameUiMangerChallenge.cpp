@@ -88,7 +88,7 @@ void GameUiManger::InitTargetBorder() {
     SetTargetBorder(palTargetInTarget);
     if (GameDataManager::gameMode != GameMode::train) return;
     const int level = GameDataManager::curTrainLevel;
-    SetText(cvsTarget, "palGameTarget/txtHistoryData", GameDataManager::GetTrainHisRcd(level));
+    SetText(ChildOf(cvsTarget, "palGameTarget"), "txtHistoryData", GameDataManager::GetTrainHisRcd(level));
     txtLevel->text = fmt::format("Level {}", level);
 }
 

@@ -225,6 +225,15 @@ TEST(Tweens, LoopsReplayUntilStoppedByTargetOrByItsDeath) {
     EXPECT_THAT(TakeEvents(), ElementsAre("lap", "lap"));
 }
 
+TEST(Tweens, ASequenceMayEndInAnEndlessLoop) {
+    const Ref<Object> badge = Object::Create("badge");
+    Tween::Sequence()
+        .Append(Tween::LocalMoveX(badge, 4, 1))
+        .Append(Tween::LocalMoveY(badge, 4, 1).With(Ease::linear).Loops(Tween::kForever));
+    RunSeconds(3.5f);
+    EXPECT_LT(glm::distance(badge->LocalPosition(), Vec3(4, 2, 0)), 1e-2f);
+}
+
 TEST(Tweens, TwoHalfTurnsMakeAFullOne) {
     const Ref<Object> coin = Object::Create("coin");
     Tween::Sequence()

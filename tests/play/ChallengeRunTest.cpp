@@ -43,6 +43,14 @@ protected:
     static Ref<Object> OwnRow() { return Find("imgPlayerFlag")->Parent(); }
 };
 
+TEST_F(ChallengeRun, TheStartBoardCanShowATrainingLevelInstead) {
+    game.Script("play train 3");
+    GameUiManger& hud = *test::CurrentGame()->gameUiManager;
+    hud.InitTargetBorder();
+    EXPECT_EQ(hud.txtLevel->text, "Level 3");
+    EXPECT_EQ(ChildOf<Text>(hud.cvsTarget, "txtHistoryData")->text, "0");
+}
+
 TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) {
     Begin();
     AwaitDownload([] { return bool(test::CurrentGame()->gameUiManager->selfTexture); });

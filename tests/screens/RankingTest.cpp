@@ -90,6 +90,42 @@ TEST_F(Ranking, ASpentTicketAlwaysLeadsToTheRun) {
     EXPECT_EQ(Settings::GetInt("GameTicket"), 2);
 }
 
+TEST_F(Ranking, PlayWithoutATicketOnlySaysSo) {
+    OpenRanking();
+    AnswerLeaderboard(4, 4);
+    GameDataManager::ticket = 0;
+    game.Script("tap ChallengeRanking/btnPlay; wait 0.3; expect txtCastTicket(Clone) 'Not Enough'; wait 2");
+    EXPECT_FALSE(test::TryFind("txtCastTicket(Clone)"));
+    game.Back();
+    EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsMainMenu");
+}
+
+TEST_F(Ranking, TheTicketAwardComesAndGoes) {
+    OpenRanking();
+    Manager()->showAwardGoldt();
+    game.Wait(0.3f);
+    EXPECT_TRUE(IsOnScreen("btmTicket(Clone)"));
+    game.Wait(1.5f);
+    EXPECT_FALSE(test::TryFind("btmTicket(Clone)"));
+}
+
+TEST_F(Ranking, FriendsCanFillThePodiumAndARow) {
+    OpenRanking();
+    AnswerLeaderboard(4, 4);
+    for (const char* name : {"Ann", "Bo", "Cy", "Di"}) {
+        FacebookUserInfo& user = GameSDKManager::s_instance->facebookRankList.emplace_back();
+        user.name = name;
+        user.imageSource = server.Url("/head");
+    }
+    const Ref<Object> row = Find("ranks/content")->Child(0);
+    Manager()->LoadMedalsPodiumFrmFB();
+    Manager()->LoadItemeFrmFB(row, 3);
+    game.Script("expect txtName1 Ann; expect txtName3 Cy");
+    EXPECT_THAT(Column("ranks/content", "txtName"), ElementsAre("Di"));
+    AwaitDownload(
+        [&] { return ShowsServedPicture(Find("imgHead2")) && ShowsServedPicture(ChildOf(row, "imgHead")); });
+}
+
 TEST_F(Ranking, AFailedLoadSaysSoAndStopsPlay) {
     OpenRanking();
     AnswerLeaderboard(4, 4);

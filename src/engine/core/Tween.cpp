@@ -70,7 +70,9 @@ struct Tween::State {
             if (loop == Loop::restart) Rewind();
         }
         pass = newPass;
-        PlayPass(time == Length() ? duration : played - pass * duration, isBackwards);
+        // A sequence with an endless step lasts for ever, and 0 times that is not a number.
+        const float passStart = pass > 0 ? pass * duration : 0;
+        PlayPass(time == Length() ? duration : played - passStart, isBackwards);
     }
 
     void PlayPass(float position, bool isBackwards) {
