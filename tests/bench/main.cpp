@@ -125,9 +125,11 @@ void MeasureLongPlay(Driver& game) {
     game.drawEvery = 0;
     const float gameStart = Clock::UnscaledNow();
     const Timer::time_point start = Timer::now();
-    play(kRanges);
-    fmt::print("without drawing (50 times real time): {:.0f} times\n",
-               (Clock::UnscaledNow() - gameStart) / SecondsSince(start));
+    const float undrawnHeap = HeapMegabytes();
+    play(50);
+    fmt::print(
+        "without drawing (50 times real time): {:.0f} times; 50 more matches grow the heap by {:.2f} MB\n",
+        (Clock::UnscaledNow() - gameStart) / SecondsSince(start), HeapMegabytes() - undrawnHeap);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -14,6 +17,15 @@ namespace {
 size_t AtlasBudget(Pixels screen) {
     constexpr size_t kLeast = 32 << 20, kScreenfuls = 10;
     return std::max(kLeast, kScreenfuls * sizeof(Texel) * screen.x * screen.y);
+}
+
+/// Sprites are made on short-lived threads, in large blocks. Left alone, this C library would keep a heap for
+/// each thread and never hand those blocks back.
+void KeepHeapSmall() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 void BindScreen(Pixels size) {
@@ -47,6 +59,7 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
+    KeepHeapSmall();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     // A driver may compile a shader for the first resolve: better now than as the first view pops up.
