@@ -19,12 +19,10 @@ size_t AtlasBudget(Pixels screen) {
     return std::max(kLeast, kScreenfuls * sizeof(Texel) * screen.x * screen.y);
 }
 
-/// Sprites are made on short-lived threads, in large blocks. Left alone, this C library would keep a heap for
-/// each thread and never hand those blocks back.
+/// Sprites are made on short-lived threads, and this C library would keep a heap of spent pixels for each.
 void KeepHeapSmall() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
@@ -62,8 +60,10 @@ Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
     KeepHeapSmall();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    // A driver may compile a shader for the first resolve: better now than as the first view pops up.
-    RenderTarget(Pixels(1)).Resolve();
+    // A driver may compile its shaders only when they first draw: better now than as the first view pops up.
+    RenderTarget rehearsal(Pixels(1));
+    parts_->world.Rehearse();
+    rehearsal.Resolve();
 }
 
 Renderer::~Renderer() = default;

@@ -48,6 +48,15 @@ void SetLight(const gl::Program& program, const Viewpoint& view, const Light& li
     program.Set("hazeColor", light.haze);
 }
 
+void BeginSolids() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 template <class Effect>
 void PaintAll(EffectPainter& painter) {
     for (const Effect* effect : Effect::Shown()) {
@@ -64,12 +73,7 @@ void WorldRenderer::Draw(const Viewpoint& view) {
     Pass pass{view, LightFor(view)};
     Gather(pass);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    BeginSolids();
     DrawSurfaces(pass, pass.solid, true);
 
     glDepthMask(GL_FALSE);
@@ -78,6 +82,16 @@ void WorldRenderer::Draw(const Viewpoint& view) {
     DrawShadows(pass);
     DrawSurfaces(pass, pass.seeThrough, false);
     DrawEffects(view);
+}
+
+void WorldRenderer::Rehearse() {
+    Surface triangle;
+    triangle.vertices.resize(3);
+    triangle.indices = {0, 1, 2};
+    const ModelStore::Part part(triangle);
+    BeginSolids();
+    ProgramFor(part.material).Use();
+    DrawPart({&part, &part.material, Mat4(1)});
 }
 
 void WorldRenderer::Gather(Pass& pass) {
