@@ -23,6 +23,9 @@ size_t AtlasBudget(Pixels screen) {
 void KeepHeapSmall() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+    // Texture pages and sample buffers go back to the system; what every frame needs anew stays in the heap.
+    mallopt(M_MMAP_THRESHOLD, 3 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
 }
 
@@ -60,10 +63,8 @@ Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
     KeepHeapSmall();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    // A driver may compile its shaders only when they first draw: better now than as the first view pops up.
-    RenderTarget rehearsal(Pixels(1));
-    parts_->world.Rehearse();
-    rehearsal.Resolve();
+    // A driver may compile a shader for the first resolve: better now than as the first view pops up.
+    RenderTarget(Pixels(1)).Resolve();
 }
 
 Renderer::~Renderer() = default;

@@ -48,15 +48,6 @@ void SetLight(const gl::Program& program, const Viewpoint& view, const Light& li
     program.Set("hazeColor", light.haze);
 }
 
-void BeginSolids() {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
 template <class Effect>
 void PaintAll(EffectPainter& painter) {
     for (const Effect* effect : Effect::Shown()) {
@@ -73,7 +64,12 @@ void WorldRenderer::Draw(const Viewpoint& view) {
     Pass pass{view, LightFor(view)};
     Gather(pass);
 
-    BeginSolids();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     DrawSurfaces(pass, pass.solid, true);
 
     glDepthMask(GL_FALSE);
@@ -82,16 +78,6 @@ void WorldRenderer::Draw(const Viewpoint& view) {
     DrawShadows(pass);
     DrawSurfaces(pass, pass.seeThrough, false);
     DrawEffects(view);
-}
-
-void WorldRenderer::Rehearse() {
-    Surface triangle;
-    triangle.vertices.resize(3);
-    triangle.indices = {0, 1, 2};
-    const ModelStore::Part part(triangle);
-    BeginSolids();
-    ProgramFor(part.material).Use();
-    DrawPart({&part, &part.material, Mat4(1)});
 }
 
 void WorldRenderer::Gather(Pass& pass) {

@@ -13,8 +13,6 @@ public:
     WorldRenderer(Atlas& atlas, Renderer::Stats& stats);
 
     void Draw(const Viewpoint& view);
-    /// Draws an empty triangle as a lit model would be drawn.
-    void Rehearse();
 
 private:
     /// One part of one mesh, where it stands.
