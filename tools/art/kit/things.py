@@ -44,7 +44,7 @@ def gold_star(p, hue=GOLD):
         p.body(star(42, 21), hue.lit, hue.base, 7)
         for i in range(5):
             p.fill(polygon([(0, 0), polar(43, i * 72), polar(22, i * 72 + 36)]), hue.dark, 0.3)
-        p.line(path("M-3 -30L-11 -14L-28 -11"), WHITE, 3.5, 0.8)
+        p.line(path("M-3 -30L-11 -14L-28 -11"), WHITE, 3.5, 0.2 if hue is NAVY else 0.8)
 
 
 def target(p):
