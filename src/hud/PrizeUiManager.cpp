@@ -121,10 +121,15 @@ void PrizeUiManager::reflushFinishBoder() {
     SetShown(palFinish, "palEquipPrize/equipShow", equip != nullptr);
     if (equip) SetEquipPrizeInfo(ChildOf(palFinish, "palEquipPrize/equipShow"), *equip);
 
+    const Ref<Object> smallPrizes = ChildOf(palFinish, "palSmallPrize");
+    bool hasSmallPrize = false;
     for (const PrizeInfo& prize : PrizeDataManager::prizesThisGame) {
         const bool isOnCard = prize.awardType == AwardType::equip && prize.id == equip->id;
-        if (!isOnCard) CreateSmallPrize(ChildOf(palFinish, "palSmallPrize"), prize);
+        if (!isOnCard) CreateSmallPrize(smallPrizes, prize);
+        hasSmallPrize |= !isOnCard;
     }
+    // An empty row would leave a gap under the card.
+    SetShown(smallPrizes, hasSmallPrize);
     SetText(palFinish, "txtDesc",
             PrizeDataManager::GetPrizeCount() == 0 ? "The prize hasn't been opened yet."
                                                    : "Your prizes include:");

@@ -179,6 +179,12 @@ TEST_F(PrizeDraw, SellsArrowsAgainAndAgainButOnlyOnceForEachOffer) {
     EXPECT_EQ(GameDataManager::gameFailedTime, 1);
     EXPECT_EQ(TextOf("palFinishBorder/txtDesc"), "The prize hasn't been opened yet.");
     EXPECT_FALSE(IsOnScreen("equipShow"));
+    // With no small prize the hint stands midway between the words above and the buttons below.
+    EXPECT_FALSE(IsOnScreen("palSmallPrize"));
+    const Rect hint = test::Find("palEquipPrize/txtProm")->ScreenRect();
+    const float above = test::Find("palFinishBorder/txtDesc")->ScreenRect().min.y - hint.max.y;
+    const float below = hint.min.y - test::Find("palFinishBorder/btnRestart")->ScreenRect().max.y;
+    EXPECT_NEAR(above, below, 2);
 
     game.Script("tap btnRestart; until palDiamond");
     EXPECT_EQ(GameDataManager::diamond, 4);
