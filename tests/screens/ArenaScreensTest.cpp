@@ -142,10 +142,13 @@ TEST_F(Matching, ThePlainLayoutFliesInAndBorrowsANameFromTheLeaderboard) {
     GameSDKManager::s_instance->GGPLBList.clear();
     test::Find("cvsRushMatch")->Get<MatchingScreen>()->MatchOppentSuccessCallback();
 
-    game.Script(R"(reply OnMessageGoogleLogin true; wait 0.1; reply OnMessageLoadSelfGGPLB '{}'; wait 0.1
+    EXPECT_THAT(TextOf("imgBtmPlayer1/btmHead/txtName"), testing::StartsWith("player"));
+    game.Script(R"(reply OnMessageGoogleLogin true; wait 0.1
+                   reply OnMessageLoadSelfGGPLB '{"data": {"user": {"name": "Wren"}}}'; wait 0.1
                    reply OnMessageLoadGGPOnePlayer '{"data": [{"user": {"name": "Robin"}}]}')");
     EXPECT_LE(WaitForRival("imgBtmPlayer2"), 4.5f);
     EXPECT_EQ(TextOf("imgBtmPlayer2/btmHead/txtName"), "Robin");
+    EXPECT_EQ(TextOf("imgBtmPlayer1/btmHead/txtName"), "Wren") << "signed in during the search";
     EXPECT_EQ(StoredInt("GameGold"), kGold - rush.Arena(1).fee);
 }
 

@@ -132,6 +132,8 @@ void MatchingScreen::UpdateOpponentInfo() {
     }
     const std::string name = MatchPlayers::Name(false);
     SetText(imgBtmPlayerMatch, "txtName", name);
+    // A sign-in during the search renames the player, as the match will.
+    SetText(imgBtmPlayerSelf, "txtName", MatchPlayers::Name(true));
     IntroduceRival(name);
     MatchPlayers::ShowPictures(imgBtmPlayerMatch, false, GetAiMatch(), this);
 }
