@@ -10,6 +10,7 @@
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/course/CourseControl.h"
 #include "modes/course/GameCourseManager.h"
+#include "modes/mission/MissionDataManager.h"
 #include "modes/rush/RushDataManager.h"
 #include "shooting/ArrowCountManager.h"
 #include "shooting/Ballistics.h"
@@ -219,6 +220,11 @@ int CurrentScore() {
 
 void EnterGame(Driver& driver, GameMode mode, int number) {
     if (!GameDataManager::isGameInit) LoadGame();
+    // The game itself only ever enters what its screens offer.
+    if (mode == GameMode::train && (number < 1 || number > GameDataManager::totalTrainLevel))
+        throw DriverError(fmt::format("there is no training level {}", number));
+    if (mode == GameMode::mission && !MissionDataManager::GetCurMissionData(number - 1))
+        throw DriverError(fmt::format("the mission list has no slot {}", number));
     GameDataManager::gameMode = mode;
     GameSenceInitor::ChooseGame(mode, number);
     if (mode == GameMode::classicsolo || mode == GameMode::rush) GameDataManager::GeneralOtherId();

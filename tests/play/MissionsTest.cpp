@@ -193,6 +193,13 @@ TEST_F(Missions, CanBeSkippedFromThePausePanel) {
     EXPECT_THAT(Data::curMissions, ElementsAre(Data::GetMissionCount() - 1));
 }
 
+TEST_F(Missions, TheDriverEntersOnlyTheSlotsOfTheList) {
+    Data::curMissions = {0, 1};
+    EXPECT_THROW(game.Run("play mission 3"), test::DriverError);
+    EXPECT_THROW(game.Run("play train 0"), test::DriverError);
+    game.Script("play mission 2; until btnHelp; expect txtLev CHALLENGE2");
+}
+
 TEST_F(Missions, AWeakBowIsWarnedOfAndTheListSetsItsOwnMode) {
     const int farthest = std::ranges::max(Data::missionDatas, {}, &GameLevData::distBridle).id;
     OpenList({farthest});
