@@ -145,6 +145,9 @@ TEST_F(PlainTrainResult, SpendsAndGivesNothing) {
     GameDataManager::FinishClassicGuid();
     Finish(3, 2, true);
     EXPECT_TRUE(IsOnScreen("SuccessElem/imgBtmResult"));
+    // With no strength counter beside them, the menu and next buttons stand in the middle together.
+    const float left = test::Find("btnMenu")->ScreenRect().min.x;
+    EXPECT_NEAR(left + test::Find("btnNext")->ScreenRect().max.x, Screen::Size().x, 2);
     game.Tap("btnNext");
     EXPECT_EQ(GameDataManager::curTrainLevel, 4);
     EXPECT_TRUE(GameDataManager::isNewTraining) << "the map hands the chest out";
