@@ -3,9 +3,11 @@
 #include <climits>
 #include <set>
 
+#include "economy/EconomyTables.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "foundation/GameConfig.h"
+#include "foundation/PrefsArrayStore.h"
 #include "support/SourceTexts.h"
 
 namespace test::Saves {
@@ -29,19 +31,45 @@ std::set<std::string> PossibleKeys() {
     return keys;
 }
 
-void PassTraining(int levels) {
+/// The equipment that the game gives for the training passed and the level reached: what it hands over at the
+/// end of a game is owned, and what the player must collect waits as unlocked.
+void EarnEquipment(int passed, int perfect, int level) {
+    using enum game::EquipUnlockCond;
+    const game::EquipConfData table = game::JsonUtil::parseEquipDatas();
+    std::vector<int> owned = table.newPlayerEquipId, unlocked;
+    for (const game::EquipData& equip : table.equipDataList) {
+        if ((equip.unlockCond == passTraining && passed >= equip.requied) ||
+            (equip.unlockCond == passTrainingPerfect && perfect >= equip.requied))
+            owned.push_back(equip.id);
+        if (equip.unlockCond == levup && level >= equip.requied) unlocked.push_back(equip.id);
+    }
+    game::PrefsArrayStore::SetIntList("OwnedEquipIds", owned);
+    game::PrefsArrayStore::SetIntList("newUnlockEquips", unlocked);
+}
+
+/// Training passed with one to three stars in turn, and the experience that `level` takes (with some of the
+/// next), so that the level bar and the equipment agree with it.
+void PassTraining(int levels, int level = 1) {
     Settings::SetInt("isPassCourse", 1);
     Settings::SetInt("isGuidTraining", 1);
     Settings::SetInt("UnlockTrainLev", levels + 1);
-    for (int index = 0; index < levels; ++index)
+    int perfect = 0;
+    for (int index = 0; index < levels; ++index) {
         Settings::SetInt(" TrainStar" + ToText(index), 1 + index % 3);
+        if (index % 3 == 2) ++perfect;
+    }
+    int exp = 0;
+    for (int next = 2; next <= level; ++next) exp += Config::baseExp + (next - 2) * Config::increaseExp;
+    Settings::SetInt("GameLev", level);
+    Settings::SetInt("GameExp", exp + Random::Range(0, Config::baseExp));
+    EarnEquipment(levels, perfect, level);
 }
 
 }  // namespace
 
 void Rich() {
-    PassTraining(Random::Between(12, 119));
-    Settings::SetInt("GameLev", Random::Between(2, 30));
+    const int levels = Random::Between(12, 119);
+    PassTraining(levels, Random::Between(2, 30));
     Settings::SetInt("GameGold", 400'000);
     Settings::SetInt("GameDiamond", 4000);
     Settings::SetInt("GameTicket", 20);

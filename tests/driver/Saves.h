@@ -5,7 +5,8 @@
 /// Ready-made saves. Each is written over the stored settings, before the first frame.
 namespace test::Saves {
 
-/// Every mode is open and the purse is full, but nothing has been bought or collected yet.
+/// Every mode is open and the purse is full, but nothing has been bought or collected yet: only what the game
+/// hands over at once is owned.
 void Rich();
 /// A few levels in, without gold, diamonds, strength, tickets or props.
 void Broke();
