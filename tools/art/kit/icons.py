@@ -249,11 +249,11 @@ def draw_props():
             p.body(path("M27 2L45 24H35V42H19V24H9Z"), GREEN.lit, INK, 3)
     with icon("public/jineng_4") as p:
         t.flame(p)
-    with icon("public/jineng_7") as p:  # stability: a spirit level, its bubble between the marks
-        p.body(rect(-44, -15, 88, 30, 11), BLUE.lit, BLUE.dark, 2)
-        p.body(rect(-22, -9, 44, 18, 9), GREEN.lit, GREEN.dark, 2)
-        p.fill(ellipse(0, -1, 8, 5), WHITE)
-        p.line(path("M-11 -8V8M11 -8V8"), INK, 3)
+    with icon("public/jineng_7") as p, p.at(0, 2, turn=-14):  # stability: a spirit level, its bubble centred
+        p.body(rect(-45, -21, 90, 42, 14), BLUE.lit, BLUE.dark, 2.5)
+        p.body(rect(-27, -12, 54, 24, 12), GREEN.lit, GREEN.dark, 2)
+        p.fill(ellipse(0, -3, 10, 6), WHITE)
+        p.line(path("M-13 -11V11M13 -11V11"), INK, 3.5)
 
 
 def gold_pile(p, stacks):
