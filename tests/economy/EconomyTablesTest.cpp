@@ -170,8 +170,8 @@ TEST_F(ShippedEconomy, TheGuideLeadsThroughEverHarderGoals) {
         EXPECT_GT(item.requied, std::exchange(lastCount[item.unlockCond], item.requied)) << id;
         EXPECT_GT(id, std::exchange(lastId[item.type], id));
     }
-    EXPECT_EQ(Equips::GetUnlockPlayDesc(EquipUnlockCond::passChallenge), "Play challenge");
-    EXPECT_EQ(Equips::GetUnlockPlayDesc(EquipUnlockCond::winTime), "Play time mode");
+    EXPECT_EQ(Equips::GetUnlockPlayDesc(EquipUnlockCond::passChallenge), "PLAY CHALLENGE");
+    EXPECT_EQ(Equips::GetUnlockPlayDesc(EquipUnlockCond::winTime), "PLAY RUSH");
 }
 
 TEST_F(ShippedEconomy, TasksAndAchievementsCoverEveryKind) {
