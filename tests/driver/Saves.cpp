@@ -1,5 +1,6 @@
 #include "driver/Saves.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -32,18 +33,22 @@ std::set<std::string> PossibleKeys() {
 }
 
 /// The equipment that the game gives for the training passed and the level reached: what it hands over at the
-/// end of a game is owned, and what the player must collect waits as unlocked.
+/// end of a game is owned, and worn if it is finer, and what the player must collect waits as unlocked.
 void EarnEquipment(int passed, int perfect, int level) {
     using enum game::EquipUnlockCond;
     const game::EquipConfData table = game::JsonUtil::parseEquipDatas();
-    std::vector<int> owned = table.newPlayerEquipId, unlocked;
+    std::vector<int> owned = table.newPlayerEquipId, worn = owned, unlocked;
     for (const game::EquipData& equip : table.equipDataList) {
         if ((equip.unlockCond == passTraining && passed >= equip.requied) ||
-            (equip.unlockCond == passTrainingPerfect && perfect >= equip.requied))
+            (equip.unlockCond == passTrainingPerfect && perfect >= equip.requied)) {
             owned.push_back(equip.id);
+            int& slot = worn.at(game::SlotOf(equip.type));
+            slot = std::max(slot, equip.id);
+        }
         if (equip.unlockCond == levup && level >= equip.requied) unlocked.push_back(equip.id);
     }
     game::PrefsArrayStore::SetIntList("OwnedEquipIds", owned);
+    game::PrefsArrayStore::SetIntList("PlayerEquipIds1", worn);
     game::PrefsArrayStore::SetIntList("newUnlockEquips", unlocked);
 }
 

@@ -38,6 +38,7 @@ TEST_P(RichSave, AgreesWithTheLevelAndTheTrainingThatItHolds) {
         if (isMet(equip, EquipUnlockCond::passTraining) ||
             isMet(equip, EquipUnlockCond::passTrainingPerfect)) {
             EXPECT_TRUE(EquipDataManager::IsOwnedEquip(id)) << equip.name;
+            EXPECT_GE(EquipDataManager::GetCurEquipId(equip.type), id) << "the finer item is worn";
         }
         if (isMet(equip, EquipUnlockCond::levup)) {
             EXPECT_TRUE(EquipDataManager::IsOwnedEquip(id) || std::ranges::count(unlocked, id) == 1)
