@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "engine/storage/Settings.h"
@@ -102,6 +104,18 @@ TEST_F(MainMenu, ADrawThatIsNotFreeAsksBeforeItCharges) {
     game.Script("tap btnPrize; until btnSure; tap btnSure");
     EXPECT_EQ(GameDataManager::diamond, 7 - GameConfig::payForGiftGameOnce);
     EXPECT_EQ(Scenes::Current(), "Loading");
+}
+
+TEST_F(MainMenuOnAndroid, NothingIsDrawnOverThePromptOfAMissingVideo) {
+    game.Script("videos off; tap btnAdv; wait 0.4");
+    const Ref<Object> prompt = test::Find("imgFlagProm(Clone)");
+    const std::vector<Ref<Object>> widgets = test::ShownWidgets();
+    const auto drawn = std::ranges::find(widgets, prompt);
+    ASSERT_NE(drawn, widgets.end());
+    for (auto later = std::next(drawn); later != widgets.end(); ++later) {
+        const Rect overlap = (*later)->ScreenRect().Intersection(prompt->ScreenRect());
+        EXPECT_TRUE((*later)->IsWithin(*prompt) || overlap.IsEmpty()) << (*later)->Path();
+    }
 }
 
 TEST_F(MainMenuOnAndroid, TheVideoCoolsDownAtOnceAndPaysOnlyWhenWatched) {
