@@ -72,23 +72,23 @@ void Fling(Driver& game, float from, float to) {
 }
 
 void MeasureMenus(Driver& game) {
-    game.Script("until btnTrain; wait 8");
+    game.Run("until btnTrain; wait 8");
     PrintRow("start and menu", game.TakeStats());
 
-    game.Script("tap btnTrain; wait 1");
+    game.Run("tap btnTrain; wait 1");
     for (int fling = 0; fling < 10; ++fling) Fling(game, 0.7f, 0.3f);
     PrintRow("map, scrolling", game.TakeStats());
 
-    game.Script("canvas cvsEquipShop; wait 1");
+    game.Run("canvas cvsEquipShop; wait 1");
     for (const char* tab : {"btnArrow", "btnGear", "btnSight", "btnBow"}) {
         game.Tap(tab);
-        game.Script("wait 1; tap btnNext; wait 1; tap btnNext; wait 1");
+        game.Run("wait 1; tap btnNext; wait 1; tap btnNext; wait 1");
     }
     PrintRow("shop, browsing", game.TakeStats());
 }
 
 void PlayMatch(Driver& game, std::string_view mode, int number) {
-    game.Script(fmt::format("play {} {}; finish", mode, number));
+    game.Run(fmt::format("play {} {}; finish", mode, number));
     game.WaitFor([] { return !test::CurrentGame(); }, "the result screen");
     game.Wait(3);
 }
@@ -141,7 +141,7 @@ int main(int count, char** arguments) {
 
     const test::TempFolder save;
     Driver game({.save = save.Path(), .render = true});
-    game.Script(kSeasonedPlayer);
+    game.Run(kSeasonedPlayer);
     // The first frame loads the splash, and the second draws it.
     game.Frame();
     game.Frame();

@@ -293,14 +293,10 @@ Json Execute(Driver& driver, const std::vector<std::string>& words) {
 
 }  // namespace
 
-Json Driver::Run(std::string_view line) {
+Json Driver::Run(std::string_view lines) {
     Json answer;
-    for (const std::vector<std::string>& words : SplitCommands(line)) answer = Execute(*this, words);
+    for (const std::vector<std::string>& words : SplitCommands(lines)) answer = Execute(*this, words);
     return answer;
-}
-
-void Driver::Script(std::string_view lines) {
-    Run(lines);
 }
 
 }  // namespace test

@@ -43,17 +43,15 @@ struct DriverOptions {
 /// until it is asked for; whatever fails throws `DriverError`.
 ///
 ///     Driver game;
-///     game.Script("set isPassCourse 1; until btnTrain; tap btnTrain");
+///     game.Run("set isPassCourse 1; until btnTrain; tap btnTrain");
 ///     EXPECT_EQ(game.Run("state")["canvas"].AsString(), "cvsTrainSelect");
 class Driver {
 public:
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
-    /// One command; gives its answer.
-    engine::Json Run(std::string_view line);
-    /// Commands separated by line ends or ";".
-    void Script(std::string_view lines);
+    /// Commands separated by line ends or ";"; gives the last one's answer.
+    engine::Json Run(std::string_view lines);
 
     // Time
     void Frame();

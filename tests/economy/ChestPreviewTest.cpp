@@ -11,7 +11,7 @@ namespace {
 
 TEST(ChestPreview, ShowsTheAwardsUntilTheChestIsReceived) {
     test::Driver game;
-    game.Script("set isPassCourse 1; until btnTrain");
+    game.Run("set isPassCourse 1; until btnTrain");
     const ChestData& chest = ChestDataManager::GetChest(24);
     const auto open = [&] {
         const Ref<Object> popup = UIBaseManager::PushNewBorder(
@@ -24,7 +24,7 @@ TEST(ChestPreview, ShowsTheAwardsUntilTheChestIsReceived) {
     const Ref<Object> full = open();
     game.Run(fmt::format("expect award2/txtAward {}", chest.award[1]));
     EXPECT_FALSE(Object::FindActive("txtEmpty"));
-    game.Script("tap palShowChest(Clone)/btnOk; wait 1.5");
+    game.Run("tap palShowChest(Clone)/btnOk; wait 1.5");
     EXPECT_FALSE(full);
 
     ChestDataManager::ReceiveChest(chest.id);

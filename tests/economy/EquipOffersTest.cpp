@@ -41,12 +41,12 @@ TEST_F(EquipOffer, TheTryOfferNeedsAVideoAndKeepsItsDistance) {
     EXPECT_FALSE(offer->CheckPush());
     game.Run("videos on");
     ASSERT_TRUE(offer->CheckPush());
-    game.Script("wait 0.4; tap palPushTryEquip/btnClose; wait 0.4");
+    game.Run("wait 0.4; tap palPushTryEquip/btnClose; wait 0.4");
     EXPECT_FALSE(offer->CheckPush());
 
     game.Run("clock '2026-01-05 10:06:00'");
     ASSERT_TRUE(offer->CheckPush());
-    game.Script("wait 0.4; tap btnAdvForTry");
+    game.Run("wait 0.4; tap btnAdvForTry");
     EndVideo(true);
     EXPECT_EQ(Stored(bow), kDailyBow);
     EXPECT_THAT(Popups(), ElementsAre("palCompleteSuccess(Clone)"));
@@ -74,7 +74,7 @@ TEST_F(EquipOffer, WithoutVideosThatLoanCostsThreeDiamonds) {
     GameDataManager::ChangeDiamond(2);
     LoseThreeGames();
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnTryWithDimond")));
-    game.Script("back; wait 0.5");
+    game.Run("back; wait 0.5");
 
     GameDataManager::ChangeDiamond(1);
     LoseThreeGames();
@@ -86,13 +86,13 @@ TEST_F(EquipOffer, WithoutVideosThatLoanCostsThreeDiamonds) {
 TEST_F(EquipOffer, ShopButtonsOpenTheShopOnTheirItem) {
     LoseThreeGames();
     const std::string offered = TextOf("stage/txtName");
-    game.Script("tap btnGoShop; wait 0.3");
+    game.Run("tap btnGoShop; wait 0.3");
     EXPECT_EQ(Canvas(), "cvsEquipShop");
     EXPECT_EQ(TextOf("stage/txtName"), offered);
 
     EXPECT_FALSE(UIBaseManager::CheckMeetEquipLimit(6, Find("EQSUiControl")->Get<Component>()));
-    game.Script("wait 0.4; expect txtPlayerPower 110%; tap btnGoshop; expect stage/txtName Longshot");
-    game.Script("canvas cvsEquipShop; expect stage/txtName Sapling");
+    game.Run("wait 0.4; expect txtPlayerPower 110%; tap btnGoshop; expect stage/txtName Longshot");
+    game.Run("canvas cvsEquipShop; expect stage/txtName Sapling");
 }
 
 TEST_F(EquipOffer, ALevelUpRecommendsTheItemOfTheLevelThatWasNoticed) {
@@ -100,7 +100,7 @@ TEST_F(EquipOffer, ALevelUpRecommendsTheItemOfTheLevelThatWasNoticed) {
     GameDataManager::lev = 12;
     ASSERT_FALSE(Equips::GetEquipLevPushData(12));
     ASSERT_TRUE(ShowLevelUp());
-    game.Script("expect txtEquipName 'Scout recommend'; tap btnTry");
+    game.Run("expect txtEquipName 'Scout recommend'; tap btnTry");
     EndVideo(true);
     EXPECT_EQ(Worn(sight), 62);
     EXPECT_FALSE(Equips::IsOwnedEquip(62));
@@ -115,7 +115,7 @@ TEST_F(EquipOffer, AnEarnedItemIsAnnouncedOnce) {
     EXPECT_FALSE(event->CheckNewEquipUnlock(EquipUnlockCond::winTime));
     EXPECT_TRUE(event->CheckNewEquipUnlock(EquipUnlockCond::winClassic));
     EXPECT_FALSE(event->CheckNewEquipUnlock(EquipUnlockCond::winClassic));
-    game.Script(
+    game.Run(
         "wait 0.4; expect goal/txtDesc 'Won classic 1 time completed.'; tap btnShop; expect stage/txtName "
         "'Oak Ranger'");
 }
@@ -126,9 +126,9 @@ TEST_F(EquipOffer, AGiftPacksItemsAreLeafedThrough) {
         ->InitContent({5, 15, 62});
     game.Wait(0.4f);
     EXPECT_FALSE(TryFind("btnPrev"));
-    game.Script("tap btnNext; tap btnNext; expect stage/txtName Scout");
+    game.Run("tap btnNext; tap btnNext; expect stage/txtName Scout");
     EXPECT_FALSE(TryFind("btnNext"));
-    game.Script("tap btnPrev; expect stage/txtName Kingfisher; tap palPushGiftEquip(Clone)/btnClose");
+    game.Run("tap btnPrev; expect stage/txtName Kingfisher; tap palPushGiftEquip(Clone)/btnClose");
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
@@ -136,11 +136,11 @@ TEST_F(EquipOffer, TheGuideHandsOutOneWaitingItemAtATimeAndThenLeadsToPlay) {
     Equips::AddNewUnlockEquips(61);
     Equips::AddNewUnlockEquips(63);
     Find("btnEquipGuid")->Get<FreeEquipGuid>()->RefreshBtnEquipGuid();
-    game.Script("expect txtStatus Finish; tap btnEquipGuid; tap btnEquipGuid; wait 2.1");
+    game.Run("expect txtStatus Finish; tap btnEquipGuid; tap btnEquipGuid; wait 2.1");
     EXPECT_EQ(Stored(sight), 61);
     EXPECT_TRUE(TryFind("flagNewEquip"));
 
-    game.Script(
+    game.Run(
         "tap btnEquipGuid; wait 2.1; expect txtStatus 'In progress...'; expect txtMission 'Pass training'");
     game.Tap("btnEquipGuid");
     EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsTrainSelect");

@@ -28,7 +28,7 @@ protected:
     }
     void WatchFor(int id) {
         Choose(id);
-        game.Script("tap btnFree; until btnPlayGame1; tap btnPlayGame1");
+        game.Run("tap btnFree; until btnPlayGame1; tap btnPlayGame1");
         EndVideo(true);
     }
 };
@@ -40,15 +40,15 @@ TEST_F(EquipShop, BuysOnceAndChangesBetweenOwnedItems) {
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuySmall"))) << "1000 gold is too little";
 
     GameDataManager::ChangeGold(2500);
-    game.Script(
+    game.Run(
         "tap btnNext; expect imgLevLock/price/txtLev LV.2; tap btnPrev; tap btnBuySmall; until btnConfirm");
     EXPECT_EQ(TextOf("txtGold"), "2000");
     EXPECT_EQ(Stored(bow), kWillowWand);
-    game.Script("tap btnConfirm; wait 0.5");
+    game.Run("tap btnConfirm; wait 0.5");
     EXPECT_FALSE(Equips::IsInNewEquip(kWillowWand)) << "its cell is the selected one";
 
     Choose(kFirstBow);
-    game.Script("expect btnBuyLarget EQUIP; tap btnBuyLarget; expect btnBuyLarget EQUIPPED");
+    game.Run("expect btnBuyLarget EQUIP; tap btnBuyLarget; expect btnBuyLarget EQUIPPED");
     EXPECT_EQ(Stored(bow), kFirstBow);
     EXPECT_EQ(GameDataManager::gold, 2000);
 }
@@ -57,8 +57,8 @@ TEST_F(EquipShop, TodaysItemIgnoresItsLevelAndCostsThreeFifths) {
     GameDataManager::ChangeDiamond(270);
     OpenShop();
     Choose(kDailyBow);
-    game.Script("expect btnBuyLarget/price/txtPrice 270; expect btnBuyLarget/txtOriPrice 450; events");
-    game.Script("tap btnBuyLarget; wait 0.5");
+    game.Run("expect btnBuyLarget/price/txtPrice 270; expect btnBuyLarget/txtOriPrice 450; events");
+    game.Run("tap btnBuyLarget; wait 0.5");
     EXPECT_EQ(GameDataManager::diamond, 0);
     EXPECT_EQ(Stored(bow), kDailyBow);
     EXPECT_THAT(game.Android()->TakeCalls(), Contains(HasSubstr("450")));
@@ -71,18 +71,18 @@ TEST_F(EquipShop, TheBuyButtonFollowsThePurse) {
     OpenShop();
     Choose(kDailyBow);
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuyLarget")));
-    game.Script("tap btndiam; until palDiamond");
+    game.Run("tap btndiam; until palDiamond");
     GameDataManager::ChangeDiamond(1);
-    game.Script("back; wait 0.6");
+    game.Run("back; wait 0.6");
     EXPECT_FALSE(test::WhyNotTappable(*Find("btnBuyLarget")));
 
-    game.Script("tap btnStrength; until palStrength; tap StrengthItem(Clone)/btnBuy; back; wait 0.6");
+    game.Run("tap btnStrength; until palStrength; tap StrengthItem(Clone)/btnBuy; back; wait 0.6");
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnBuyLarget")));
 }
 
 TEST_F(EquipShop, CanBeBrowsedWhileItsListIsStillLoading) {
     OpenShop();
-    game.Script("tap btnGear; tap btnArrow; tap btnPrev; tap btnPrev");
+    game.Run("tap btnGear; tap btnArrow; tap btnPrev; tap btnPrev");
     EXPECT_LT(Find("equipContent")->ChildCount(), 25);
     game.Wait(0.3f);
     EXPECT_EQ(Find("equipContent")->ChildCount(), 25);
@@ -111,12 +111,12 @@ TEST_F(EquipShop, ShowsEveryItem) {
 TEST_F(EquipShop, TheShowcaseFliesAnArrowInAndTurnsABowHalfRound) {
     OpenShop();
     const Ref<Camera> camera = Find("ErulerBow")->Parent()->Get<Camera>();
-    game.Script("tap btnArrow; wait 0.4");
+    game.Run("tap btnArrow; wait 0.4");
     EXPECT_NEAR(Find("ErulerArrow")->Child(0)->LocalPosition().z, 0, 0.01f);
     game.Wait(1);
     EXPECT_NEAR(camera->fov, 25, 0.6f);
 
-    game.Script("tap btnBow; wait 3");
+    game.Run("tap btnBow; wait 3");
     EXPECT_NEAR(camera->fov, 25, 0.6f);
     game.Wait(2.45f);
     EXPECT_NEAR(Find("ErulerBow")->Child(0)->LocalEuler().y, 180, 15);
@@ -133,7 +133,7 @@ TEST_F(EquipShop, ATrialEndsInADiscountedOffer) {
     GameDataManager::ChangeDiamond(600);
     OutlastTrial();
     EXPECT_EQ(Stored(bow), kFirstBow);
-    game.Script(
+    game.Run(
         "expect txOritPrice 450; tap palPushBuyEquip/btnBuy; until btnConfirm; tap btnConfirm; wait 0.5");
     EXPECT_EQ(TextOf("txtDiamond"), "330");
     EXPECT_EQ(Stored(bow), kDailyBow);
@@ -144,23 +144,23 @@ TEST_F(EquipShop, ATrialEndsInADiscountedOffer) {
 TEST_F(EquipShop, TheOfferWaitsForTheDiamondShopToClose) {
     OpenShop();
     StartTrial(kDailyBow);
-    game.Script("tap btndiam; until palDiamond");
+    game.Run("tap btndiam; until palDiamond");
     OutlastTrial();
     EXPECT_EQ(Stored(bow), kFirstBow);
-    game.Script("tap palDiamond/btnClose; wait 1");
+    game.Run("tap palDiamond/btnClose; wait 1");
     EXPECT_THAT(Popups(), ElementsAre("palPushBuyEquip"));
     EXPECT_EQ(Equips::GetRecommandStatus(bow), EquipRecomStatus::invalid);
 }
 
 TEST_F(EquipShop, ATrialBeginsAndEndsWhicheverTabIsShown) {
     OpenShop();
-    game.Script("tap btnArrow; wait 0.3");
+    game.Run("tap btnArrow; wait 0.3");
     Choose(kDailyArrow);
-    game.Script("tap btnAdvForTry; tap btnGear");
+    game.Run("tap btnAdvForTry; tap btnGear");
     EndVideo(true);
     EXPECT_EQ(Stored(arrow), kDailyArrow);
 
-    game.Script("back; wait 1");
+    game.Run("back; wait 1");
     while (UIBaseManager::GetBorderCount() > 0) UIBaseManager::PopBorder();
     game.Wait(0.6f);
     OpenShop();
@@ -176,18 +176,18 @@ TEST_F(EquipShop, AnUnfinishedVideoGivesNothing) {
     EndVideo(false);
     EXPECT_EQ(Worn(bow), kFirstBow);
     EXPECT_FALSE(test::TryFind("btnAdvForTry"));
-    game.Script("tap btnNext; tap btnPrev; tap btnAdvForTry");
+    game.Run("tap btnNext; tap btnPrev; tap btnAdvForTry");
 }
 
 TEST_F(EquipShop, VideosLendAnItemUntilItsOwnCountIsReached) {
     GameDataManager::videoCount = 4;
     OpenShop();
-    game.Script("tap btnGear; wait 0.3");
+    game.Run("tap btnGear; wait 0.3");
     WatchFor(kClubGlove);
     EXPECT_EQ(Worn(gear), kClubGlove);
     EXPECT_NE(Stored(gear), kClubGlove);
     EXPECT_FALSE(Equips::IsOwnedEquip(kClubGlove)) << "the fifth video earns another item";
-    game.Script("wait 2; back; wait 1.1; tap btnArrow; wait 0.3");
+    game.Run("wait 2; back; wait 1.1; tap btnArrow; wait 0.3");
 
     WatchFor(kBumblebee);
     EXPECT_TRUE(Equips::IsOwnedEquip(kBumblebee));
@@ -196,16 +196,16 @@ TEST_F(EquipShop, VideosLendAnItemUntilItsOwnCountIsReached) {
     EXPECT_TRUE(IsOnScreen("finish"));
 
     // This shows the shop anew, while the pop-up that asked for the video is still open underneath.
-    game.Script("tap btnShop; wait 1.1; tap btnNext");
+    game.Run("tap btnShop; wait 1.1; tap btnNext");
     EXPECT_FALSE(test::TryFind("btnPlayGame1"));
 }
 
 TEST_F(EquipShop, TheVideoPopupsTimerSparesTheDiamondShop) {
     OpenShop();
-    game.Script("tap btnGear; wait 0.3");
+    game.Run("tap btnGear; wait 0.3");
     Choose(kClubGlove);
-    game.Script("tap btnFree; until btnPlayGame1; tap btnPlayGame1; wait 1.2");
-    game.Script("tap 'palEquipFreeForVedio(Clone)/btnClose'; wait 0.4; tap btndiam; wait 2");
+    game.Run("tap btnFree; until btnPlayGame1; tap btnPlayGame1; wait 1.2");
+    game.Run("tap 'palEquipFreeForVedio(Clone)/btnClose'; wait 0.4; tap btndiam; wait 2");
     EXPECT_THAT(Popups(), ElementsAre("palDiamond"));
 }
 
@@ -218,19 +218,19 @@ TEST_F(EquipShop, EachFreeWayTellsItsGoal) {
     };
     for (const auto& [id, goal, target] : ways) {
         GameEventManager::NoticeTriggerEvent(GameEventType::ShopGuid, id);
-        game.Script("canvas cvsEquipShop; tap btnFree; wait 0.4");
+        game.Run("canvas cvsEquipShop; tap btnFree; wait 0.4");
         EXPECT_EQ(TextOf("goal/txtDesc"), goal);
         EXPECT_EQ(TextOf("btmTarget/txtTarget"), target);
-        game.Script("back; wait 0.5");
+        game.Run("back; wait 0.5");
     }
     EXPECT_EQ(Canvas(), "cvsEquipShop");
 }
 
 TEST_F(EquipShop, TheBackKeyClosesTheHelpAndThenTheShop) {
     OpenShop();
-    game.Script("tap btnAbout; until palAbout");
+    game.Run("tap btnAbout; until palAbout");
     EXPECT_THAT(Popups(), ElementsAre("palAbout"));
-    game.Script("back; wait 0.6; tap btnNext; back");
+    game.Run("back; wait 0.6; tap btnNext; back");
     EXPECT_EQ(Canvas(), "cvsMainMenu");
 }
 

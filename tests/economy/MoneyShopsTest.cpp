@@ -15,7 +15,7 @@ class CurrencyShops : public RewardFixture {};
 
 TEST_F(CurrencyShops, GoldIsChargedOnceAndPaidOnTheStoresWord) {
     OpenMenu();
-    game.Script(
+    game.Run(
         "tap btnGold; until palCoins; expect palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1 "
         "'3 kr'");
     EXPECT_EQ(TextOf("txtAdd"), "+10%");
@@ -28,39 +28,39 @@ TEST_F(CurrencyShops, GoldIsChargedOnceAndPaidOnTheStoresWord) {
     EXPECT_EQ(Wallet(), std::pair(34000, 0));
     EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr(R"(["9","1","gold_pack_2","33000","2.99",)")));
     EXPECT_GT(Find("coinRain")->ChildCount(), 0);
-    game.Script("wait 2.5; expect txtGold 34000");
+    game.Run("wait 2.5; expect txtGold 34000");
     EXPECT_EQ(Find("coinRain")->ChildCount(), 0);
 }
 
 TEST_F(CurrencyShops, ARefusedPurchaseGivesNothingAndTheShopSellsOn) {
     OpenMenu();
-    game.Script("tap btndiam; until palDiamond; tap btnBuy");
+    game.Run("tap btndiam; until palDiamond; tap btnBuy");
     EndPurchase(false);
     EXPECT_TRUE(TryFind("txtBuyFail(Clone)"));
     EXPECT_EQ(Wallet(), std::pair(1000, 0));
 
-    game.Script("tap btnBuy#2; reply OnMessageDiamondBilling 1; wait 2.5; expect txtDiamond 600");
+    game.Run("tap btnBuy#2; reply OnMessageDiamondBilling 1; wait 2.5; expect txtDiamond 600");
     EXPECT_FALSE(TryFind("txtBuyFail(Clone)"));
     EXPECT_EQ(Wallet(), std::pair(1000, 600));
-    game.Script("tap palDiamond/btnClose; wait 0.6; tap btnGold");
+    game.Run("tap palDiamond/btnClose; wait 0.6; tap btnGold");
     EXPECT_THAT(Popups(), ElementsAre("palCoins"));
 }
 
 TEST_F(CurrencyShops, TheRowsAreThereBeforeThePrices) {
-    game.Script("set isPassCourse 1; set isGuidTraining 1; nooffers; until btnTrain; wait 1");
-    game.Script("tap btndiam; until palDiamond; expect txtTicket 'X 100'");
+    game.Run("set isPassCourse 1; set isGuidTraining 1; nooffers; until btnTrain; wait 1");
+    game.Run("tap btndiam; until palDiamond; expect txtTicket 'X 100'");
 }
 
 TEST_F(CurrencyShops, TheMenuStaysCoveredUnderTheStrengthShop) {
     OpenMenu();
-    game.Script("tap btnStrength; until palStrength; tap btnBuy; until palDiamond; back; wait 0.6");
+    game.Run("tap btnStrength; until palStrength; tap btnBuy; until palDiamond; back; wait 0.6");
     EXPECT_THAT(Popups(), ElementsAre("palStrength"));
     EXPECT_TRUE(WhyNotTappable(*Find("btnPerson")));
 }
 
 TEST_F(CurrencyShops, TheGoldShopsVideoPaysDiamondsAndTheBarShowsThem) {
     OpenMenu();
-    game.Script("tap btnGold; until palCoins; tap btnAdvForGold");
+    game.Run("tap btnGold; until palCoins; tap btnAdvForGold");
     EndVideo(false);
     EXPECT_EQ(Wallet(), std::pair(1000, 0));
     for (int i = 0; i < 2; ++i) {
@@ -73,10 +73,10 @@ TEST_F(CurrencyShops, TheGoldShopsVideoPaysDiamondsAndTheBarShowsThem) {
 
 TEST_F(CurrencyShops, TheEquipmentShopIsRememberedUntilTheAnswer) {
     OpenMenu();
-    game.Script("tap btnRecharge; wait 1");
+    game.Run("tap btnRecharge; wait 1");
     const auto bar = Find("TopUi")->Get<TopUiManager>();
     bar->ClickCoinShopFor(Find("EQSUiControl")->Components().front().get());
-    game.Script("until palCoins; tap palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy");
+    game.Run("until palCoins; tap palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy");
     EXPECT_TRUE(bar->whoIsDoingIap);
     EndPurchase(true);
     EXPECT_FALSE(bar->whoIsDoingIap);
@@ -86,9 +86,9 @@ class GiftPacks : public RewardFixture {
 protected:
     /// `bought` has a bit for each pack. The store's prices come too late for the panel that opens by itself.
     void OpenMenuWithPacks(int bought, int level = 1) {
-        game.Script(fmt::format(
+        game.Run(fmt::format(
             R"(set isPassCourse 1; set isGuidTraining 1; nooffers; set RechargeBitmap '"{}"')", bought));
-        game.Script(fmt::format("set GameLev {}; until btnTrain; wait 1", level));
+        game.Run(fmt::format("set GameLev {}; until btnTrain; wait 1", level));
     }
 
     static std::vector<int> Cards() {
@@ -105,17 +105,17 @@ TEST_F(GiftPacks, ANewPlayerIsOfferedTheTwoCheapestAndTheButtonListsAll) {
     EXPECT_THAT(Cards(), ElementsAre(0, 1));
     EXPECT_FALSE(TryFind("imgDown"));
 
-    game.Script("tap palRechargeGift/btnClose; wait 0.6; tap btnRechargeGift; until palRechargeGift");
+    game.Run("tap palRechargeGift/btnClose; wait 0.6; tap btnRechargeGift; until palRechargeGift");
     EXPECT_THAT(Cards(), ElementsAre(0, 1, 2, 3));
     EXPECT_TRUE(IsOnScreen("imgDown"));
-    game.Script("tap itemGiftNoProp(Clone)/btnHelp; wait 0.5");
+    game.Run("tap itemGiftNoProp(Clone)/btnHelp; wait 0.5");
     EXPECT_THAT(Popups(), ElementsAre("palRechargeGift", "palPushGiftEquip(Clone)"));
 }
 
 TEST_F(GiftPacks, TheMenuOffersOnlyWhatIsLeftEvenWithThePricesKnown) {
     OpenMenu(R"(nooffers; set RechargeBitmap '"4"')");
-    game.Script("expect itemGiftWithProp(Clone)/btnBuy#1 '7 kr'; back; wait 0.6; tap btnGiftBox");
-    game.Script("clock '2026-01-05 10:06:00'; back; wait 1");
+    game.Run("expect itemGiftWithProp(Clone)/btnBuy#1 '7 kr'; back; wait 0.6; tap btnGiftBox");
+    game.Run("clock '2026-01-05 10:06:00'; back; wait 1");
     EXPECT_THAT(Cards(), AllOf(SizeIs(2), Each(Ne(2))));
 }
 
@@ -123,7 +123,7 @@ TEST_F(GiftPacks, APackIsSoldOnce) {
     OpenMenuWithPacks(0b0000);
     game.Android()->TakeCalls();
     DoubleTap("itemGiftWithProp(Clone)/btnBuy");
-    game.Script("tap itemGiftWithProp(Clone)/btnBuy#1; wait 3");
+    game.Run("tap itemGiftWithProp(Clone)/btnBuy#1; wait 3");
     EXPECT_THAT(Calls("onIAPEvent"), ElementsAre(HasSubstr("gift_starter")));
 
     EndPurchase(true);
@@ -135,7 +135,7 @@ TEST_F(GiftPacks, APackIsSoldOnce) {
     EXPECT_EQ(game.Run("get RechargeBitmap")["value"].AsString(), "1");
     EXPECT_EQ(TextOf("palBuyGiftSuccess(Clone)/Text"),
               "You have got Red Fox  +  Kingfisher  +  Scout  +  60 cash  +  5000 coins, enjoy your game!");
-    game.Script("wait 1; tap btnConfirm; expect txtGold 6000; expect txtDiamond 60");
+    game.Run("wait 1; tap btnConfirm; expect txtGold 6000; expect txtDiamond 60");
     EXPECT_THAT(Cards(), ElementsAre(1));
 }
 
@@ -144,12 +144,12 @@ TEST_F(GiftPacks, ARefusalGivesNothingAndTheLastPackClosesTheShop) {
     EXPECT_THAT(Cards(), ElementsAre(3));
     game.Tap("itemGiftNoProp(Clone)/btnBuy");
     EndPurchase(false);
-    game.Script("wait 2; expect palFailure/Text 'complete failed!'");
+    game.Run("wait 2; expect palFailure/Text 'complete failed!'");
     EXPECT_FALSE(TryFind("palSuccess"));
     EXPECT_EQ(Wallet(), std::pair(1000, 0));
     EXPECT_FALSE(GiftDataManager::IsRechargeGiftBuy(3));
 
-    game.Script("tap btnConfirm; wait 0.5; tap itemGiftNoProp(Clone)/btnBuy");
+    game.Run("tap btnConfirm; wait 0.5; tap itemGiftNoProp(Clone)/btnBuy");
     EndPurchase(true);
     EXPECT_THAT(Popups(), ElementsAre("palBuyGiftSuccess(Clone)"));
     EXPECT_FALSE(TryFind("btnRechargeGift"));

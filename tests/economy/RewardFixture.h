@@ -16,18 +16,16 @@ protected:
 
     /// Starts the game, with these commands to prepare the save, and gives it the store's prices.
     void OpenMenu(std::string_view save = "nooffers") {
-        game.Script(fmt::format("set isPassCourse 1; set isGuidTraining 1; {}; until btnTrain", save));
-        game.Script(
+        game.Run(fmt::format("set isPassCourse 1; set isGuidTraining 1; {}; until btnTrain", save));
+        game.Run(
             R"(reply OnMessageProducts '{"gold_pack_2": {"price": "3 kr"}, "gift_hunter": {"price": "7 kr"}}')");
         game.Wait(1);
         game.Android()->TakeCalls();
     }
 
-    void EndPurchase(bool isPaid) {
-        game.Script(fmt::format("reply OnMessageBilling {:d}; wait 0.1", isPaid));
-    }
+    void EndPurchase(bool isPaid) { game.Run(fmt::format("reply OnMessageBilling {:d}; wait 0.1", isPaid)); }
     void EndVideo(bool isWatched) {
-        game.Script(fmt::format("reply OnMessageVideoReward {:d}; wait 0.1", isWatched));
+        game.Run(fmt::format("reply OnMessageVideoReward {:d}; wait 0.1", isWatched));
     }
 
     /// Two touches in quick succession on one spot, whatever the first does to it.

@@ -18,7 +18,7 @@ class SignInPopup : public RewardFixture {};
 
 TEST_F(SignInPopup, PaysOnceADayAndAgainForAVideo) {
     OpenMenu(R"(set RechargeBitmap '"15"')");
-    game.Script("back; wait 0.6");
+    game.Run("back; wait 0.6");
     EXPECT_THAT(Popups(), ElementsAre("palSignin"));
     EXPECT_TRUE(WhyNotTappable(*Find("btnPerson"))) << "the back key must not uncover the menu";
 
@@ -33,13 +33,13 @@ TEST_F(SignInPopup, PaysOnceADayAndAgainForAVideo) {
     EndVideo(true);
     EXPECT_EQ(Wallet(), std::pair(2000, 0));
 
-    game.Script("wait 1.5; expect txtGold 2000; tap btnGiftBox; back; wait 1");
+    game.Run("wait 1.5; expect txtGold 2000; tap btnGiftBox; back; wait 1");
     EXPECT_THAT(Popups(), IsEmpty());
-    game.Script("tap btnGiftBox; clock '2026-01-06 10:00:00'; back; until palSignin");
+    game.Run("tap btnGiftBox; clock '2026-01-06 10:00:00'; back; until palSignin");
     EXPECT_TRUE(TryFind("day1/imgReceived"));
     EXPECT_TRUE(TryFind("day2/imgCanReceive"));
     const int strength = GameDataManager::strenth;
-    game.Script("videos off; tap palSignin/btnReceive; wait 2.1");
+    game.Run("videos off; tap palSignin/btnReceive; wait 2.1");
     EXPECT_EQ(GameDataManager::strenth, strength + 3);
     EXPECT_THAT(Popups(), IsEmpty());
     game.Tap("btnPerson");
@@ -76,18 +76,18 @@ TEST_F(DoubleOffer, EveryOtherWayOutGivesNothingAndFreesTheBars) {
     for (const auto& [script, isExplained] : waysOut) {
         SCOPED_TRACE(script);
         Offer({AwardType::gold}, {100});
-        game.Script(fmt::format("{}; wait 0.6", script));
+        game.Run(fmt::format("{}; wait 0.6", script));
         EXPECT_EQ(IsOnScreen("imgFlagProm(Clone)"), isExplained);
         EXPECT_EQ(Wallet(), std::pair(1000, 0));
         game.Tap("btnGold");
         EXPECT_THAT(Popups(), ElementsAre("palCoins"));
-        game.Script("back; wait 3");
+        game.Run("back; wait 3");
     }
 }
 
 TEST_F(DoubleOffer, ALateAnswerPaysOnceAndClosesNothingElse) {
     Offer({AwardType::gold}, {100});
-    game.Script("tap btnViewAdv; back; wait 0.6; tap btnGold; until palCoins");
+    game.Run("tap btnViewAdv; back; wait 0.6; tap btnGold; until palCoins");
     EndVideo(true);
     EndVideo(true);
     EXPECT_EQ(Wallet(), std::pair(1100, 0));
@@ -101,14 +101,14 @@ class GiftBox : public RewardFixture {};
 
 TEST_F(GiftBox, ACardStaysUntilItsLastGiftIsTaken) {
     OpenMenu("nooffers; set GameLev 3; set classicWinCount 1");
-    game.Script("tap btnGiftBox; wait 0.1; expect txtDesc 'Gift for reaching level 2'");
+    game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 'Gift for reaching level 2'");
     DoubleTap("btnReceive");
     game.Tap("btnReceive#1");
     EXPECT_EQ(Wallet(), std::pair(1500, 0));
 
-    game.Script("wait 1; expect txtDesc 'Gift for reaching level 3'; tap btnReceive; wait 1");
+    game.Run("wait 1; expect txtDesc 'Gift for reaching level 3'; tap btnReceive; wait 1");
     EXPECT_EQ(Find("giftContent")->ChildCount(), 1);
-    game.Script(
+    game.Run(
         "expect btnGiftBox/imgReceive 1; tap btnReceive; wait 2.1; expect txtGold 2500; expect txtDiamond 3");
     EXPECT_EQ(Find("giftContent")->ChildCount(), 0);
     EXPECT_TRUE(IsOnScreen("txtNogift"));
@@ -117,8 +117,7 @@ TEST_F(GiftBox, ACardStaysUntilItsLastGiftIsTaken) {
 
 TEST_F(GiftBox, ReopeningItDoesNotLetAFadingCardPayAgain) {
     OpenMenu("nooffers; set GameLev 3");
-    game.Script(
-        "tap btnGiftBox; wait 0.1; tap btnReceive; tap btnPerson; wait 0.3; tap btnGiftBox; wait 0.05");
+    game.Run("tap btnGiftBox; wait 0.1; tap btnReceive; tap btnPerson; wait 0.3; tap btnGiftBox; wait 0.05");
     const Ref<Object> button = Find("btnReceive");
     for (int i = 0; button && i < 30; ++i) {
         game.Down(Vec2(button->Position()));
@@ -138,7 +137,7 @@ protected:
             const DailyData& task = *DailyDataManager::GetDailyDataInUse(slot);
             DailyDataManager::AddCompPercetCount(task.task, task.passdata);
         }
-        game.Script("videos off; tap btnGiftBox; tap btnPerson; wait 1");
+        game.Run("videos off; tap btnGiftBox; tap btnPerson; wait 1");
     }
 
     void ReceiveCard() { DoubleTap("dailyItemShow/action/btnReceive"); }
@@ -167,10 +166,10 @@ TEST_F(Tasks, EachOfTheDaysTasksPaysOnceAndAllFiveUnlockTheSixth) {
     }
     EXPECT_EQ(Wallet(), WalletAfter(5));
 
-    game.Script("videos on; tap comleteCond/action/btnReceive; wait 0.5");
+    game.Run("videos on; tap comleteCond/action/btnReceive; wait 0.5");
     EXPECT_EQ(Wallet(), WalletAfter(6));
     EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
-    game.Script("back; wait 0.4; tap btnAchieve; tap btnDaily; wait 1");
+    game.Run("back; wait 0.4; tap btnAchieve; tap btnDaily; wait 1");
     EXPECT_TRUE(TryFind("comleteCond/action/imgComplete"));
     EXPECT_FALSE(TryFind("btnReceive"));
     EXPECT_FALSE(TryFind("btnDaily/imgReceive"));
@@ -179,18 +178,18 @@ TEST_F(Tasks, EachOfTheDaysTasksPaysOnceAndAllFiveUnlockTheSixth) {
 TEST_F(Tasks, TheCounterCatchesUpEvenIfTheTabIsLeftAtOnce) {
     OpenWithAllReached();
     ReceiveCard();
-    game.Script("tap btnAchieve; wait 1.5");
+    game.Run("tap btnAchieve; wait 1.5");
     EXPECT_EQ(TextOf("txtGold"), ToText(WalletAfter(1).first));
-    game.Script("back; tap btnPerson; wait 0.1");
+    game.Run("back; tap btnPerson; wait 0.1");
     EXPECT_EQ(Find("dailyContent")->ChildCount(), 5) << "the daily tab always comes first";
 }
 
 TEST_F(Tasks, AnAchievementTurnsOverToItsNextLevelAndIsStampedAfterTheLast) {
     OpenMenu("nooffers; set GameLev 40; set AchieveCompLevs '0|0|0|0|6|0|0|0|0|0'");
-    game.Script("videos off; tap btnPerson; tap btnAchieve; wait 2; expect txtDesc 'Reach level 30'");
+    game.Run("videos off; tap btnPerson; tap btnAchieve; wait 2; expect txtDesc 'Reach level 30'");
     DoubleTap("btnReceive");
     EXPECT_EQ(Wallet(), std::pair(16000, 25));
-    game.Script("wait 1; expect txtDesc 'Reach level 40'; tap btnReceive; wait 1");
+    game.Run("wait 1; expect txtDesc 'Reach level 40'; tap btnReceive; wait 1");
     EXPECT_EQ(Wallet(), std::pair(41000, 65));
     EXPECT_TRUE(IsOnScreen("imgComplete"));
     EXPECT_EQ(AchievementDataManager::GetAchieveCompleteLev(AchievementType::playerLev), 8);
@@ -198,13 +197,13 @@ TEST_F(Tasks, AnAchievementTurnsOverToItsNextLevelAndIsStampedAfterTheLast) {
 
 TEST_F(Tasks, RichAchievementsAreSometimesOfferedTwice) {
     OpenMenu("nooffers; set GameLev 40");
-    game.Script("tap btnPerson; tap btnAchieve; wait 2");
+    game.Run("tap btnPerson; tap btnAchieve; wait 2");
     int offers = 0;
     for (int level = 0; level < 8; ++level) {
-        game.Script("tap btnReceive; wait 1");
+        game.Run("tap btnReceive; wait 1");
         if (Popups().empty()) continue;
         ++offers;
-        game.Script("back; wait 0.4");
+        game.Run("back; wait 0.4");
     }
     EXPECT_THAT(offers, AllOf(Gt(0), Lt(8)));
 }

@@ -9,11 +9,11 @@ namespace test {
 using namespace game;
 
 void ShopFixture::SetUp() {
-    game.Script("set isPassCourse 1; set isGuidTraining 1; nooffers");
+    game.Run("set isPassCourse 1; set isGuidTraining 1; nooffers");
     Settings::SetString("recommendedDate", Stamp::Now());
     PrefsArrayStore::SetIntList("recommendedEquips", {kDailyBow, kDailyArrow, -1, -1});
     PrefsArrayStore::SetIntList("recommendedStatus", {1, 1, 1, 1});
-    game.Script("until btnTrain; wait 1.6");
+    game.Run("until btnTrain; wait 1.6");
 }
 
 void ShopFixture::Choose(int id) {
@@ -22,7 +22,7 @@ void ShopFixture::Choose(int id) {
 }
 
 void ShopFixture::EndVideo(bool isWatched) {
-    game.Script(fmt::format("reply OnMessageVideoReward {:d}; wait 0.4", isWatched));
+    game.Run(fmt::format("reply OnMessageVideoReward {:d}; wait 0.4", isWatched));
 }
 
 std::vector<std::string> ShopFixture::Popups() {

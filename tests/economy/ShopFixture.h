@@ -20,11 +20,11 @@ protected:
     void SetUp() override;
     void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
-    void OpenShop() { game.Script("tap btnRecharge; wait 0.3"); }
+    void OpenShop() { game.Run("tap btnRecharge; wait 0.3"); }
     /// Taps the item's cell on the tab that is shown.
     void Choose(int id);
     void EndVideo(bool isWatched);
-    void OutlastTrial() { game.Script("clock '2026-01-05 10:30:00'; wait 1.5"); }
+    void OutlastTrial() { game.Run("clock '2026-01-05 10:30:00'; wait 1.5"); }
 
     std::string Canvas() { return game.Run("state")["canvas"].AsString(); }
     static std::vector<std::string> Popups();

@@ -44,20 +44,20 @@ TEST_F(DuelResult, DrawnSetsCountForBothAndThePlayerMaySitSecond) {
     ClassicDataManager::gameResult = win;
     ClassicDataManager::GetCurClassicData()->self = 2;
     UIBaseManager::PushAndGotoCvs("cvsClassicFinish");
-    game.Script("wait 2.9; back; expect txtResult WIN; expect imgBtmPlayer1/btmHead/txtStatus LOSE");
-    game.Script("expect imgBtmPlayer2/imgBtmWin 3; expect imgBtmPlayer1/imgBtmWin 2");
+    game.Run("wait 2.9; back; expect txtResult WIN; expect imgBtmPlayer1/btmHead/txtStatus LOSE");
+    game.Run("expect imgBtmPlayer2/imgBtmWin 3; expect imgBtmPlayer1/imgBtmWin 2");
     EXPECT_EQ(TextOf("imgBtmPlayer2/btmHead/btmAward(Clone)"), fmt::format("+ {}", classic.Arena(1).reward));
     EXPECT_TRUE(IsShown("imgBtmPlayer2/btmHead/imgWinFlag"));
     EXPECT_FALSE(IsShown("imgBtmPlayer1/btmHead/imgWinFlag"));
 
-    game.Script("until btnRematch");
+    game.Run("until btnRematch");
     EXPECT_FALSE(IsShown("btnPlayAgain")) << "no rematch is offered after the very first match";
     EXPECT_EQ(StoredInt("GameGold"), kGold);
 }
 
 TEST_F(DuelResult, ADrawSendsACoinToEachHead) {
     ShowRush(61, 61);
-    game.Script("wait 4; expect txtResult DRAW; expect imgBtmPlayer2/imgBtmWin 61");
+    game.Run("wait 4; expect txtResult DRAW; expect imgBtmPlayer2/imgBtmWin 61");
     EXPECT_LT(glm::distance(test::Find("FinishUiManager/imgAward")->Position(),
                             test::Find("imgBtmPlayer1/btmHead")->Position()),
               1);
@@ -79,12 +79,12 @@ TEST_F(DuelResult, InterstitialsBeginWithTheFourthWin) {
 
 TEST_F(DuelResult, ARivalLeftWaitingGoesAway) {
     ShowUntilRival(true);
-    game.Script("until btnPlayAgain; until btnOpponentLeave 61; tap btnOpponentLeave; wait 0.5");
+    game.Run("until btnPlayAgain; until btnOpponentLeave 61; tap btnOpponentLeave; wait 0.5");
     EXPECT_FALSE(IsShown("btnPlayAgain"));
     EXPECT_FALSE(rush.Rival().isSameOppent);
-    game.Script("tap btnRematch");
+    game.Run("tap btnRematch");
     EXPECT_EQ(ShownCanvas(), "cvsRushMatch");
-    game.Script("back");
+    game.Run("back");
     EXPECT_EQ(ShownCanvas(), "cvsRushSelect");
 }
 
@@ -106,14 +106,14 @@ TEST_F(DuelResult, AfterADetourTheButtonsStillMeanTheirArenaAndTheirRival) {
     ShowUntilRival(true);
     game.Until("btnPlayAgain");
     UIBaseManager::PushAndGotoCvs("cvsRushSelect");
-    game.Script("wait 1; back; wait 0.1; expect imgBtmPlayer2/btmHead/txtStatus Ready");
+    game.Run("wait 1; back; wait 0.1; expect imgBtmPlayer2/btmHead/txtStatus Ready");
     EXPECT_TRUE(IsShown("btnPlayAgain"));
 
     // This time the player begins a search in another arena, and thinks better of it.
     UIBaseManager::PushAndGotoCvs("cvsRushSelect");
     game.Wait(1);
     Swipe(-200);
-    game.Script("tap btnEnter; wait 1; back; wait 1; back; until btnRematch");
+    game.Run("tap btnEnter; wait 1; back; wait 1; back; until btnRematch");
     EXPECT_FALSE(IsShown("btnPlayAgain"));
     game.Tap("btnRematch");
     WaitForMatch();
@@ -123,10 +123,10 @@ TEST_F(DuelResult, AfterADetourTheButtonsStillMeanTheirArenaAndTheirRival) {
 TEST_F(DuelResult, TheShowerLayoutPoursSixtyCoinsAndLeadsToTheSearch) {
     Replace("cvsRushFinish", "menus/cvsRushFinishShower");
     ShowRush(30, 44);
-    game.Script("wait 4.4; expect txtResult LOSE");
+    game.Run("wait 4.4; expect txtResult LOSE");
     EXPECT_FALSE(IsShown("btnBack") || IsShown("imgAGold(Clone)"));
     EXPECT_EQ(CountSounds("Coin"), 60);
-    game.Script("until palPushTryEquip; back; wait 0.5; tap btnPlayAgain");
+    game.Run("until palPushTryEquip; back; wait 0.5; tap btnPlayAgain");
     EXPECT_EQ(ShownCanvas(), "cvsRushMatch");
 }
 

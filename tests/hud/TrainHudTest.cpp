@@ -38,7 +38,7 @@ protected:
     }
     void RunOutOfArrows() {
         hud->gameUiShow->Get<ArrowCountManager>()->arrowCount = 1;
-        game.Script("shoot 0.3 0; until btnNotPay");
+        game.Run("shoot 0.3 0; until btnNotPay");
     }
     ShootStatus Status() const { return hud->gameControl->getShootStatus(); }
     static void SetProps(GamePropType type, int count) {
@@ -62,8 +62,7 @@ TEST_F(TrainHud, AShotMovesTheScoreTheBarAndTheArrowCount) {
     const Rect bar = hud->palPass->object().ScreenRect();
     EXPECT_NEAR(test::Find("imgPass1")->Position().x, Lerp(bar.min.x, bar.max.x, 14 / 24.0f), 0.5f);
 
-    game.Script(
-        "shoot; wait 0.1; expect txtTotalScore 10; expect txtTargetScore /24; expect txtArrowCount 2/3");
+    game.Run("shoot; wait 0.1; expect txtTotalScore 10; expect txtTargetScore /24; expect txtArrowCount 2/3");
     EXPECT_NEAR(hud->sldComplete->Value(), 10 / 24.0f, 1e-4f);
 }
 
@@ -112,20 +111,20 @@ TEST_F(TrainHud, TouchesOnThePropStoreLooseNoArrow) {
     Play(1);
     EXPECT_FALSE(IsOnScreen("btnNoWind")) << "the level is calm";
     Shoot();
-    game.Script("tap btnBoomin; until palPropBuy; down 20 880; wait 1; up; wait 1; expect txtArrowCount 2/3");
+    game.Run("tap btnBoomin; until palPropBuy; down 20 880; wait 1; up; wait 1; expect txtArrowCount 2/3");
     EXPECT_EQ(hud->gameControl->boominUsingCount, 0);
 
-    game.Script("back; wait 0.5");
+    game.Run("back; wait 0.5");
     EXPECT_EQ(Status(), ShootStatus::drawArrow);
-    game.Script("shoot; expect txtArrowCount 1/3");
+    game.Run("shoot; expect txtArrowCount 1/3");
 }
 
 TEST_F(TrainHud, TheBackKeyClosesTheDiamondShopSoThatItCanReopen) {
     Play(1);
-    game.Script("tap btnPauseGame; until btnResume");
+    game.Run("tap btnPauseGame; until btnResume");
     for (int round = 0; round < 2; ++round) {
         hud->topUi->ClickDiamondShop();
-        game.Script("until palDiamond 2; back; wait 0.6");
+        game.Run("until palDiamond 2; back; wait 0.6");
         EXPECT_FALSE(IsOnScreen("palDiamond"));
         EXPECT_EQ(Status(), ShootStatus::pause);
     }
@@ -134,7 +133,7 @@ TEST_F(TrainHud, TheBackKeyClosesTheDiamondShopSoThatItCanReopen) {
 TEST_F(TrainHud, PauseCoversTheMatchAndResumeGivesItBack) {
     Play(1);
     Shoot();
-    game.Script("back; until btnResume; tap btnMusicInSet; until btnMusicInSet/offMark 1");
+    game.Run("back; until btnResume; tap btnMusicInSet; until btnMusicInSet/offMark 1");
     EXPECT_FALSE(MusicManager::isMusicEnable);
     EXPECT_TRUE(test::WhyNotTappable(*test::Find("btnBoomin")));
 
@@ -147,7 +146,7 @@ TEST_F(TrainHud, PauseCoversTheMatchAndResumeGivesItBack) {
 
 TEST_F(TrainHud, ThePausePanelLeavesEvenIfItHadNotArrived) {
     Play(1);
-    game.Script("tap btnPauseGame; back; wait 1");
+    game.Run("tap btnPauseGame; back; wait 1");
     EXPECT_FALSE(IsOnScreen("palPause"));
     EXPECT_EQ(Status(), ShootStatus::idle);
 }
@@ -155,9 +154,9 @@ TEST_F(TrainHud, ThePausePanelLeavesEvenIfItHadNotArrived) {
 TEST_F(TrainHud, APauseDuringTheOpeningGlideLasts) {
     Enter(1);
     ASSERT_EQ(Status(), ShootStatus::showSence);
-    game.Script("tap btnPauseGame; wait 10");
+    game.Run("tap btnPauseGame; wait 10");
     EXPECT_EQ(Status(), ShootStatus::pause);
-    game.Script("tap btnResume; shoot; expect txtArrowCount 2/3");
+    game.Run("tap btnResume; shoot; expect txtArrowCount 2/3");
 }
 
 TEST_F(TrainHud, ALevelThatHasEndedCannotBePaused) {
@@ -193,7 +192,7 @@ TEST_F(TrainHud, PayingForArrowsTakesDiamondsOnceOrOpensTheShop) {
     SetDiamonds(4);
     Play(1);
     RunOutOfArrows();
-    game.Script("tap btnDiamond; until palDiamond; tap palDiamond/btnClose; wait 1.5");
+    game.Run("tap btnDiamond; until palDiamond; tap palDiamond/btnClose; wait 1.5");
     EXPECT_EQ(Status(), ShootStatus::waitContinue);
 
     SetDiamonds(10);
@@ -201,28 +200,27 @@ TEST_F(TrainHud, PayingForArrowsTakesDiamondsOnceOrOpensTheShop) {
     game.Wait(1.6f);
     hud->ClickBtnPayExtraArrow();
     EXPECT_EQ(GameDataManager::diamond, 5);
-    game.Script("expect txtArrowCount 2/3; shoot; expect txtArrowCount 1/3");
+    game.Run("expect txtArrowCount 2/3; shoot; expect txtArrowCount 1/3");
 }
 
 TEST_F(TrainHud, AWatchedVideoGivesTwoArrows) {
     Play(1);
     RunOutOfArrows();
-    game.Script("tap btnAdv; reply OnMessageVideoReward 1; wait 1; expect txtArrowCount 2/3");
+    game.Run("tap btnAdv; reply OnMessageVideoReward 1; wait 1; expect txtArrowCount 2/3");
     EXPECT_EQ(Status(), ShootStatus::drawArrow);
 }
 
 TEST_F(TrainHud, AFailedVideoEndsTheLevel) {
     Play(1);
     RunOutOfArrows();
-    game.Script("tap btnAdv; reply OnMessageVideoReward 0; until btnRetry");
+    game.Run("tap btnAdv; reply OnMessageVideoReward 0; until btnRetry");
 }
 
 TEST_F(TrainHud, ADeclinedOfferIsFinalAndPaysOnce) {
     Play(1);
     RunOutOfArrows();
     const int exp = GameDataManager::exp;
-    game.Script(
-        "tap btnAdv; tap btnNotPay; wait 0.05; tap btnNotPay; reply OnMessageVideoReward 1; wait 0.1");
+    game.Run("tap btnAdv; tap btnNotPay; wait 0.05; tap btnNotPay; reply OnMessageVideoReward 1; wait 0.1");
     EXPECT_EQ(Status(), ShootStatus::Fail);
     EXPECT_FALSE(hud->isShowVideo);
     hud->ViewAdvForExtralArrowFailed();
@@ -234,7 +232,7 @@ TEST_F(TrainHud, ADeclinedOfferIsFinalAndPaysOnce) {
 TEST_F(TrainHud, APassShowsWhatItPaid) {
     Play(1);
     const int gold = GameDataManager::gold;
-    game.Script("finish; until btnNext");
+    game.Run("finish; until btnNext");
     EXPECT_EQ(TextOf("imgAwardGold"), ToText(GameDataManager::gold - gold));
     EXPECT_EQ(TextOf("imgAwardExp"), ToText(GameDataManager::exp));
     EXPECT_EQ(TextOf("txtScoreDesc/txtScore"), "30");
@@ -243,7 +241,7 @@ TEST_F(TrainHud, APassShowsWhatItPaid) {
 TEST_F(TrainHud, RestartLeadsToAFailureThatPaidNothing) {
     GameLevTargetManager::expAward = 300;
     Play(1);
-    game.Script("tap btnPauseGame; until btnRestart; tap btnRestart; until btnRetry; expect imgAwardExp 0");
+    game.Run("tap btnPauseGame; until btnRestart; tap btnRestart; until btnRetry; expect imgAwardExp 0");
     EXPECT_EQ(GameDataManager::exp, 0);
 }
 
@@ -270,7 +268,7 @@ TEST_F(TrainHud, ATrialCountsDownAndSlidesAway) {
     EXPECT_THAT(TextOf("palTryEquipBow"), testing::StartsWith("05:5"));
     EXPECT_FALSE(IsOnScreen("palTryEquipArrow"));
 
-    game.Script("clock '2026-01-05 10:07:00'; wait 1.1");
+    game.Run("clock '2026-01-05 10:07:00'; wait 1.1");
     EXPECT_FALSE(IsOnScreen("palTryEquipBow"));
     EXPECT_EQ(EquipDataManager::GetRecommandStatus(EquipType::bow), EquipRecomStatus::expired);
 }

@@ -65,7 +65,7 @@ TEST_F(TrainResult, OnlyAFirstPassOpensTheChest) {
 TEST_F(TrainResult, AVideoDoublesTheChest) {
     Finish(3, 2, true);
     const int gold = GameDataManager::gold;
-    game.Script("tap palAdvForDouble/btnViewAdv; reply OnMessageVideoReward 1; wait 2");
+    game.Run("tap palAdvForDouble/btnViewAdv; reply OnMessageVideoReward 1; wait 2");
     EXPECT_EQ(ToText(GameDataManager::gold - gold), TextOf("imgChest/imgAward1"));
 }
 
@@ -83,14 +83,14 @@ TEST_F(TrainResult, NextSpendsStrengthAndTheLastLevelHasNone) {
 TEST_F(TrainResult, NextWithoutStrengthOpensTheShop) {
     SetStrength(0);
     Finish(1, 3, true);
-    game.Script("tap btnNext; until palStrength 2");
+    game.Run("tap btnNext; until palStrength 2");
     EXPECT_EQ(GameDataManager::curTrainLevel, 1);
 }
 
 TEST_F(TrainResult, SteppingBackFromAnotherModeRestoresTraining) {
     Finish(1, 0);
     GameDataManager::gameMode = GameMode::mission;
-    game.Script("canvas cvsMissionSelect; wait 1; back; wait 0.1; tap btnRetry");
+    game.Run("canvas cvsMissionSelect; wait 1; back; wait 0.1; tap btnRetry");
     ExpectStarted(1);
     EXPECT_EQ(GameDataManager::gameMode, GameMode::train);
 }
@@ -107,8 +107,8 @@ TEST_F(TrainResult, RetrySpendsStrength) {
 TEST_F(TrainResult, AVideoBuysARetryWithoutStrength) {
     SetStrength(0);
     Finish(1, 0);
-    game.Script("tap btnRetry; until btnViewVedio; tap btnViewVedio; reply OnMessageVideoReward 0");
-    game.Script("until imgFlagProm(Clone) 1; wait 3; tap btnViewVedio; reply OnMessageVideoReward 1");
+    game.Run("tap btnRetry; until btnViewVedio; tap btnViewVedio; reply OnMessageVideoReward 0");
+    game.Run("until imgFlagProm(Clone) 1; wait 3; tap btnViewVedio; reply OnMessageVideoReward 1");
     ExpectStarted(1);
     EXPECT_EQ(GameDataManager::strenth, 0);
 }
@@ -120,18 +120,18 @@ TEST_F(TrainResult, SomePassesIntroduceSomething) {
         Finish(level, 1);
         EXPECT_TRUE(IsOnScreen(fmt::format("{}(Clone)", guide))) << guide;
     }
-    game.Script("back; wait 1");
+    game.Run("back; wait 1");
     EXPECT_TRUE(IsOnScreen("palChallengeGuid(Clone)"));
 }
 
 TEST_F(TrainResult, AFailureOffersATrial) {
     Open(1, 0);
-    game.Script("until palPushTryEquip 2; back; wait 1; tap btnMenu; until btnTrain 2");
+    game.Run("until palPushTryEquip 2; back; wait 1; tap btnMenu; until btnTrain 2");
 }
 
 TEST_F(TrainResult, LeftEarlyItComesBackWithItsButtons) {
     Open(1, 0);
-    game.Script("canvas cvsMainMenu; canvas cvsTrainFinish; until btnRetry 1");
+    game.Run("canvas cvsMainMenu; canvas cvsTrainFinish; until btnRetry 1");
 }
 
 class PlainTrainResult : public TrainResult {

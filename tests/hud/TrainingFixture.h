@@ -14,7 +14,7 @@ namespace game {
 class TrainingFixture : public testing::Test {
 protected:
     void SetUp() override {
-        game.Script("set isPassCourse 1; set isGuidTraining 1; nooffers; set isLike 1; until btnTrain");
+        game.Run("set isPassCourse 1; set isGuidTraining 1; nooffers; set isLike 1; until btnTrain");
     }
     void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 

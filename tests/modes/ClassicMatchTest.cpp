@@ -35,7 +35,7 @@ protected:
     enum Opener { player = 1, rival };
 
     void SetUp() override {
-        driver.Script("set isPassCourse 1");
+        driver.Run("set isPassCourse 1");
         test::LoadGame();
     }
     void TearDown() override { EXPECT_EQ(driver.Errors(), expectedErrors); }
@@ -87,7 +87,7 @@ TEST_F(ClassicMatch, TwoSetsWinTheMatchAndThePot) {
     EXPECT_EQ(bot.Shoot(InRing(9)), 9);
     WaitFor(judgeWhoWin);
     driver.Wait(2);
-    driver.Script("expect txtRound 'Set 1'; expect txtReult 'You Win'; expect txtScore1 19");
+    driver.Run("expect txtRound 'Set 1'; expect txtReult 'You Win'; expect txtScore1 19");
     EXPECT_TRUE(IsOnScreen("btmPlayer1/btmNormRoud/imgCup(Clone)"));
     EXPECT_TRUE(IsShown("btmPlayer2/btmNormRoud/imgFail1"));
 
@@ -124,7 +124,7 @@ TEST_F(ClassicMatch, ALossPaysHalfTheExperienceAndEndsTheStreak) {
     EXPECT_EQ(bot.Shoot(InRing(2)), 2);
     WaitFor(judgeWhoWin);
     driver.Wait(2);
-    driver.Script("expect txtReult 'You Lose'; expect txtScore2 2");
+    driver.Run("expect txtReult 'You Lose'; expect txtScore2 2");
     EXPECT_TRUE(IsShown("btmPlayer2/btmNormRoud/imgFail1"));
     while (bot.Shoot(InRing(1))) {
     }
@@ -148,7 +148,7 @@ TEST_F(ClassicMatch, LevelSetsLeadToShootOffsUntilOneIsWon) {
     WaitFor(overTimePrepaer);
     driver.Until("imgCutDown");
     EXPECT_FALSE(IsShown("imgCup(Clone)"));
-    driver.Script("wait 4; back");
+    driver.Run("wait 4; back");
     EXPECT_TRUE(IsShown("panelMask")) << "the countdown has taken the pause panel's backdrop";
     driver.Back();
 
@@ -167,7 +167,7 @@ TEST_F(ClassicMatch, LevelSetsLeadToShootOffsUntilOneIsWon) {
     EXPECT_FALSE(Heard("heartbeat"));
     bot.Shoot(InRing(10));
     WaitFor(judgeWhoWin);
-    driver.Script("until txtDist2; expect txtRound 'Over Time'; expect txtReult 'You Win'");
+    driver.Run("until txtDist2; expect txtRound 'Over Time'; expect txtReult 'You Win'");
     EXPECT_NEAR(*ParseFloat(TextOf("txtDist2")), 3, 1);
     WaitForMenus();
     EXPECT_EQ(Match::gameResult, GameResult::win);
@@ -206,7 +206,7 @@ TEST_F(ClassicMatch, AForfeitInTheShootOffLosesItAndStillsTheHeartbeat) {
     driver.TakeEvents();
     WaitFor(judgeWhoWin);
     EXPECT_FALSE(Heard("heartbeat"));
-    driver.Script("until txtDist2; expect txtDist2 -; expect txtReult 'You Lose'");
+    driver.Run("until txtDist2; expect txtDist2 -; expect txtReult 'You Lose'");
 }
 
 TEST_F(ClassicMatch, TheRivalsArrowsLandWhereTheyScore) {
@@ -285,9 +285,9 @@ TEST_F(ClassicMatch, OnlyALeadingRivalAnswersAnArrowInItsTarget) {
 TEST_F(ClassicMatch, ATouchInTheRivalsTurnOnlyBringsAHint) {
     Begin(rival);
     WaitFor(otherAim);
-    driver.Script("back; down 2 700; up");
+    driver.Run("back; down 2 700; up");
     EXPECT_FALSE(IsShown("imgNotYourTurn"));
-    driver.Script("back; down 2 700; up");
+    driver.Run("back; down 2 700; up");
     driver.Wait(0.2f);
     EXPECT_GE(test::Find("imgNotYourTurn")->ScreenRect().min.x, -0.5f);
     EXPECT_EQ(Control().getShootStatus(), otherAim);
@@ -298,7 +298,7 @@ TEST_F(ClassicMatch, ATouchInTheRivalsTurnOnlyBringsAHint) {
 TEST_F(ClassicMatch, ThePausePanelDoesNotStopTheMatchAndLeavingEndsTheStreak) {
     GameDataManager::SetWinSteak(4);
     Begin(rival);
-    driver.Script("tap btnPauseGame; until btnGotoLogo");
+    driver.Run("tap btnPauseGame; until btnGotoLogo");
     WaitFor(otherShooting);
     driver.Tap("btnGotoLogo");
     WaitForMenus();
@@ -334,19 +334,19 @@ TEST_F(ClassicMatch, AWinRightAfterAnotherPaysNothing) {
 
 TEST_F(ClassicMatch, OnlyALongLossOfTheNetworkEndsTheMatch) {
     Begin(player);
-    driver.Script("network off; until palNetWorkProm; wait 3; network on; wait 1");
+    driver.Run("network off; until palNetWorkProm; wait 3; network on; wait 1");
     EXPECT_FALSE(IsShown("palNetWorkProm"));
     EXPECT_EQ(bot.Shoot(), 10);
-    driver.Script("network off; wait 9");
+    driver.Run("network off; wait 9");
     EXPECT_FALSE(test::CurrentGame());
     driver.Until("btnTrain");
 }
 
 TEST_F(ClassicMatch, OnlyALongAbsenceEndsTheMatch) {
     Begin(player);
-    driver.Script("focus off; wait 5; focus on; wait 1; focus off; wait 15");
+    driver.Run("focus off; wait 5; focus on; wait 1; focus off; wait 15");
     EXPECT_TRUE(test::CurrentGame());
-    driver.Script("focus on; wait 1");
+    driver.Run("focus on; wait 1");
     EXPECT_FALSE(test::CurrentGame());
 }
 

@@ -30,24 +30,24 @@ TEST_F(Tutorial, LeadsFromTheFirstTouchToItsAwardAndTheMenu) {
     EXPECT_EQ(TextOf("palCoursePrompt"), "Release and shoot!");
     bot.Release();
 
-    game.Script("until windProm; down 250 700; wait 2");
+    game.Run("until windProm; down 250 700; wait 2");
     EXPECT_EQ(Course().getShootStatus(), ShootStatus::drawArrow) << "the wind's lesson blocks the draw";
     EXPECT_EQ(Course().arrowCount, 0) << "the first hit does not count";
-    game.Script("up; until btmTarget");
+    game.Run("up; until btmTarget");
 
     bot.Shoot();
     bot.Shoot(kWide);
     EXPECT_EQ(Course().arrowCount, 1) << "a miss neither counts nor resets";
     bot.Shoot();
 
-    game.Script("until btnBullEye; down 250 700; wait 2; up");
+    game.Run("until btnBullEye; down 250 700; wait 2; up");
     EXPECT_EQ(Course().gameCourse->step, CourseSteps::waitForPropUseStep);
-    game.Script("tap btnBullEye; down 250 700; wait 1; up; until btnGotoGame");
+    game.Run("tap btnBullEye; down 250 700; wait 1; up; until btnGotoGame");
     EXPECT_FALSE(IsOnScreen("btnSkip"));
     EXPECT_EQ(Settings::GetString("propCounts"), "3|3|3") << "the prop was free";
     EXPECT_EQ(Settings::GetInt("GameGold"), 1500);
     EXPECT_EQ(Settings::GetInt("isPassCourse"), 1);
-    game.Script("tap btnGotoGame; until btnTrain");
+    game.Run("tap btnGotoGame; until btnTrain");
 }
 
 TEST_F(Tutorial, HoldingTooLongShootsAndAsksAgainForARelease) {
@@ -55,14 +55,14 @@ TEST_F(Tutorial, HoldingTooLongShootsAndAsksAgainForARelease) {
     game.Wait(16);
     EXPECT_NE(Course().getShootStatus(), ShootStatus::aiming);
     EXPECT_EQ(Course().gameCourse->step, CourseSteps::waitForReleaseShoot);
-    game.Script("up; shoot; until windProm");
+    game.Run("up; shoot; until windProm");
 }
 
 TEST_F(Tutorial, ASkipInSlowMotionPaysNothingAndLeavesTheMenusAtFullSpeed) {
     game.Run("aim");
     bot.Release();
     game.WaitFor([] { return Clock::TimeScale() < 0.5f; }, "slow motion");
-    game.Script("tap btnSkip; until btnTrain");
+    game.Run("tap btnSkip; until btnTrain");
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_EQ(Settings::GetInt("GameGold", 1000), 1000);
     EXPECT_EQ(Settings::GetInt("isPassCourse"), 1);

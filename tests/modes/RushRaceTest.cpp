@@ -36,7 +36,7 @@ Vec2 InRing(int ring) {
 class RushRace : public testing::Test {
 protected:
     void SetUp() override {
-        driver.Script("set isPassCourse 1");
+        driver.Run("set isPassCourse 1");
         test::LoadGame();
         gold = Player::gold;
         diamonds = Player::diamond;
@@ -164,9 +164,9 @@ TEST_F(RushRace, TheRivalsArrowsLandWhereTheyScoreHoweverTheTargetMoves) {
 TEST_F(RushRace, TheRivalsPointsPopUpApartFromThePlayers) {
     Begin();
     SetRival(7.5f, 100);
-    driver.Script("until rivalPoints/imgPoint(Clone); expect rivalPoints/imgPoint(Clone) '7 Point'");
+    driver.Run("until rivalPoints/imgPoint(Clone); expect rivalPoints/imgPoint(Clone) '7 Point'");
     bot.Shoot(InRing(4));
-    driver.Script("wait 0.1; expect cvsGame/imgPoint(Clone) '4 Point'");
+    driver.Run("wait 0.1; expect cvsGame/imgPoint(Clone) '4 Point'");
 }
 
 TEST_F(RushRace, TheRivalHoldsItsShotWhileThePlayersIsShown) {
@@ -225,7 +225,7 @@ TEST_F(RushRace, WithoutAMeterANineIsFastAndAMissDoesNoHarm) {
 TEST_F(RushRace, TheStartSignalTheClockAndTheWindKeepTime) {
     const auto color = [] { return test::Find("txtCutdown")->Get<Text>()->color; };
     Begin();
-    driver.Script("wait 0.5; expect txtReady READY; wait 1; expect txtReady GO!; expect txtCutdown 45");
+    driver.Run("wait 0.5; expect txtReady READY; wait 1; expect txtReady GO!; expect txtCutdown 45");
     EXPECT_GT(test::Find("txtReady")->Get<Text>()->color.a, 0.9f);
     WaitForClock(0.3f);
     EXPECT_FALSE(IsShown("imgReady"));
@@ -248,7 +248,7 @@ TEST_F(RushRace, TheStartSignalTheClockAndTheWindKeepTime) {
     EXPECT_EQ(color(), VersusUiManager::kTimeCritical);
     EXPECT_TRUE(IsShown("imgTimeOutFade"));
     WaitFor(waitForOver);
-    driver.Script("until imgFinish; expect txtCutdown 0");
+    driver.Run("until imgFinish; expect txtCutdown 0");
 }
 
 TEST_F(RushRace, AnArrowInTheAirAtTheBellScoresButReopensNothing) {
@@ -285,7 +285,7 @@ TEST_F(RushRace, AHeldButtonDoesNotLeaveTheTargetStanding) {
     bot.Shoot();
     driver.Wait(0.1f);
     driver.Down(test::Find("btnPauseGame")->ScreenRect().Center());
-    driver.Script("wait 1; move 250 600; up");
+    driver.Run("wait 1; move 250 600; up");
     WaitFor(drawArrow);
     const Vec3 before = Control().bridle->Position();
     driver.Wait(1);
@@ -295,7 +295,7 @@ TEST_F(RushRace, AHeldButtonDoesNotLeaveTheTargetStanding) {
 TEST_F(RushRace, ThePausePanelDoesNotStopTheRaceAndLeavingEndsTheStreak) {
     Player::SetWinSteak(4);
     Begin();
-    driver.Script("tap btnPauseGame; wait 8");
+    driver.Run("tap btnPauseGame; wait 8");
     EXPECT_GT(Race::otherScore, 0);
     driver.Tap("btnGotoLogo");
     WaitForMenus();
@@ -307,7 +307,7 @@ TEST_F(RushRace, ThePausePanelDoesNotStopTheRaceAndLeavingEndsTheStreak) {
 TEST_F(RushRace, LeavingAfterTheBellDoesNotCostTheWin) {
     Begin();
     bot.Finish();
-    driver.Script("back; until btnGotoLogo; tap btnGotoLogo");
+    driver.Run("back; until btnGotoLogo; tap btnGotoLogo");
     WaitForMenus();
     EXPECT_EQ(Race::gameResult, GameResult::win);
     EXPECT_EQ(Player::winSteakCount, 1);
@@ -316,17 +316,17 @@ TEST_F(RushRace, LeavingAfterTheBellDoesNotCostTheWin) {
 
 TEST_F(RushRace, OnlyALongLossOfTheNetworkOrTheFocusEndsTheRace) {
     Begin();
-    driver.Script("network off; until palNetWorkProm; wait 3; network on; wait 1");
+    driver.Run("network off; until palNetWorkProm; wait 3; network on; wait 1");
     EXPECT_FALSE(IsShown("palNetWorkProm"));
     EXPECT_EQ(bot.Shoot(), 10);
-    driver.Script("network off; wait 9");
+    driver.Run("network off; wait 9");
     EXPECT_FALSE(test::CurrentGame());
-    driver.Script("network on; until btnTrain");
+    driver.Run("network on; until btnTrain");
 
     Begin();
-    driver.Script("focus off; wait 5; focus on; wait 1; focus off; wait 15");
+    driver.Run("focus off; wait 5; focus on; wait 1; focus off; wait 15");
     EXPECT_TRUE(test::CurrentGame());
-    driver.Script("focus on; wait 1");
+    driver.Run("focus on; wait 1");
     EXPECT_FALSE(test::CurrentGame());
 }
 

@@ -17,7 +17,7 @@ TEST(Career, TheFirstLevelsAndEveryModeArePlayedOverTwoDays) {
     EXPECT_EQ(days[1]["signIns"].AsInt(), 2);
     EXPECT_GT(days[1]["gold"].AsInt(), 0);
 
-    game.Script("until btnMissions; expect btnTrain/txtPercent 8/120; expect btnMissions/txtPercent 10/150");
+    game.Run("until btnMissions; expect btnTrain/txtPercent 8/120; expect btnMissions/txtPercent 10/150");
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

@@ -21,7 +21,7 @@ protected:
     void Begin() {
         OpenRanking();
         AnswerLeaderboard(4, 4);
-        game.Script("tap ChallengeRanking/btnPlay; until palGameTarget");
+        game.Run("tap ChallengeRanking/btnPlay; until palGameTarget");
     }
 
     void ShootRings(std::initializer_list<int> rings) {
@@ -33,18 +33,18 @@ protected:
     }
 
     void GoToRound(int round) {
-        game.Script(
+        game.Run(
             fmt::format("until btnNextRound; expect btnNextRound 'Go to Round {}'; tap btnNextRound", round));
-        game.Script(fmt::format("wait 0.1; until palCurRank; expect txtRoundArrowCount 'round {}'", round));
+        game.Run(fmt::format("wait 0.1; until palCurRank; expect txtRoundArrowCount 'round {}'", round));
     }
 
-    void OpenEndBoard() { game.Script("until palWaitingForAi; wait 2; tap btnFinishGame; until palFinish"); }
+    void OpenEndBoard() { game.Run("until palWaitingForAi; wait 2; tap btnFinishGame; until palFinish"); }
 
     static Ref<Object> OwnRow() { return Find("imgPlayerFlag")->Parent(); }
 };
 
 TEST_F(ChallengeRun, TheStartBoardCanShowATrainingLevelInstead) {
-    game.Script("play train 3");
+    game.Run("play train 3");
     GameUiManger& hud = *test::CurrentGame()->gameUiManager;
     hud.InitTargetBorder();
     EXPECT_EQ(hud.txtLevel->text, "Level 3");
@@ -60,7 +60,7 @@ TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) 
     EXPECT_EQ(Field::GetAiPlayerData(0).aiChallengeData.totalArrows, 5);
 
     GoToRound(2);
-    game.Script("expect txtTotalScore 39; expect btmArrows/txtArrowCount 3");
+    game.Run("expect txtTotalScore 39; expect btmArrows/txtArrowCount 3");
     EXPECT_FALSE(IsOnScreen("palGameTarget"));
     ShootRings({7, 7, 7});
     game.Until("palWaitingForAi");
@@ -69,7 +69,7 @@ TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) 
 
     // The field has played on for many rounds; the board must not show those.
     EXPECT_TRUE(Field::uncomplPlayers.empty());
-    game.Script(
+    game.Run(
         "expect txtRoundData 2; expect txtRingsData 60; expect txtAwardData 36; expect txtBestRingsData 60");
     EXPECT_EQ(ChildOf<Text>(Find("palFinish"), "txtArrowCount")->text, "8");
     EXPECT_TRUE(IsOnScreen("imgNewRecord"));
@@ -79,7 +79,7 @@ TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) 
     EXPECT_EQ(ChildOf<Text>(OwnRow(), "txtRank")->text, ToText(rank));
     EXPECT_EQ(TextOf("txtRiseData"), fmt::format("+{}", 100 - rank));
 
-    game.Script("tap palFinish/btnGotoLogo; until palWaitingForRank");
+    game.Run("tap palFinish/btnGotoLogo; until palWaitingForRank");
     EXPECT_EQ(GameDataManager::gold, gold + 36);
     EXPECT_EQ(Settings::GetInt("ChallengeBestRings"), 60);
     EXPECT_EQ(Settings::GetInt("ChallengeBestRound"), 2);
@@ -116,9 +116,9 @@ TEST_F(ChallengeRun, RivalsResultsTrickleInUntilTheAimLimitShoots) {
 
 TEST_F(ChallengeRun, ThePausePanelLeadsBackToTheRankingAndOffersNoRestart) {
     Begin();
-    game.Script("wait 3; tap btnPauseGame; until btnResume");
+    game.Run("wait 3; tap btnPauseGame; until btnResume");
     EXPECT_FALSE(IsOnScreen("btnRestart"));
-    game.Script("tap ways/btnGotoLogo; until palWaitingForRank");
+    game.Run("tap ways/btnGotoLogo; until palWaitingForRank");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         test::Bot bot(game);
         if (toWin) bot.Finish();
         while (!toWin && bot.Shoot({0, 1.2f})) continue;
-        game.Script("until txtResult 60; wait 3.5");
+        game.Run("until txtResult 60; wait 3.5");
         ASSERT_EQ(ShownCanvas(), "cvs" + GetParam().name + "Finish");
         EXPECT_EQ(test::TextOf("txtResult"), toWin ? "WIN" : "LOSE");
         if (const BorderInfo* offer = UIBaseManager::GetCurBorderInfo())
@@ -63,11 +63,11 @@ TEST_P(Duels, TheBooksBalanceFromTheMenuThroughRematchesAndBack) {
     }
 
     const std::string rival = GameDataManager::otherShowUserId;
-    game.Script("tap btnPlayAgain; until btmWaitingGame");
+    game.Run("tap btnPlayAgain; until btmWaitingGame");
     play(false);
     EXPECT_EQ(GameDataManager::otherShowUserId, rival);
 
-    game.Script("tap btnBack; wait 1; expect palMap/imgName/txtName 'Archery Club'; tap btnBack");
+    game.Run("tap btnBack; wait 1; expect palMap/imgName/txtName 'Archery Club'; tap btnBack");
     EXPECT_EQ(ShownCanvas(), "cvsMainMenu");
 }
 

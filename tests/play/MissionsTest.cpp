@@ -36,7 +36,7 @@ protected:
     explicit Missions(test::DriverOptions options = {}) : game(std::move(options)) {}
 
     void SetUp() override {
-        game.Script("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
+        game.Run("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
         test::Find("btmTrainingGuid")->Hide();
         CDManager::RefreshPushEquipType();  // Nor is a trial offered after a defeat.
     }
@@ -44,7 +44,7 @@ protected:
 
     void OpenList(std::vector<int> pool = {0, 1, 2, 3, 4}) {
         Data::curMissions = std::move(pool);
-        game.Script("tap btnMissions; until btnAdvForFlush");
+        game.Run("tap btnMissions; until btnAdvForFlush");
     }
     /// Marks it done in a way that earns no equipment, whose announcement would cover the list.
     static void Complete(int id) {
@@ -62,7 +62,7 @@ protected:
         });
         ASSERT_NE(mission, Data::missionDatas.end());
         OpenList({mission->id, Data::GetMissionCount() - 1});
-        game.Script("tap btnStart; until btnHelp");
+        game.Run("tap btnStart; until btnHelp");
     }
     void MissUntilOver() {
         while (bot.Shoot(kWide)) {
@@ -101,16 +101,16 @@ TEST_P(MissionGoal, IsLostThenWonAndCollected) {
     EXPECT_FALSE(IsOnScreen("btnContinue"));
     EXPECT_EQ(Data::GetCompleteCount(), 0);
 
-    game.Script("tap palFinish/btnRestart; wait 1; until btnHelp; finish; until btnContinue");
+    game.Run("tap palFinish/btnRestart; wait 1; until btnHelp; finish; until btnContinue");
     game.Run("expect palFinish/result/txtResult PASSED");
     EXPECT_TRUE(IsTicked("palTargetInFinish"));
     EXPECT_FALSE(IsOnScreen("lost/btnSkip"));
     EXPECT_EQ(Data::GetCompleteCount(), 1);
 
-    game.Script("tap btnContinue; until btnFinish");
+    game.Run("tap btnContinue; until btnFinish");
     const int before = Balance(mission.awardType);
     const std::string promised = TextOf("imgPrize/txtGold");
-    game.Script("tap btnFinish; tap btnFinish; wait 1");
+    game.Run("tap btnFinish; tap btnFinish; wait 1");
     EXPECT_EQ(fmt::format("x {}", Balance(mission.awardType) - before), promised);
     EXPECT_EQ(GameDataManager::exp, static_cast<int>(400 * EquipDataManager::GetPropAdd(PropType::skill)));
     EXPECT_EQ(game.Run("get MissionPool")["value"].AsString(), ToText(Data::GetMissionCount() - 1));
@@ -132,22 +132,22 @@ TEST_F(Missions, TheProgressPanelFollowsTheShotsAndTheFirstTapClosesIt) {
 
     game.Tap("btnHelp");
     EXPECT_FALSE(IsOnScreen("palTarget"));
-    game.Script("tap btnHelp; tap btnCloseHelp");
+    game.Run("tap btnHelp; tap btnCloseHelp");
     EXPECT_FALSE(IsOnScreen("palTarget"));
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::drawArrow);
 }
 
 TEST_F(Missions, TheClockStandsInAPauseAndNoLateArrowScores) {
     StartFirstWith(RushShoot);
-    game.Script("shoot 0 0.4; wait 4; tap btnPauseGame");
+    game.Run("shoot 0 0.4; wait 4; tap btnPauseGame");
     const float counted = Match().lastCutDownTime;
-    game.Script("wait 3");
+    game.Run("wait 3");
     EXPECT_EQ(Match().lastCutDownTime, counted);
-    game.Script("tap btnResume; wait 0.5; aim; up");
+    game.Run("tap btnResume; wait 0.5; aim; up");
 
     const int score = RingsManager::totalScore;
     Match().lastCutDownTime = Match().cutDownTime - 0.05f;
-    game.Script("until btnGoShop; wait 5; expect txtCutdown 0");
+    game.Run("until btnGoShop; wait 5; expect txtCutdown 0");
     EXPECT_EQ(RingsManager::totalScore, score);
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::Fail);
     EXPECT_EQ(GameDataManager::gameFailedTime, 1);
@@ -157,12 +157,12 @@ TEST_F(Missions, TimeRunsOutOnADrawnBowAndAPauseDoesNotUndoIt) {
     StartFirstWith(RushShoot);
     game.Tap("btnHelp");
     Match().lastCutDownTime = Match().cutDownTime - 0.3f;
-    game.Script("down 256 600; wait 0.8; up; tap btnPauseGame; until btnGoShop; wait 2");
+    game.Run("down 256 600; wait 0.8; up; tap btnPauseGame; until btnGoShop; wait 2");
     EXPECT_FALSE(IsOnScreen("palPause"));
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::Fail);
     EXPECT_EQ(GameDataManager::gameFailedTime, 1);
 
-    game.Script("tap btnGoShop; until cvsEquipShop; back; until contentMissions");
+    game.Run("tap btnGoShop; until cvsEquipShop; back; until contentMissions");
 }
 
 TEST_F(Missions, ABullsEyeExcitesTheArcherAndTheRightBowBuysTime) {
@@ -183,11 +183,11 @@ TEST_F(Missions, ABullsEyeExcitesTheArcherAndTheRightBowBuysTime) {
 TEST_F(Missions, CanBeSkippedFromThePausePanel) {
     StartFirstWith(RequireSocre);
     const int gold = GameDataManager::gold;
-    game.Script("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk; back; wait 0.6");
+    game.Run("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk; back; wait 0.6");
     EXPECT_FALSE(IsOnScreen("btnOk"));
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::pause);
 
-    game.Script("tap btnSkip; until btnOk; tap btnOk; until btnStart");
+    game.Run("tap btnSkip; until btnOk; tap btnOk; until btnStart");
     EXPECT_EQ(GameDataManager::gold, gold - 600);
     EXPECT_EQ(Data::GetCompleteCount(), 1);
     EXPECT_THAT(Data::curMissions, ElementsAre(Data::GetMissionCount() - 1));
@@ -197,7 +197,7 @@ TEST_F(Missions, TheDriverEntersOnlyTheSlotsOfTheList) {
     Data::curMissions = {0, 1};
     EXPECT_THROW(game.Run("play mission 3"), test::DriverError);
     EXPECT_THROW(game.Run("play train 0"), test::DriverError);
-    game.Script("play mission 2; until btnHelp; expect txtLev CHALLENGE2");
+    game.Run("play mission 2; until btnHelp; expect txtLev CHALLENGE2");
 }
 
 TEST_F(Missions, AWeakBowIsWarnedOfAndTheListSetsItsOwnMode) {
@@ -205,7 +205,7 @@ TEST_F(Missions, AWeakBowIsWarnedOfAndTheListSetsItsOwnMode) {
     OpenList({farthest});
     UIBaseManager::PushAndGotoCvs("cvsEquipShop");
     GameDataManager::gameMode = GameMode::classicsolo;
-    game.Script("wait 0.1; back; tap btnStart; until btnPlay; tap btnPlay; until btnHelp");
+    game.Run("wait 0.1; back; tap btnStart; until btnPlay; tap btnPlay; until btnHelp");
     EXPECT_EQ(TextOf("txtLev"), fmt::format("CHALLENGE{}", farthest + 1));
 }
 
@@ -215,7 +215,7 @@ TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
     GameDataManager::ChangeGold(1799 - GameDataManager::gold);
     OpenList();
     for (const char* wayOut : {"back", "tap btnCancel", "tap btnOk; down 350 550; up"}) {
-        game.Script(fmt::format("tap btnSkip#1; until btnOk; {}; wait 0.7", wayOut));
+        game.Run(fmt::format("tap btnSkip#1; until btnOk; {}; wait 0.7", wayOut));
         EXPECT_FALSE(IsOnScreen("palMaskMission") || IsOnScreen("btnOk")) << wayOut;
         EXPECT_EQ(UIBaseManager::GetBorderCount(), 0) << wayOut;
     }
@@ -223,8 +223,8 @@ TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
     EXPECT_EQ(GameDataManager::gold, 1199);
     EXPECT_EQ(Data::skipMissionCount, 1);
 
-    game.Script("wait 2; tap btnSkip; until btnOk; tap btnOk; wait 2; tap btnSkip; until btnOk; tap btnOk");
-    game.Script("until palDiamond; back; wait 0.6; tap btnCancel");
+    game.Run("wait 2; tap btnSkip; until btnOk; tap btnOk; wait 2; tap btnSkip; until btnOk; tap btnOk");
+    game.Run("until palDiamond; back; wait 0.6; tap btnCancel");
     EXPECT_THAT(Data::curMissions, ElementsAre(2, 3, 4));
     EXPECT_EQ(GameDataManager::gold, 599);
 }
@@ -232,84 +232,84 @@ TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
 TEST_F(Missions, AFadingCardHoldsNoSlotAndTakesNoTaps) {
     for (const int id : {0, 1, 3}) Complete(id);
     OpenList();
-    game.Script("tap btnFinish#0; tap btnFinish#1; tap btnFinish#2");
+    game.Run("tap btnFinish#0; tap btnFinish#1; tap btnFinish#2");
     EXPECT_THAT(Data::curMissions, ElementsAre(2, 4));
 
-    game.Script("wait 1; tap btnSkip; until btnSkipAdv; tap btnSkipAdv; tap btnStart; tap btnSkip; wait 1");
+    game.Run("wait 1; tap btnSkip; until btnSkipAdv; tap btnSkipAdv; tap btnStart; tap btnSkip; wait 1");
     EXPECT_FALSE(IsOnScreen("btnOk"));
-    game.Script("tap btnStart; until btnHelp; expect txtLev CHALLENGE5");
+    game.Run("tap btnStart; until btnHelp; expect txtLev CHALLENGE5");
 }
 
 TEST_F(Missions, CollectingAnnouncesEquipmentEarnedByWinning) {
     for (int id = 0; id < 5; ++id) Data::FinishOneMission(id);
     OpenList();
-    game.Script("tap btnFinish; until palEquipFreeForOneMode(Clone) 2");
+    game.Run("tap btnFinish; until palEquipFreeForOneMode(Clone) 2");
 }
 
 TEST_F(Missions, AnEarlyPoolIsRefilledByItself) {
     OpenListAtLastCard(14);
-    game.Script("tap btnFinish; wait 1.8");
+    game.Run("tap btnFinish; wait 1.8");
     EXPECT_FALSE(IsOnScreen("btnStart"));
-    game.Script("wait 0.4; expect txtMissionIdx CHALLENGE15");
+    game.Run("wait 0.4; expect txtMissionIdx CHALLENGE15");
     EXPECT_FALSE(CDManager::IsChallengeInCd());
 }
 
 TEST_F(Missions, ALaterPoolCoolsDownForHalfAnHour) {
     OpenListAtLastCard(15);
-    game.Script("tap btnFinish; until txtCd");
+    game.Run("tap btnFinish; until txtCd");
     EXPECT_THAT(TextOf("txtCd"), testing::StartsWith("29:5"));
-    game.Script("back; wait 0.6");
+    game.Run("back; wait 0.6");
     test::Find("btmTrainingGuid")->Hide();
-    game.Script("tap btnMissions; clock '2026-01-05 10:29:00'; wait 1");
+    game.Run("tap btnMissions; clock '2026-01-05 10:29:00'; wait 1");
     EXPECT_THAT(TextOf("txtCd"), testing::StartsWith("01:0"));
 
-    game.Script("clock '2026-01-05 10:31:00'; wait 1; expect txtMissionIdx CHALLENGE16");
+    game.Run("clock '2026-01-05 10:31:00'; wait 1; expect txtMissionIdx CHALLENGE16");
     EXPECT_FALSE(IsOnScreen("btmMissionCD"));
 }
 
 TEST_F(Missions, FiveDiamondsEndTheCoolDown) {
     OpenListAtLastCard(15);
-    game.Script("tap btnFinish; until txtCd");
+    game.Run("tap btnFinish; until txtCd");
     GameDataManager::ChangeDiamond(4 - GameDataManager::diamond);
-    game.Script("tap btnPayForChallengeCD; until palDiamond; back; wait 1.5");
+    game.Run("tap btnPayForChallengeCD; until palDiamond; back; wait 1.5");
     EXPECT_TRUE(CDManager::IsChallengeInCd());
 
     GameDataManager::ChangeDiamond(1);
-    game.Script("tap btnPayForChallengeCD; wait 1; expect txtMissionIdx CHALLENGE16");
+    game.Run("tap btnPayForChallengeCD; wait 1; expect txtMissionIdx CHALLENGE16");
     EXPECT_EQ(GameDataManager::diamond, 0);
     EXPECT_FALSE(IsOnScreen("btmMissionCD") || IsOnScreen("txtMissionIdx#5"));
 }
 
 TEST_F(Missions, TheLastMissionLeavesTheListEmpty) {
     OpenListAtLastCard(Data::GetMissionCount());
-    game.Script("tap btnFinish; wait 2; clock '2026-01-05 11:00:00'; until txtAllMissionFinished");
+    game.Run("tap btnFinish; wait 2; clock '2026-01-05 11:00:00'; until txtAllMissionFinished");
 }
 
 TEST_F(MissionsOnAndroid, VideosRefreshSkipAndEndTheCoolDownOnlyWhenWatched) {
     OpenListAtLastCard(15);
-    game.Script("tap btnAdvForFlush; until txtGetReward(Clone) 1; reply OnMessageVideoReward 1; wait 2");
+    game.Run("tap btnAdvForFlush; until txtGetReward(Clone) 1; reply OnMessageVideoReward 1; wait 2");
     EXPECT_THAT(Data::curMissions, ElementsAre(14));
 
     const auto failThenWatch = [this](std::string_view button, std::vector<int> after) {
         const std::vector<int> before = Data::curMissions;
-        game.Script(
+        game.Run(
             fmt::format("tap {}; reply OnMessageVideoReward 0; until imgFlagProm(Clone) 1; wait 3", button));
         EXPECT_EQ(Data::curMissions, before) << button;
-        game.Script(fmt::format("tap {}; reply OnMessageVideoReward 1; wait 1", button));
+        game.Run(fmt::format("tap {}; reply OnMessageVideoReward 1; wait 1", button));
         EXPECT_EQ(Data::curMissions, after) << button;
     };
-    game.Script("tap btnFinish; until txtCd");
+    game.Run("tap btnFinish; until txtCd");
     failThenWatch("btnRefreshWithAdv", {15, 16, 17, 18, 19});
-    game.Script("tap btnSkip; until btnSkipAdv");
+    game.Run("tap btnSkip; until btnSkipAdv");
     failThenWatch("btnSkipAdv", {16, 17, 18, 19});
     failThenWatch("btnAdvForFlush", {16, 17, 18, 19, 20});
 }
 
 TEST_F(MissionsOnAndroid, ASkipVideoSkipsItsOwnMissionHoweverLateOrOftenItIsAnswered) {
     OpenList();
-    game.Script("tap btnSkip#1; until btnSkipAdv; videos off; tap btnSkipAdv; until imgFlagProm(Clone) 1");
-    game.Script("videos on; wait 3; tap btnSkipAdv; tap btnCancel; wait 1; tap btnSkip#3; until btnSkipAdv");
-    game.Script("reply OnMessageVideoReward 1; wait 1; reply OnMessageVideoReward 1; wait 1");
+    game.Run("tap btnSkip#1; until btnSkipAdv; videos off; tap btnSkipAdv; until imgFlagProm(Clone) 1");
+    game.Run("videos on; wait 3; tap btnSkipAdv; tap btnCancel; wait 1; tap btnSkip#3; until btnSkipAdv");
+    game.Run("reply OnMessageVideoReward 1; wait 1; reply OnMessageVideoReward 1; wait 1");
     EXPECT_THAT(Data::curMissions, ElementsAre(0, 2, 3, 4));
     EXPECT_EQ(Data::skipMissionCount, 1);
 }
@@ -327,7 +327,7 @@ TEST_F(Missions, TheShowersAndPromptsPayOnceAndLeaveNothingBehind) {
     game.Wait(0.2f);
     EXPECT_GT(objectCount(), objects);
 
-    game.Script("wait 2; expect txtDiamond 5");
+    game.Run("wait 2; expect txtDiamond 5");
     EXPECT_TRUE(IsOnScreen("btmGiveAway(Clone)")) << "the experience makes a level";
     EXPECT_EQ(objectCount(), objects + 1);
     EXPECT_EQ(GameDataManager::gold, gold);

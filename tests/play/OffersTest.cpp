@@ -35,21 +35,21 @@ TEST_F(Offers, EverySelectionScreenOffersTheBowOnceItsTrialIsOver) {
     for (const char* mode : {"btnTrain", "btnMissions", "btnClassic", "btnOlympics"}) {
         SCOPED_TRACE(mode);
         EndTrial();
-        game.Script(fmt::format("wait 1; tap {}; wait 1.5", mode));
+        game.Run(fmt::format("wait 1; tap {}; wait 1.5", mode));
         EXPECT_THAT(Popups(), ElementsAre("palPushBuyEquip"));
-        game.Script("tap palPushBuyEquip/btnBuy; until palDiamond; tap palDiamond/btnClose; wait 0.6");
-        game.Script("tap palPushBuyEquip/btnClose; wait 0.5; back");
+        game.Run("tap palPushBuyEquip/btnBuy; until palDiamond; tap palDiamond/btnClose; wait 0.6");
+        game.Run("tap palPushBuyEquip/btnClose; wait 0.5; back");
         EXPECT_EQ(ShownCanvas(), "cvsMainMenu");
     }
 }
 
 TEST_F(Offers, AThirdDefeatInAMissionLeadsToTheShop) {
-    game.Script("wait 1; tap btnMissions; until btnStart; tap btnStart; until btnHelp");
+    game.Run("wait 1; tap btnMissions; until btnStart; tap btnStart; until btnHelp");
     LoseForTheThirdTime();
-    game.Script("until 'palFailedPusEquip(Clone)'");
+    game.Run("until 'palFailedPusEquip(Clone)'");
     const std::string offered = TextOf("stage/txtName");
     game.Tap(*ChildOf(test::Find("palFailedPusEquip(Clone)"), "btnGoShop"));
-    game.Script("until btnBow; wait 0.5");
+    game.Run("until btnBow; wait 0.5");
     EXPECT_EQ(TextOf("stage/txtName"), offered);
     game.Run("back");
     EXPECT_EQ(ShownCanvas(), "cvsMissionSelect");
@@ -57,13 +57,13 @@ TEST_F(Offers, AThirdDefeatInAMissionLeadsToTheShop) {
 
 TEST_F(Offers, ABowBorrowedAfterTrainingIsPaidForAndLastsOneGame) {
     GameDataManager::ChangeDiamond(4);
-    game.Script("videos off; play train 1");
+    game.Run("videos off; play train 1");
     LoseForTheThirdTime();
-    game.Script("until btnNotPay; tap btnNotPay; until btnTryWithDimond");
-    game.Script("tap btnTryWithDimond; expect txtDiamond 1");
-    game.Script("until btnConfirm; tap btnConfirm; play train 1");
+    game.Run("until btnNotPay; tap btnNotPay; until btnTryWithDimond");
+    game.Run("tap btnTryWithDimond; expect txtDiamond 1");
+    game.Run("until btnConfirm; tap btnConfirm; play train 1");
     EXPECT_FALSE(EquipDataManager::IsOwnedEquip(EquipDataManager::GetCurEquipId(bow)));
-    game.Script("finish; until TRFNUiManager");
+    game.Run("finish; until TRFNUiManager");
     EXPECT_TRUE(EquipDataManager::IsOwnedEquip(EquipDataManager::GetCurEquipId(bow)));
 }
 
@@ -83,13 +83,13 @@ protected:
 
 TEST_P(DuelOffers, TheFirstWinAnnouncesABow) {
     const bool isRush = GetParam() == "Rush";
-    game.Script(isRush ? "play rush 1; finish" : "play classicsolo 1; finish");
-    game.Script("until finish/btnShop 60; tap finish/btnShop");
+    game.Run(isRush ? "play rush 1; finish" : "play classicsolo 1; finish");
+    game.Run("until finish/btnShop 60; tap finish/btnShop");
     EXPECT_EQ(TextOf("stage/txtName"), isRush ? "Club Recurve" : "Oak Ranger");
     EXPECT_EQ(TextOf("btnBuyLarget"), "EQUIPPED");
 
     const int gold = GameDataManager::gold;
-    game.Script("back; wait 4");
+    game.Run("back; wait 4");
     EXPECT_EQ(ShownCanvas(), Canvas("Finish"));
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_EQ(GameDataManager::gold, gold);
@@ -101,13 +101,13 @@ TEST_P(DuelOffers, ADefeatBringsOneOfferAtATime) {
     GameEventManager::NoticeTriggerEvent(GameEventType::levup, 5);
     ShowResult(GameResult::fail);
     EXPECT_THAT(Popups(), ElementsAre("btmGiveAway(Clone)"));
-    game.Script("tap btnShop; expect stage/txtName Scout; back");
+    game.Run("tap btnShop; expect stage/txtName Scout; back");
     EXPECT_EQ(ShownCanvas(), Canvas("Select"));
 
     for (const char* offer : {"palPushTryEquip", "palFailedPusEquip(Clone)"}) {
         ShowResult(GameResult::fail);
         EXPECT_THAT(Popups(), ElementsAre(offer));
-        game.Script("back; wait 0.5; tap btnBack");
+        game.Run("back; wait 0.5; tap btnBack");
     }
     ShowResult(GameResult::fail);
     EXPECT_THAT(Popups(), IsEmpty());

@@ -18,7 +18,7 @@ class RichSave : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(RichSave, AgreesWithTheLevelAndTheTrainingThatItHolds) {
     Driver game{{.seed = GetParam()}};
-    game.Script("save rich; nooffers; until btnTrain");
+    game.Run("save rich; nooffers; until btnTrain");
 
     const int level = GameDataManager::lev;
     EXPECT_GE(level, 2);

@@ -91,13 +91,13 @@ protected:
     explicit PrizeDraw(test::DriverOptions options = {}) : game(std::move(options)) {}
 
     void SetUp() override {
-        game.Script("set isPassCourse 1");
+        game.Run("set isPassCourse 1");
         ReachMenu();
     }
     void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
 
     void ReachMenu() {
-        game.Script("until btmTrainingGuid; wait 0.6");
+        game.Run("until btmTrainingGuid; wait 0.6");
         test::Find("btmTrainingGuid")->Hide();
     }
     void MissUntilOffer() {
@@ -115,9 +115,9 @@ protected:
         const int gifts = draw->lefGiftCount;
         while (!test::CurrentGame()->HasEnded()) {
             if (!test::Bot(game).Shoot() && !test::CurrentGame()->HasEnded())
-                game.Script("until btnAdv; tap btnAdv");
+                game.Run("until btnAdv; tap btnAdv");
         }
-        game.Script("until btnRestart; wait 2");
+        game.Run("until btnRestart; wait 2");
         EXPECT_EQ(draw->lefGiftCount, 0);
         EXPECT_EQ(test::CurrentGame()->getShootStatus(), ShootStatus::Sucess);
         EXPECT_EQ(Holdings(), WithWinnings(before, gifts));
@@ -152,14 +152,14 @@ TEST_F(PrizeDraw, IsPlayedFreeThenPaidAndPaysWhatItShows) {
     PlayAndCheckWinnings();
 
     SetDiamonds(20);
-    game.Script("tap btnRestart; wait 1");
+    game.Run("tap btnRestart; wait 1");
     EXPECT_EQ(GameDataManager::diamond, 15);
     PlayAndCheckWinnings();
 
     SetDiamonds(20);
     game.Tap("palFinishBorder/btnGotoLogo");
     ReachMenu();
-    game.Script("tap btnPrize; until btnSure; tap btnSure");
+    game.Run("tap btnPrize; until btnSure; tap btnSure");
     EXPECT_EQ(GameDataManager::diamond, 15);
     PlayAndCheckWinnings();
     EXPECT_EQ(Data::drawPrizeCount, 3);
@@ -167,15 +167,15 @@ TEST_F(PrizeDraw, IsPlayedFreeThenPaidAndPaysWhatItShows) {
 
 TEST_F(PrizeDraw, SellsArrowsAgainAndAgainButOnlyOnceForEachOffer) {
     SetDiamonds(14);
-    game.Script("tap btnPrize; until btmPrize");
+    game.Run("tap btnPrize; until btmPrize");
     for (const int left : {9, 4}) {
         MissUntilOffer();
-        game.Script("tap btnDiamond; tap btnDiamond; tap btnNotPay; wait 2; expect txtArrowCount 3/6");
+        game.Run("tap btnDiamond; tap btnDiamond; tap btnNotPay; wait 2; expect txtArrowCount 3/6");
         EXPECT_EQ(GameDataManager::diamond, left);
     }
     MissUntilOffer();
-    game.Script("tap btnDiamond; until palDiamond; tap palDiamond/btnClose; wait 0.6");
-    game.Script("tap btnNotPay; tap btnNotPay; until btnRestart");
+    game.Run("tap btnDiamond; until palDiamond; tap palDiamond/btnClose; wait 0.6");
+    game.Run("tap btnNotPay; tap btnNotPay; until btnRestart");
     EXPECT_EQ(GameDataManager::gameFailedTime, 1);
     EXPECT_EQ(TextOf("palFinishBorder/txtDesc"), "The prize hasn't been opened yet.");
     EXPECT_FALSE(IsOnScreen("equipShow"));
@@ -186,18 +186,18 @@ TEST_F(PrizeDraw, SellsArrowsAgainAndAgainButOnlyOnceForEachOffer) {
     const float below = hint.min.y - test::Find("palFinishBorder/btnRestart")->ScreenRect().max.y;
     EXPECT_NEAR(above, below, 2);
 
-    game.Script("tap btnRestart; until palDiamond");
+    game.Run("tap btnRestart; until palDiamond");
     EXPECT_EQ(GameDataManager::diamond, 4);
     EXPECT_EQ(Data::drawPrizeCount, 1);
 }
 
 TEST_F(PrizeDrawOnAndroid, AVideoBringsArrowsUnlessItsAnswerComesAfterTheEnd) {
-    game.Script("tap btnPrize; until btmPrize");
+    game.Run("tap btnPrize; until btmPrize");
     MissUntilOffer();
-    game.Script("tap btnAdv; reply OnMessageVideoReward 1; wait 2; expect txtArrowCount 3/6");
+    game.Run("tap btnAdv; reply OnMessageVideoReward 1; wait 2; expect txtArrowCount 3/6");
 
     MissUntilOffer();
-    game.Script("tap btnAdv; tap btnNotPay; wait 0.5; reply OnMessageVideoReward 1; until btnRestart");
+    game.Run("tap btnAdv; tap btnNotPay; wait 0.5; reply OnMessageVideoReward 1; until btnRestart");
     game.Run("expect txtArrowCount 0/6");
 }
 

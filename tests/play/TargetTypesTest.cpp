@@ -18,7 +18,7 @@ TEST_P(TargetTypes, TheFirstTrainingLevelIsPlayedToThreeStars) {
     ASSERT_NE(level, GameDataManager::trainLevDatas.end());
 
     EnterGame(driver, GameMode::train, level->id);
-    driver.Script("finish; until cvsTrainFinish");
+    driver.Run("finish; until cvsTrainFinish");
     EXPECT_EQ(GameDataManager::GetTrainStar(level->id), 3);
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }

@@ -20,7 +20,7 @@ protected:
     static constexpr int kGold = 5000;
 
     void SetUp() override {
-        game.Script(
+        game.Run(
             "nooffers; set isPassCourse 1; set isGuidTraining 1; set isLike 1; set GameGold 5000; until "
             "btnTrain");
         GameDataManager::isGuidRush = true;

@@ -55,22 +55,22 @@ TEST_F(ArenaSelect, OpensOnTheLastArenaOrElseTheFirstAndSetsItsOwnMode) {
     ClassicDataManager::lastGameLev = 4;
     Open("cvsRushSelect");
     EXPECT_EQ(GameDataManager::gameMode, GameMode::rush);
-    game.Script("back; wait 1");
+    game.Run("back; wait 1");
     EXPECT_EQ(GameDataManager::gameMode, GameMode::classicsolo);
     ExpectCentred(4);
 }
 
 TEST_F(ArenaSelect, ACardTurnsToItsRulesAndAlwaysEndsUpFlat) {
     Open();
-    game.Script(
+    game.Run(
         "tap btnRules; wait 0.6; expect palRule/Text 'The player who gets 2 set points first wins the game'");
-    game.Script("tap palRule/Text; wait 0.6; tap btnRules; wait 0.3; tap btnTurnBack; wait 0.6");
+    game.Run("tap palRule/Text; wait 0.6; tap btnRules; wait 0.3; tap btnTurnBack; wait 0.6");
     EXPECT_NEAR(Card()->Forward().z, 1, 1e-4f);
 
     // The first tap after a drag is spent on the turn back.
-    game.Script("tap btnRules; wait 0.6");
+    game.Run("tap btnRules; wait 0.6");
     Swipe(-200);
-    game.Script("tap btnEnter; wait 0.6");
+    game.Run("tap btnEnter; wait 0.6");
     EXPECT_EQ(ShownCanvas(), "cvsClassicSelect");
     EXPECT_NEAR(Card()->Forward().z, 1, 1e-4f);
     game.Tap("btnEnter");
@@ -82,11 +82,11 @@ TEST_F(ArenaSelect, TheFeeAndTheBowAreCheckedBeforeTheSearch) {
     GameDataManager::ChangeGold(classic.Arena(3).fee - 1 - kGold);
     Open();
     Swipe(-200);
-    game.Script("tap btnEnter; until palCoins; back; wait 1");
+    game.Run("tap btnEnter; until palCoins; back; wait 1");
     EXPECT_EQ(StoredInt("LastClassicGameLev"), 3);
 
     GameDataManager::ChangeGold(1);
-    game.Script("tap btnEnter; until 'palPropLimited(Clone)'");
+    game.Run("tap btnEnter; until 'palPropLimited(Clone)'");
     game.Tap(*ChildOf(test::Find("palPropLimited(Clone)"), "btnPlay"));
     EXPECT_EQ(ShownCanvas(), "cvsClassicMatch");
 }
@@ -94,9 +94,9 @@ TEST_F(ArenaSelect, TheFeeAndTheBowAreCheckedBeforeTheSearch) {
 TEST_F(ArenaSelect, TheRushGuideHoldsThePlayerForTwoSeconds) {
     GameDataManager::isGuidRush = false;
     Open("cvsRushSelect");
-    game.Script("back; tap btmPorm/btnNext; wait 1.1");
+    game.Run("back; tap btmPorm/btnNext; wait 1.1");
     EXPECT_TRUE(IsShown("btmGuid"));
-    game.Script("tap btmPorm/btnNext");
+    game.Run("tap btmPorm/btnNext");
     EXPECT_FALSE(IsShown("btmGuid"));
     EXPECT_TRUE(GameDataManager::isGuidRush);
     game.Back();
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(Matching, LeavingIsFreeUntilTheRivalIsFoundAndImpossibleAfter) {
     Open();
-    game.Script("tap btnEnter; wait 2.5; expect imgBtmPlayer2/btmHead/txtName ????; tap btnBack; wait 8");
+    game.Run("tap btnEnter; wait 2.5; expect imgBtmPlayer2/btmHead/txtName ????; tap btnBack; wait 8");
     EXPECT_EQ(ShownCanvas(), "cvsClassicSelect");
     EXPECT_EQ(StoredInt("GameGold"), kGold);
 
@@ -134,7 +134,7 @@ TEST_F(Matching, LeavingIsFreeUntilTheRivalIsFoundAndImpossibleAfter) {
 TEST_F(Matching, ThePlainLayoutFliesInAndBorrowsANameFromTheLeaderboard) {
     Replace("cvsRushMatch", "menus/cvsRushMatchPlain");
     Open("cvsRushSelect");
-    game.Script("tap btnEnter; wait 1; back; wait 1; tap btnEnter; wait 0.5");
+    game.Run("tap btnEnter; wait 1; back; wait 1; tap btnEnter; wait 0.5");
     EXPECT_NEAR(test::Find("imgBtmPlayer1")->LocalPosition().x, 0, 0.01f);
     EXPECT_NEAR(test::Find("imgBtmPlayer2")->LocalPosition().x, 0, 0.01f);
 
@@ -143,7 +143,7 @@ TEST_F(Matching, ThePlainLayoutFliesInAndBorrowsANameFromTheLeaderboard) {
     test::Find("cvsRushMatch")->Get<MatchingScreen>()->MatchOppentSuccessCallback();
 
     EXPECT_THAT(TextOf("imgBtmPlayer1/btmHead/txtName"), testing::StartsWith("player"));
-    game.Script(R"(reply OnMessageGoogleLogin true; wait 0.1
+    game.Run(R"(reply OnMessageGoogleLogin true; wait 0.1
                    reply OnMessageLoadSelfGGPLB '{"data": {"user": {"name": "Wren"}}}'; wait 0.1
                    reply OnMessageLoadGGPOnePlayer '{"data": [{"user": {"name": "Robin"}}]}')");
     EXPECT_LE(WaitForRival("imgBtmPlayer2"), 4.5f);

@@ -24,7 +24,7 @@ protected:
     explicit MainMenu(test::DriverOptions options = {}) : game(std::move(options)) {}
 
     void SetUp() override {
-        game.Script("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
+        game.Run("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
         test::Find("btmTrainingGuid")->Hide();
     }
     void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
@@ -53,27 +53,27 @@ TEST_F(MainMenu, TheGuideLeadsIntoTrainingOnce) {
 }
 
 TEST_F(MainMenu, TheSwitchesToggleAndTheBackKeyClosesTheSettings) {
-    game.Script("tap btnSetting; until btnMusicInSet; tap btnMusicInSet; back; wait 0.6");
+    game.Run("tap btnSetting; until btnMusicInSet; tap btnMusicInSet; back; wait 0.6");
     EXPECT_FALSE(MusicManager::isMusicEnable);
     EXPECT_FALSE(IsOnScreen("palSetting"));
     EXPECT_FALSE(IsOnScreen("palMask"));
 
     ShowAgain();
-    game.Script("tap btnSetting; until btnMusicInSet");
+    game.Run("tap btnSetting; until btnMusicInSet");
     EXPECT_EQ(test::Find("btnMusicInSet")->Get<Image>()->ShownSprite(), UiSprite("public/shezhi_1"));
     EXPECT_EQ(test::Find("btnSoundInSet")->Get<Image>()->ShownSprite(), UiSprite("public/shezhi_2"));
     game.Tap("btnSoundInSet");
     EXPECT_EQ(Settings::GetInt("isSoundEnable", 1), 0);
     EXPECT_EQ(Settings::GetInt("isMusicEnable", 1), 0);
-    game.Script("tap palSetting/btnClose; wait 0.6");
+    game.Run("tap palSetting/btnClose; wait 0.6");
     EXPECT_EQ(UIBaseManager::GetBorderCount(), 0);
 }
 
 TEST_F(MainMenu, DuelsCloseWhileOffline) {
-    game.Script("network off; wait 5");
+    game.Run("network off; wait 5");
     EXPECT_EQ(TextOf("btnClassic/txtType"), "????");
     EXPECT_TRUE(test::WhyNotTappable(*test::Find("btnOlympics")));
-    game.Script("network on; wait 5; tap btnOlympics");
+    game.Run("network on; wait 5; tap btnOlympics");
     EXPECT_EQ(GameDataManager::gameMode, GameMode::rush);
 }
 
@@ -83,7 +83,7 @@ TEST_F(MainMenu, StrengthCountsDownAndRefills) {
     ShowAgain();
     EXPECT_EQ(TextOf("txtStrength"), "4");
     EXPECT_THAT(TextOf("txtCutDown"), testing::MatchesRegex("29:5.|30:00"));
-    game.Script("clock '2026-01-05 10:31:00'; wait 2");
+    game.Run("clock '2026-01-05 10:31:00'; wait 2");
     EXPECT_EQ(TextOf("txtStrength"), "5");
     EXPECT_FALSE(IsOnScreen("txtCutDown"));
 }
@@ -99,15 +99,15 @@ TEST_F(MainMenu, BoughtStrengthEndsTheCountdown) {
 TEST_F(MainMenu, ADrawThatIsNotFreeAsksBeforeItCharges) {
     CDManager::SetPrizeCD();
     GameDataManager::ChangeDiamond(7);
-    game.Script("tap btnPrize; until btnSure; tap palPlayPrizeProm/btnClose; wait 1.6");
+    game.Run("tap btnPrize; until btnSure; tap palPlayPrizeProm/btnClose; wait 1.6");
     EXPECT_EQ(GameDataManager::diamond, 7);
-    game.Script("tap btnPrize; until btnSure; tap btnSure");
+    game.Run("tap btnPrize; until btnSure; tap btnSure");
     EXPECT_EQ(GameDataManager::diamond, 7 - GameConfig::payForGiftGameOnce);
     EXPECT_EQ(Scenes::Current(), "Loading");
 }
 
 TEST_F(MainMenuOnAndroid, NothingIsDrawnOverThePromptOfAMissingVideo) {
-    game.Script("videos off; tap btnAdv; wait 0.4");
+    game.Run("videos off; tap btnAdv; wait 0.4");
     const Ref<Object> prompt = test::Find("imgFlagProm(Clone)");
     const std::vector<Ref<Object>> widgets = test::ShownWidgets();
     const auto drawn = std::ranges::find(widgets, prompt);
@@ -119,7 +119,7 @@ TEST_F(MainMenuOnAndroid, NothingIsDrawnOverThePromptOfAMissingVideo) {
 }
 
 TEST_F(MainMenuOnAndroid, TheVideoCoolsDownAtOnceAndPaysOnlyWhenWatched) {
-    game.Script("tap btnAdv; reply OnMessageVideoReward 0; wait 0.1");
+    game.Run("tap btnAdv; reply OnMessageVideoReward 0; wait 0.1");
     EXPECT_EQ(GameDataManager::diamond, 0);
     EXPECT_TRUE(IsOnScreen("imgFlagProm(Clone)"));
     EXPECT_TRUE(IsOnScreen("imgCdBtm"));
@@ -127,10 +127,10 @@ TEST_F(MainMenuOnAndroid, TheVideoCoolsDownAtOnceAndPaysOnlyWhenWatched) {
     // The wait ends behind another screen's back.
     CDManager::isAdvGoldCd = false;
     ShowAgain();
-    game.Script("tap btnAdv; reply OnMessageVideoReward 1; wait 0.1");
+    game.Run("tap btnAdv; reply OnMessageVideoReward 1; wait 0.1");
     EXPECT_EQ(GameDataManager::diamond, GameConfig::goldPerAdv);
 
-    game.Script("videos off; wait 2.1");
+    game.Run("videos off; wait 2.1");
     EXPECT_FALSE(IsOnScreen("btnAdv"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainMenu, AGuideReplacesTheTrainingScreensOnTheStack) {
     UIBaseManager::PushUiName("cvsTrainSelect");
     UIBaseManager::PushUiName("cvsTrainFinish");
     UIBaseManager::PushNewBorder("palChallengeGuid", test::Find("cvsMainMenu"), BorderShowMode::scaleUp);
-    game.Script("wait 0.4; tap palChallengeGuid(Clone)/btnPlay");
+    game.Run("wait 0.4; tap palChallengeGuid(Clone)/btnPlay");
     EXPECT_TRUE(GameDataManager::isGuidChallenge);
     EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsMissionSelect");
     UIBaseManager::BackAndHideCvs();

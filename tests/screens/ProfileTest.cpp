@@ -22,12 +22,12 @@ protected:
     void TearDown() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
 
     void OpenMenu(std::string_view save = "") {
-        game.Script(save);
-        game.Script("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
+        game.Run(save);
+        game.Run("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
         Find("btmTrainingGuid")->Hide();
     }
-    void OpenPicker() { game.Script("tap btnSetting; until btnFlag; tap btnFlag; wait 0.5"); }
-    void OpenStatistics() { game.Script("tap imgHead; until cvsStastics"); }
+    void OpenPicker() { game.Run("tap btnSetting; until btnFlag; tap btnFlag; wait 0.5"); }
+    void OpenStatistics() { game.Run("tap imgHead; until cvsStastics"); }
 
     static Object& FlagAt(int index) {
         return *Find("palCountry(Clone)")->FindBelow("content")->Child(index);
@@ -55,7 +55,7 @@ TEST_F(Profile, ThePickerOpensOnTheChosenFlagAndStoresTheNewOnesPosition) {
     EXPECT_THAT(MarkedFlags(), ElementsAre(105));
     EXPECT_EQ(Settings::GetInt("countyId"), 105);
     EXPECT_EQ(Find("imgContry")->Get<Image>()->sprite, UiSprite("country/IL"));
-    game.Script("tap palCountry(Clone)/btnClose; wait 1.1");
+    game.Run("tap palCountry(Clone)/btnClose; wait 1.1");
     EXPECT_FALSE(test::TryFind("palCountry(Clone)"));
 }
 
@@ -70,10 +70,10 @@ TEST_F(Profile, AStoredFlagOutsideTheListCanBeReplaced) {
 TEST_F(Profile, BackFromThePickerLeavesTheSettingsCoveringTheMenu) {
     OpenMenu();
     OpenPicker();
-    game.Script("back; wait 0.6");
+    game.Run("back; wait 0.6");
     EXPECT_FALSE(IsOnScreen("palCountry(Clone)"));
     EXPECT_TRUE(IsOnScreen("palSetting") && IsOnScreen("palMask"));
-    game.Script("back; wait 0.6");
+    game.Run("back; wait 0.6");
     EXPECT_FALSE(IsOnScreen("palSetting") || IsOnScreen("palMask"));
 }
 
@@ -111,13 +111,13 @@ TEST_F(Profile, EachVisitAllowsOneSignInOrSignOut) {
     const bool& isSignedIn = GameSDKManager::s_instance->isGoogleLogin;
     const auto visitAgain = [&] { UIBaseManager::PushAndGotoCvs("cvsStastics"); };
     OpenStatistics();
-    game.Script("tap btnGoogleLogin; reply OnMessageGoogleLogin false; wait 0.1");
+    game.Run("tap btnGoogleLogin; reply OnMessageGoogleLogin false; wait 0.1");
     game.Android()->TakeCalls();
     game.Tap("btnGoogleLogin");
     EXPECT_THAT(game.Android()->TakeCalls(), IsEmpty());
 
     visitAgain();
-    game.Script(R"(tap btnGoogleLogin; reply OnMessageGoogleLogin true; wait 0.1
+    game.Run(R"(tap btnGoogleLogin; reply OnMessageGoogleLogin true; wait 0.1
                    reply OnMessageLoadSelfGGPLB '{"data": {"user": {"id": "g1", "name": "Ann"}}}'; wait 0.1)");
     EXPECT_EQ(TextOf("txtGoogleName"), "Ann");
     EXPECT_FALSE(IsOnScreen("btnGoogleLogin"));

@@ -18,9 +18,9 @@ protected:
 
     /// From a cold start, past the main menu's guide.
     void OpenRanking() {
-        game.Script("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
+        game.Run("set isPassCourse 1; until btmTrainingGuid; wait 0.6");
         test::Find("btmTrainingGuid")->Hide();
-        game.Script("tap btnRank; wait 0.1");
+        game.Run("tap btnRank; wait 0.1");
     }
 
     void Reply(std::string_view method, const Json& data) {
@@ -33,7 +33,7 @@ protected:
         if (GameSDKManager::s_instance->isGoogleLogin) {
             Reply("OnMessageUpdateSelfGGPLB", Entry(ownRank));
         } else {
-            game.Script("reply OnMessageGoogleLogin true; wait 0.1");
+            game.Run("reply OnMessageGoogleLogin true; wait 0.1");
             Reply("OnMessageLoadSelfGGPLB", Entry(ownRank));
         }
         Json entries = Json::Array();

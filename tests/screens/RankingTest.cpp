@@ -33,15 +33,15 @@ protected:
 };
 
 TEST_F(Ranking, ShowsThePodiumAndTheRestAndPaysForARiseOnce) {
-    game.Script("set googleHistRank 9; set ChallengeBestRings 310");
+    game.Run("set googleHistRank 9; set ChallengeBestRings 310");
     OpenRanking();
     EXPECT_TRUE(IsOnScreen("imgLoding"));
     EXPECT_THROW(game.Tap("ChallengeRanking/btnPlay"), test::DriverError);
     const int gold = GameDataManager::gold;
 
     AnswerLeaderboard(6, 5);
-    game.Script("expect txtName1 'Archer 1'; expect txtResult3 497; expect txtMyRank 'Your rank:5'");
-    game.Script("wait 1; expect txtRiseData 4; expect txtAwardGold +2700");
+    game.Run("expect txtName1 'Archer 1'; expect txtResult3 497; expect txtMyRank 'Your rank:5'");
+    game.Run("wait 1; expect txtRiseData 4; expect txtAwardGold +2700");
     EXPECT_THAT(Column("ranks/content", "txtRank"), ElementsAre("4", "5", "6"));
     EXPECT_EQ(GameDataManager::gold, gold + 2700);
     EXPECT_EQ(Settings::GetInt("googleHistRank"), 5);
@@ -49,7 +49,7 @@ TEST_F(Ranking, ShowsThePodiumAndTheRestAndPaysForARiseOnce) {
         [] { return ShowsServedPicture(Find("imgHead1")) && ShowsServedPicture(Find("imgHead3")); });
     EXPECT_FALSE(ShowsServedPicture(Find("imgHead2")));
 
-    game.Script("scene MainMenu; wait 0.2");
+    game.Run("scene MainMenu; wait 0.2");
     AnswerLeaderboard(7, 7);
     EXPECT_FALSE(IsOnScreen("palRank"));
     EXPECT_EQ(GameDataManager::gold, gold + 2700);
@@ -66,7 +66,7 @@ TEST_F(Ranking, AShortPageWithoutThePlayerLeavesTheRestBlank) {
 }
 
 TEST_F(Ranking, WithoutATicketNothingLoadsButTheWayBackIsOpen) {
-    game.Script("set GameTicket 0");
+    game.Run("set GameTicket 0");
     OpenRanking();
     EXPECT_TRUE(IsOnScreen("palGotoMission"));
     EXPECT_EQ(GameSDKManager::status, SDKStatus::idle);
@@ -78,13 +78,13 @@ TEST_F(Ranking, TheBackKeyClosesAShopWithItsMask) {
     OpenRanking();
     AnswerLeaderboard(0, 1);
     EXPECT_TRUE(IsOnScreen("txtNoRank"));
-    game.Script("tap btnGold; wait 1; back; wait 1; tap ChallengeRanking/btnPlay");
+    game.Run("tap btnGold; wait 1; back; wait 1; tap ChallengeRanking/btnPlay");
 }
 
 TEST_F(Ranking, ASpentTicketAlwaysLeadsToTheRun) {
     OpenRanking();
     AnswerLeaderboard(4, 4);
-    game.Script("tap ChallengeRanking/btnPlay; back");
+    game.Run("tap ChallengeRanking/btnPlay; back");
     EXPECT_THROW(game.Tap("btnBack"), test::DriverError);
     game.Until("palCurRank");
     EXPECT_EQ(Settings::GetInt("GameTicket"), 2);
@@ -94,7 +94,7 @@ TEST_F(Ranking, PlayWithoutATicketOnlySaysSo) {
     OpenRanking();
     AnswerLeaderboard(4, 4);
     GameDataManager::ticket = 0;
-    game.Script("tap ChallengeRanking/btnPlay; wait 0.3; expect txtCastTicket(Clone) 'Not Enough'; wait 2");
+    game.Run("tap ChallengeRanking/btnPlay; wait 0.3; expect txtCastTicket(Clone) 'Not Enough'; wait 2");
     EXPECT_FALSE(test::TryFind("txtCastTicket(Clone)"));
     game.Back();
     EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsMainMenu");
@@ -120,7 +120,7 @@ TEST_F(Ranking, FriendsCanFillThePodiumAndARow) {
     const Ref<Object> row = Find("ranks/content")->Child(0);
     Manager()->LoadMedalsPodiumFrmFB();
     Manager()->LoadItemeFrmFB(row, 3);
-    game.Script("expect txtName1 Ann; expect txtName3 Cy");
+    game.Run("expect txtName1 Ann; expect txtName3 Cy");
     EXPECT_THAT(Column("ranks/content", "txtName"), ElementsAre("Di"));
     AwaitDownload(
         [&] { return ShowsServedPicture(Find("imgHead2")) && ShowsServedPicture(ChildOf(row, "imgHead")); });
@@ -131,7 +131,7 @@ TEST_F(Ranking, AFailedLoadSaysSoAndStopsPlay) {
     AnswerLeaderboard(4, 4);
     GameSDKManager::s_instance->isFacebookLogin = true;
     Manager()->ClickLoadRanklist();
-    game.Script("reply OnMessageFacebookGetScore broken; wait 0.1");
+    game.Run("reply OnMessageFacebookGetScore broken; wait 0.1");
     EXPECT_FALSE(Manager()->btnPlay->interactable);
     EXPECT_THAT(ChildOf<Text>(Manager()->palWaitingForRank, "txtPrompt")->text, testing::HasSubstr("Failed"));
 }
@@ -152,10 +152,10 @@ TEST_F(Ranking, FriendsAreListedBestFirstWhateverTheirScores) {
             R"(reply OnMessageFacebookGetUserInfo '{{"id":"{}","picture":{{"data":{{"url":"{}"}}}}}}')", id,
             url));
     }
-    game.Script("reply OnMessageFacebookGetUserInfo none; wait 0.1");
+    game.Run("reply OnMessageFacebookGetUserInfo none; wait 0.1");
 
     const Ref<Object> panel = Open("palFriendsRank");
-    game.Script("wait 0.1; tap palFriendsRank(Clone)/palPopup/btnClose");
+    game.Run("wait 0.1; tap palFriendsRank(Clone)/palPopup/btnClose");
     EXPECT_FALSE(panel->IsActive());
     panel->Show();
     game.Frame();
@@ -181,7 +181,7 @@ TEST_F(Ranking, TheServiceDialogAsksTheAndroidSide) {
     const std::vector<std::string> expected = game.Android()->TakeCalls();
     ASSERT_EQ(expected.size(), 3u);
 
-    game.Script("tap services/btnLike; tap services/btnShare; tap services/btnLeaderboard");
+    game.Run("tap services/btnLike; tap services/btnShare; tap services/btnLeaderboard");
     EXPECT_EQ(game.Android()->TakeCalls(), expected);
     game.Tap("palGoogleDialog(Clone)/palPopup/btnClose");
     EXPECT_FALSE(dialog->IsActive());

@@ -170,7 +170,7 @@ TEST_F(ScreenFramework, AnExpiredTrialIsReportedOnceAndTakenBackByTheNextScreen)
     EXPECT_EQ(shop->refreshes, 3);
     EXPECT_EQ(EquipDataManager::GetCurEquipId(bow), lent->id);
 
-    game.Script("clock '2026-01-05 12:00:00'; wait 2");
+    game.Run("clock '2026-01-05 12:00:00'; wait 2");
     Ui::UiInit();
     EXPECT_EQ(shop->expiries, 1);
     EXPECT_EQ(EquipDataManager::GetCurEquipId(bow), own);

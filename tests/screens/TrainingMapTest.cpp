@@ -41,12 +41,12 @@ protected:
 
     /// Prepares a save with those commands, and follows the main menu's guide to the map.
     void Open(std::string_view save = "") {
-        game.Script(save);
-        game.Script("set isPassCourse 1");
+        game.Run(save);
+        game.Run("set isPassCourse 1");
         FollowGuide();
     }
-    void FollowGuide() { game.Script("until btmTrainingGuid; wait 0.6; tap btmTrainingGuid/modes/btnTrain"); }
-    void OpenEntry(int level) { game.Script(fmt::format("tap btnLev{}; until palEnterLevel", level)); }
+    void FollowGuide() { game.Run("until btmTrainingGuid; wait 0.6; tap btmTrainingGuid/modes/btnTrain"); }
+    void OpenEntry(int level) { game.Run(fmt::format("tap btnLev{}; until palEnterLevel", level)); }
     void WaitForLevel() {
         game.WaitFor([] { return Scenes::Current() != "MainMenu"; }, "the level to load", 2);
     }
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(TrainingMap, ANewPlayerPassesLevelOneAndFindsItsStarsAndTheNextLevel) {
-    game.Script("until btnSkip; finish; until btnGotoGame; tap btnGotoGame");
+    game.Run("until btnSkip; finish; until btnGotoGame; tap btnGotoGame");
     FollowGuide();
     EXPECT_EQ(FlaggedButton(), "btnLev1");
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnLev2")));
@@ -69,8 +69,8 @@ TEST_F(TrainingMap, ANewPlayerPassesLevelOneAndFindsItsStarsAndTheNextLevel) {
     EXPECT_EQ(TextOf("imgBtmStar3/txtScoreNeed"),
               ToText(GameDataManager::GetTrainLevData(1)->gameTargetList[2].passData));
 
-    game.Script("tap btnPlay; until GameUiShow; finish; until cvsTrainFinish; wait 6");
-    game.Script("tap btmGiveAway(Clone)/btnClose; wait 1; back; until btnLev1");
+    game.Run("tap btnPlay; until GameUiShow; finish; until cvsTrainFinish; wait 6");
+    game.Run("tap btmGiveAway(Clone)/btnClose; wait 1; back; until btnLev1");
     EXPECT_EQ(SpriteOf("btnLev1/imgResult"), UiSprite("trainmap/pve_fame_9x"));
     EXPECT_EQ(SpriteOf("btnLev2"), UiSprite("trainmap/map_1f"));
     EXPECT_EQ(FlaggedButton(), "btnLev2");
@@ -81,8 +81,8 @@ TEST_F(TrainingMap, ANewPlayerPassesLevelOneAndFindsItsStarsAndTheNextLevel) {
 TEST_F(TrainingMap, TheFourthPassInvitesThePlayerToAClassicMatch) {
     Open("set UnlockTrainLev 4; set GameLev 3; set GameExp 1000");
     OpenEntry(4);
-    game.Script("tap btnPlay; until GameUiShow; finish; until palClassicGuid(Clone); wait 2");
-    game.Script("tap palClassicGuid(Clone)/btnPlay");
+    game.Run("tap btnPlay; until GameUiShow; finish; until palClassicGuid(Clone); wait 2");
+    game.Run("tap palClassicGuid(Clone)/btnPlay");
     EXPECT_TRUE(IsOnScreen("cvsClassicMatch"));
     EXPECT_TRUE(GameDataManager::isGuidClassic);
     EXPECT_EQ(GameDataManager::gameMode, GameMode::classicsolo);
@@ -154,7 +154,7 @@ TEST_F(TrainingMapOnAndroid, ANewUnlockMovesTheFlagAndPaysItsChestOnce) {
     EXPECT_EQ(TextOf("txtGold"), ToText(GameDataManager::gold));
     EXPECT_FALSE(test::TryFind("imgAwarding(Clone)"));
 
-    game.Script("tap btnEquipShop; back");
+    game.Run("tap btnEquipShop; back");
     game.Wait(2);
     EXPECT_EQ(GameDataManager::gold, gold + chest.award[0]);
     EXPECT_EQ(SpriteOf("chest5"), UiSprite("trainmap/map_baox_2"));
@@ -164,32 +164,32 @@ TEST_F(TrainingMapOnAndroid, ANewUnlockMovesTheFlagAndPaysItsChestOnce) {
 
 TEST_F(TrainingMap, ThePreviewWorksAgainAfterAQuickVisitElsewhere) {
     Open();
-    game.Script("tap chest3; wait 0.4");
+    game.Run("tap chest3; wait 0.4");
     EXPECT_EQ(TextOf("award1/txtAward"), ToText(ChestDataManager::GetChest(1).award[0]));
-    game.Script("back; wait 0.35; tap chest3");
+    game.Run("back; wait 0.35; tap chest3");
     EXPECT_THAT(Popups(), IsEmpty());
-    game.Script("tap btnEquipShop; back; tap chest3");
+    game.Run("tap btnEquipShop; back; tap chest3");
     EXPECT_THAT(Popups(), ElementsAre("palShowChest(Clone)"));
 }
 
 TEST_F(TrainingMap, TheBowOfferWaitsForAPreviewThatWouldHideIt) {
     Open();
     EquipDataManager::ChangeRecommandStatus(EquipType::bow, EquipRecomStatus::expired);
-    game.Script("tap chest3; wait 1.5");
+    game.Run("tap chest3; wait 1.5");
     EXPECT_THAT(Popups(), ElementsAre("palShowChest(Clone)"));
-    game.Script("tap palShowChest(Clone)/btnOk; wait 0.5");
+    game.Run("tap palShowChest(Clone)/btnOk; wait 0.5");
     EXPECT_THAT(Popups(), ElementsAre("palPushBuyEquip"));
 }
 
 TEST_F(TrainingMap, TheStrengthShopKeepsItsMaskAndItsPlaceUnderTheDiamondShop) {
     Open();
-    game.Script("tap btnStrength; until palStrength");
+    game.Run("tap btnStrength; until palStrength");
     const Ref<TopUiManager> bar = Find("TopUi")->Get<TopUiManager>();
     for (const char* wayOut : {"back", "tap palDiamond/btnClose"}) {
         bar->ClickDiamondShop();
         game.Wait(0.6f);
         bar->ClickBtnCloseStrength();
-        game.Script(wayOut);
+        game.Run(wayOut);
         game.Wait(0.6f);
         EXPECT_THAT(Popups(), ElementsAre("palStrength"));
         EXPECT_TRUE(IsOnScreen("palStrength/borderMask"));
@@ -210,7 +210,7 @@ TEST_F(TrainingMap, SteppingBackFromAnotherModeRestoresTraining) {
 TEST_F(TrainingMap, APaidStartCannotBeRepeatedOrCalledOff) {
     Open();
     OpenEntry(1);
-    game.Script("tap btnPlay; tap btnPlay; tap palEnterLevel/btnClose; back; back");
+    game.Run("tap btnPlay; tap btnPlay; tap palEnterLevel/btnClose; back; back");
     EXPECT_THAT(Popups(), ElementsAre("palEnterLevel"));
     EXPECT_EQ(TextOf("txtStrength"), "4");
     EXPECT_TRUE(IsOnScreen("txtCutDown"));
@@ -222,10 +222,10 @@ TEST_F(TrainingMapOnAndroid, WithoutStrengthPlayOpensTheShopAndBackClosesOneThin
     Open("videos off");
     GameDataManager::ChangeStrenth(-5);
     OpenEntry(1);
-    game.Script("tap btnPlay; until palStrength; back; wait 0.6");
+    game.Run("tap btnPlay; until palStrength; back; wait 0.6");
     EXPECT_THAT(Popups(), ElementsAre("palEnterLevel"));
     EXPECT_TRUE(test::WhyNotTappable(*Find("btnBack"))) << "the entry still covers the screen";
-    game.Script("back; wait 0.6");
+    game.Run("back; wait 0.6");
     EXPECT_FALSE(IsOnScreen("palEnterLevel") || IsOnScreen("palMask"));
     game.Back();
     EXPECT_TRUE(IsOnScreen("cvsMainMenu"));
@@ -234,14 +234,14 @@ TEST_F(TrainingMapOnAndroid, WithoutStrengthPlayOpensTheShopAndBackClosesOneThin
 TEST_F(TrainingMap, AWeakBowIsWarnedOfAndMayShopOrPlayAnyway) {
     Open("set UnlockTrainLev 100");
     OpenEntry(100);
-    game.Script("tap btnPlay; until btnGoshop; tap btnGoshop; until cvsEquipShop; wait 1");
+    game.Run("tap btnPlay; until btnGoshop; tap btnGoshop; until cvsEquipShop; wait 1");
     UIBaseManager::BackAndHideCvs();
     game.Wait(1);
     EXPECT_FALSE(IsOnScreen("palEnterLevel"));
     EXPECT_EQ(GameDataManager::strenth, 5);
 
     OpenEntry(100);
-    game.Script("tap btnPlay; until btnGoshop; tap palPropLimited(Clone)/btnPlay");
+    game.Run("tap btnPlay; until btnGoshop; tap palPropLimited(Clone)/btnPlay");
     WaitForLevel();
     EXPECT_EQ(GameDataManager::strenth, 4);
 }
@@ -251,9 +251,9 @@ TEST_F(TrainingMapOnAndroid, AWatchedVideoStartsALevelForNothing) {
     GameDataManager::ChangeStrenth(-5);
     OpenEntry(100);
     EXPECT_FALSE(IsOnScreen("palEnterLevel/btnPlay"));
-    game.Script("tap btnPlayWithVedio; reply OnMessageVideoReward 0; wait 0.1");
+    game.Run("tap btnPlayWithVedio; reply OnMessageVideoReward 0; wait 0.1");
     EXPECT_TRUE(IsOnScreen("imgFlagProm(Clone)"));
-    game.Script("tap btnPlayWithVedio; reply OnMessageVideoReward 1");
+    game.Run("tap btnPlayWithVedio; reply OnMessageVideoReward 1");
     WaitForLevel();
     EXPECT_EQ(GameDataManager::strenth, 0);
 }
@@ -267,7 +267,7 @@ TEST_F(TrainingMapOnAndroid, TheNextLevelsEntryWaitsForTheOfferToDoubleTheChest)
     game.Wait(3);
     EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
 
-    game.Script("tap btnViewAdv; reply OnMessageVideoReward 1; until palEnterLevel");
+    game.Run("tap btnViewAdv; reply OnMessageVideoReward 1; until palEnterLevel");
     EXPECT_EQ(GameDataManager::gold, gold + 2 * ChestDataManager::GetChest(2).award[0]);
     EXPECT_EQ(TextOf("palEnterLevel/imgTitle/txtLev"), "STAGE 6");
     EXPECT_FALSE(UIBaseManager::IsNeedStartCallBack());

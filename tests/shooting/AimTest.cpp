@@ -79,12 +79,12 @@ TEST_F(Aiming, StopsAtTheLimitsWithTheCameraTrailing) {
     Start();
     ASSERT_TRUE(bot.Draw());
     const Object& camera = Game().cameraManager->shootCamera->object();
-    driver.Script("move 0 260; wait 8");
+    driver.Run("move 0 260; wait 8");
     EXPECT_NEAR(Shooter().EulerAngles().y, 345, 0.2f);
     EXPECT_NEAR(Shooter().EulerAngles().x, 341, 0.2f);
     EXPECT_NEAR(camera.EulerAngles().y, 348, 0.2f);
 
-    driver.Script("move 512 800; wait 10");
+    driver.Run("move 512 800; wait 10");
     EXPECT_NEAR(Shooter().EulerAngles().y, 18, 0.2f);
     EXPECT_NEAR(Shooter().EulerAngles().x, 9, 0.2f);
     EXPECT_NEAR(camera.EulerAngles().x, 6, 0.2f);
@@ -96,7 +96,7 @@ TEST_F(Aiming, TurnsEvenlyAtAnyFrameRate) {
         driver.frameTime = 1 / rate;
         Start();
         ASSERT_TRUE(bot.Draw());
-        driver.Script("move 0 582; wait 0.1");
+        driver.Run("move 0 582; wait 0.1");
         for (int frame = 0; frame < 10; ++frame) {
             const float before = Shooter().EulerAngles().y;
             driver.Frame();
@@ -123,7 +123,7 @@ TEST_F(Aiming, TheSpareControllersSteerToo) {
     const Ref<shooterMovement> weighted = Game().object().Add<shooterMovement>();
     weighted->curveAimSmooth = {Curve({{0, 2}, {1, 2}})};
     weighted->rockerCapsule = Object::Create("rocker")->Add<Rocker>();
-    driver.Script("move 500 582; wait 2");
+    driver.Run("move 500 582; wait 2");
     const float yaw = Shooter().EulerAngles().y;
     EXPECT_THAT(yaw, testing::AllOf(testing::Gt(2), testing::Lt(18)));
 
@@ -131,7 +131,7 @@ TEST_F(Aiming, TheSpareControllersSteerToo) {
     const auto stick = Game().GetGameUi()->virualJoy->Add<GameInput::InertiaVirtualJoy>();
     Game().object().Add<GameMoveController>()->virtualJoy = stick;
     stick->OnPointerDown({.position = Input::MousePosition()});
-    driver.Script("move 400 582; wait 1");
+    driver.Run("move 400 582; wait 1");
     EXPECT_NEAR(stick->GetMoveSpeed().x, -6, 0.01f);
     EXPECT_LT(Shooter().Forward().x, std::sin(glm::radians(yaw - 3)));
 }

@@ -86,7 +86,7 @@ TEST_F(Shot, PropsLastOneArrow) {
     Level().minWind = Level().maxWind = 4;
     Start();
     WaitFor(idle);
-    driver.Script("tap btnBullEye; tap btnBoomin");
+    driver.Run("tap btnBullEye; tap btnBoomin");
     EXPECT_EQ(Status(), idle);
     ASSERT_TRUE(bot.Draw());
     driver.Wait(0.3f);
@@ -95,7 +95,7 @@ TEST_F(Shot, PropsLastOneArrow) {
     EXPECT_GT(Game().preRings, 10.9f);
 
     WaitFor(drawArrow);
-    driver.Script("wait 0.6; tap btnNoWind");
+    driver.Run("wait 0.6; tap btnNoWind");
     EXPECT_EQ(Game().environmentManager->windForce, 0);
     EXPECT_FALSE(Game().isBullEye || Game().isBoomin);
     bot.Shoot();
@@ -107,15 +107,15 @@ TEST_F(Shot, AnEarlyReleaseEasesTheBowBack) {
     Start();
     EXPECT_NEAR(WaitFor(idle), 2, 0.05f);
     const Vec3 rest = Game().shooterManager->arrow->LocalPosition();
-    driver.Script("down 300 600; wait 0.3; up");
+    driver.Run("down 300 600; wait 0.3; up");
     EXPECT_LT(Game().shooterManager->arrow->LocalPosition().z, rest.z - 0.2f);
     driver.Wait(0.16f);
     EXPECT_EQ(Game().shooterManager->arrow->LocalPosition(), rest);
     EXPECT_EQ(Status(), drawArrow);
 
-    driver.Script("down 300 600; wait 20");
+    driver.Run("down 300 600; wait 20");
     EXPECT_EQ(Status(), aiming);
-    driver.Script("expect txtArrowCount 5/5; up; expect txtArrowCount 4/5");
+    driver.Run("expect txtArrowCount 5/5; up; expect txtArrowCount 4/5");
 }
 
 TEST_F(Shot, AHitIsVisitedAndAMissIsNot) {
@@ -144,9 +144,9 @@ TEST_F(Shot, SlowMotionIsForBullsEyesAndTheLastHit) {
 
 TEST_F(Shot, LeavingInSlowMotionRestoresTime) {
     Start();
-    driver.Script("aim; up; wait 0.3");
+    driver.Run("aim; up; wait 0.3");
     ASSERT_LT(Clock::TimeScale(), 1);
-    driver.Script("scene MainMenu");
+    driver.Run("scene MainMenu");
     EXPECT_EQ(Clock::TimeScale(), 1);
     EXPECT_EQ(Clock::PhysicsStep(), GameDataManager::fixedDeltaTime);
 }
@@ -283,7 +283,7 @@ TEST_F(LevelEnd, AFailureOffersArrowsOnceToThoseWithGoldAndStillPaysExperience) 
     GameDataManager::ChangeDiamond(5);
     Start();
     bot.Shoot(kWide);
-    driver.Script("until btnDiamond; tap btnDiamond");
+    driver.Run("until btnDiamond; tap btnDiamond");
     while (bot.Shoot(kWide)) {
     }
     EXPECT_TRUE(Game().HasEnded());

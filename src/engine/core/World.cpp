@@ -48,11 +48,6 @@ const World::ObjectList& World::Roots() {
     return state.roots;
 }
 
-Object& World::Nowhere() {
-    static Object nowhere;
-    return nowhere;
-}
-
 World::ObjectList& World::SiblingsOf(const Object& object) {
     return object.parent_ ? object.parent_->children_ : state.roots;
 }

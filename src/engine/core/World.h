@@ -10,8 +10,6 @@ public:
     using ObjectList = std::vector<std::unique_ptr<Object>>;
 
     static const ObjectList& Roots();
-    /// An empty object outside the tree.
-    static Object& Nowhere();
 
     // Building. A tree is put together in silence, and then woken as a whole.
     static Object& NewObject(Object* parent, bool isActiveSelf);

@@ -56,11 +56,11 @@ std::shared_ptr<const Material> LoadMaterial(std::string_view path) {
     return loaded.emplace(path, std::make_shared<Material>(ParseMaterial(path, *file))).first->second;
 }
 
-void Read(std::shared_ptr<const Mesh>& value, std::string_view text, const ReadContext&) {
+void Read(std::shared_ptr<const Mesh>& value, std::string_view text) {
     value = text.empty() ? nullptr : Mesh::Load(text);
 }
 
-void Read(std::shared_ptr<const Material>& value, std::string_view text, const ReadContext&) {
+void Read(std::shared_ptr<const Material>& value, std::string_view text) {
     value = text.empty() ? nullptr : LoadMaterial(text);
     if (!value && !text.empty()) throw ContentError(fmt::format("there is no material \"{}\"", text));
 }

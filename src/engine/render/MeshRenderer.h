@@ -13,8 +13,8 @@ struct Material;
 /// The material file at that resource path; null when there is none.
 std::shared_ptr<const Material> LoadMaterial(std::string_view path);
 
-void Read(std::shared_ptr<const Mesh>& value, std::string_view text, const ReadContext&);
-void Read(std::shared_ptr<const Material>& value, std::string_view text, const ReadContext&);
+void Read(std::shared_ptr<const Mesh>& value, std::string_view text);
+void Read(std::shared_ptr<const Material>& value, std::string_view text);
 
 /// Draws a mesh at its object's place.
 class MeshRenderer : public Enlisted<MeshRenderer> {

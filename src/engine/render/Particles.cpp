@@ -31,18 +31,17 @@ COMPONENT(Particles, Graphic) {
            particleSize, grow, fade, colors, spin, additive, world);
 }
 
-void Read(Particles::Range& value, std::string_view text, const ReadContext& context) {
-    std::vector<float> ends;
-    Read(ends, text, context);
-    if (ends.empty() || ends.size() > 2) ThrowBadValue(text, "one or two numbers");
-    value = {ends.front(), ends.back()};
+void Read(Particles::Range& value, std::string_view text) {
+    Vec2 ends;
+    Read(ends, text);
+    value = {ends.x, ends.y};
 }
 
-void Read(Particles::Pull& value, std::string_view text, const ReadContext& context) {
+void Read(Particles::Pull& value, std::string_view text) {
     if (const std::optional<float> down = ParseFloat(text)) {
         value.acceleration = -kUp * *down;
     } else {
-        Read(value.acceleration, text, context);
+        Read(value.acceleration, text);
     }
 }
 

@@ -92,7 +92,7 @@ private:
     bool isOnStage_ = false;
 };
 
-void Read(Particles::Range& value, std::string_view text, const ReadContext& context);
-void Read(Particles::Pull& value, std::string_view text, const ReadContext& context);
+void Read(Particles::Range& value, std::string_view text);
+void Read(Particles::Pull& value, std::string_view text);
 
 }  // namespace engine

@@ -169,7 +169,7 @@ Vec2 Sprite::Size() const {
     return source_ ? source_->size : Vec2(0);
 }
 
-void Read(Sprite& value, std::string_view text, const ReadContext&) {
+void Read(Sprite& value, std::string_view text) {
     value = {};
     if (text.empty()) return;
     const std::string path =

@@ -34,6 +34,6 @@ private:
     std::shared_ptr<Source> source_;
 };
 
-void Read(Sprite& value, std::string_view text, const ReadContext&);
+void Read(Sprite& value, std::string_view text);
 
 }  // namespace engine

@@ -48,11 +48,11 @@ void At(const Attribute& attribute, Action action) {
     }
 }
 
-/// For values that hold no references, and so never look at their surroundings.
+/// For values that refer to no object.
 template <class Value>
 Value Plain(std::string_view text) {
     Value value{};
-    Read(value, text, ReadContext{World::Nowhere()});
+    Read(value, text);
     return value;
 }
 

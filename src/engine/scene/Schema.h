@@ -106,7 +106,7 @@ private:
                 return (self.*method)(std::string(argument));
             } else {
                 std::conditional_t<ArgumentOf(method) == Argument::boolean, bool, int> value{};
-                Read(value, argument, ReadContext{component.object()});
+                Read(value, argument);
                 return (self.*method)(value);
             }
         };

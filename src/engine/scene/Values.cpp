@@ -76,8 +76,8 @@ Signal::Connection ReadConnection(std::string_view text, const ReadContext& cont
     if (hasArgument == (handler->argument == Argument::none)) {
         throw ContentError(fmt::format("{} takes {} argument", method, hasArgument ? "no" : "an"));
     }
-    if (int number = 0; handler->argument == Argument::integer) Read(number, argument, context);
-    if (bool flag = false; handler->argument == Argument::boolean) Read(flag, argument, context);
+    if (int number = 0; handler->argument == Argument::integer) Read(number, argument);
+    if (bool flag = false; handler->argument == Argument::boolean) Read(flag, argument);
     return {receiver, [handler, argument](Component& component) { handler->call(component, argument); },
             true};
 }
@@ -135,60 +135,60 @@ int ReadChoice(std::string_view text, std::string_view names) {
     return static_cast<int>(found - choices.begin());
 }
 
-void Read(bool& value, std::string_view text, const ReadContext&) {
+void Read(bool& value, std::string_view text) {
     value = ReadChoice(text, "false true 0 1") % 2;
 }
-void Read(std::string& value, std::string_view text, const ReadContext&) {
+void Read(std::string& value, std::string_view text) {
     value = text;
 }
-void Read(Color& value, std::string_view text, const ReadContext&) {
+void Read(Color& value, std::string_view text) {
     value = Palette(text);
 }
 void Read(Ref<Object>& value, std::string_view text, const ReadContext& context) {
     value = context.Resolve(text);
 }
 
-void Read(int& value, std::string_view text, const ReadContext&) {
+void Read(int& value, std::string_view text) {
     const std::optional<int> number = ParseInt(text);
     if (!number) ThrowBadValue(text, "a whole number");
     value = *number;
 }
 
-void Read(float& value, std::string_view text, const ReadContext&) {
+void Read(float& value, std::string_view text) {
     const std::optional<float> number = ParseFloat(text);
     if (!number) ThrowBadValue(text, "a number");
     value = *number;
 }
 
-void Read(Vec2& value, std::string_view text, const ReadContext&) {
+void Read(Vec2& value, std::string_view text) {
     constexpr std::string_view kExpected = "one or two numbers";
     const std::vector<float> n = ReadNumbers(text, kExpected);
     if (n.empty() || n.size() > 2) ThrowBadValue(text, kExpected);
     value = {n.front(), n.back()};
 }
 
-void Read(Vec3& value, std::string_view text, const ReadContext&) {
+void Read(Vec3& value, std::string_view text) {
     constexpr std::string_view kExpected = "one to three numbers";
     const std::vector<float> n = ReadNumbers(text, kExpected);
     if (n.empty() || n.size() > 3) ThrowBadValue(text, kExpected);
     value = n.size() == 1 ? Vec3(n[0]) : Vec3(n[0], n[1], n.size() == 3 ? n[2] : 0);
 }
 
-void Read(Edges& value, std::string_view text, const ReadContext&) {
+void Read(Edges& value, std::string_view text) {
     constexpr std::string_view kExpected = "one, two or four numbers";
     const std::vector<float> n = ReadNumbers(text, kExpected);
     if (n.size() != 1 && n.size() != 2 && n.size() != 4) ThrowBadValue(text, kExpected);
     value = {n[0], n[1 % n.size()], n[2 % n.size()], n[3 % n.size()]};
 }
 
-void Read(Alignment& value, std::string_view text, const ReadContext& context) {
-    if (text.find_first_of("0123456789") != text.npos) return Read(value.point, text, context);
+void Read(Alignment& value, std::string_view text) {
+    if (text.find_first_of("0123456789") != text.npos) return Read(value.point, text);
     const int cell =
         ReadChoice(text, "bottom-left bottom bottom-right left center right top-left top top-right");
     value.point = Vec2(cell % 3, cell / 3) * 0.5f;
 }
 
-void Read(Curve& value, std::string_view text, const ReadContext& context) {
+void Read(Curve& value, std::string_view text) {
     bool isLinear = TakeWord(text, "linear");
     const bool repeats = TakeWord(text, "repeat");
     isLinear |= TakeWord(text, "linear");
@@ -196,7 +196,7 @@ void Read(Curve& value, std::string_view text, const ReadContext& context) {
     std::vector<Curve::Key> keys;
     for (const std::string_view pair : Split(text, ',')) {
         Vec2 key;
-        Read(key, pair, context);
+        Read(key, pair);
         if (!keys.empty() && key.x <= keys.back().time) ThrowBadValue(text, "a curve whose times rise");
         keys.push_back({key.x, key.y});
     }
@@ -204,7 +204,7 @@ void Read(Curve& value, std::string_view text, const ReadContext& context) {
                   isLinear ? Curve::Join::linear : Curve::Join::smooth);
 }
 
-void Read(Template& value, std::string_view text, const ReadContext&) {
+void Read(Template& value, std::string_view text) {
     value = Template(std::string(text));
     if (!value) ThrowBadValue(text, "a template");
 }
