@@ -26,6 +26,21 @@ struct Catcher : Component {
 };
 COMPONENT(Catcher, Component) {}
 
+/// A trigger that switches another collider off, and hides an object, as the arrow passes.
+struct Spoiler : Component {
+    Ref<Collider> switchedOff;
+    Ref<Object> hidden;
+
+    void OnContact(const Contact&) override {
+        struck.push_back(object().name);
+        switchedOff->SetEnabled(false);
+        hidden->Hide();
+    }
+};
+COMPONENT(Spoiler, Component) {
+    FIELDS(switchedOff, hidden);
+}
+
 Ref<Object> Shoot(Vec3 from, Vec3 velocity) {
     const Ref<Object> arrow = Spawn(
         R"(<object><Body/><Collider shape="capsule" radius="0.005" height="0.8" center="0 0 -0.4"/></object>)");
@@ -64,6 +79,17 @@ TEST(Physics, ContactsComeNearestFirstAndOnceUntilTheArrowIsStopped) {
         EXPECT_THAT(std::exchange(struck, {}), ElementsAre("1", "2", "3", "wall"));
         EXPECT_NEAR(arrow->Position().z, 3.25f, 0.005f);
     }
+}
+
+TEST(Physics, AColliderThatAnEarlierContactTakesAwayIsNotStruck) {
+    Spawn(R"(<object>
+        <object name="spoiler" pos="0 0 1"><Spoiler switchedOff="off" hidden="gone"/><Collider trigger="true"/></object>
+        <object name="off" pos="0 0 2"><Catcher/><Collider trigger="true"/></object>
+        <object name="gone" pos="0 0 3"><Catcher/><Collider trigger="true"/></object>
+        <object name="wall" pos="0 0 4"><Catcher/><Collider/></object></object>)");
+    Shoot({0, 0, 0}, {0, 0, 275});
+    RunFrames(10);
+    EXPECT_THAT(struck, ElementsAre("spoiler", "wall"));
 }
 
 TEST(Physics, AShallowShotFindsTheGroundOfAWholeField) {

@@ -133,8 +133,9 @@ void Body::Advance(float seconds) {
         const float radius = std::max(HalfExtents(*own).x, kThinnest);
         const Vec3 ball = start - direction * radius;
         for (const Physics::Hit& hit : Physics::CastCapsule(ball, ball, radius, direction, distance)) {
-            if (!hit.collider->object().IsActive() || std::ranges::count(touched_, hit.collider) > 0)
-                continue;
+            // An earlier contact of this sweep may have hidden or switched off the collider.
+            const bool isThere = hit.collider->IsEnabled() && hit.collider->object().IsActive();
+            if (!isThere || std::ranges::count(touched_, hit.collider) > 0) continue;
             touched_.push_back(hit.collider);
             object().SetPosition(start + direction * hit.distance);
             Deliver(*hit.collider, object());
