@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/host/Android.h"
 #include "support/Harness.h"
 
@@ -111,6 +112,16 @@ TEST(World, ReparentingKeepsTheChosenPlacement) {
     EXPECT_LT(glm::distance(kept->Position(), Vec3(0, 0, 1)), 1e-5f);
     EXPECT_LT(glm::distance(kept->Forward() * kept->WorldScale(), kForward), 1e-5f);
     EXPECT_LT(glm::distance(carried->Position(), Vec3(3, 2, 3)), 1e-5f);
+}
+
+/// Not declared, so no file names it and no copy can be made of it.
+struct Undeclared : Component {};
+
+TEST(World, ACopyThatCannotBeMadeLeavesNothingBehind) {
+    const Ref<Object> original = Spawn(R"(<object name="original"><object name="inner"/></object>)");
+    original->Find("inner")->Add<Undeclared>();
+    EXPECT_THROW(original->Clone(), std::logic_error);
+    EXPECT_EQ(World::Roots().size(), 1u);
 }
 
 TEST(World, RepliesReachAHiddenObjectByName) {

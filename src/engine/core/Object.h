@@ -29,7 +29,8 @@ public:
     Box box;
 
     // Life
-    /// A copy of this subtree named "name(Clone)", with this object's local placement.
+    /// A copy of this subtree named "name(Clone)", with this object's local placement. Throws
+    /// `std::logic_error`, and leaves nothing behind, if a component in it is not declared.
     Ref<Object> Clone(Ref<Object> parent = {}) const;
     /// Takes effect at the end of the frame in which `delay` game seconds have passed.
     void Destroy(float delay = 0);

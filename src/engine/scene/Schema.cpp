@@ -107,7 +107,12 @@ Ref<Object> Object::Clone(Ref<Object> parent) const {
     CopyMap copies;
     ComponentPairs components;
     Object& copy = World::NewObject(nullptr, isActiveSelf_);
-    CopyTree(*this, copy, copies, components);
+    try {
+        CopyTree(*this, copy, copies, components);
+    } catch (...) {
+        World::Discard(copy);
+        throw;
+    }
     copy.name += "(Clone)";
     for (const auto& [original, twin] : components) {
         for (const ComponentType* type = ComponentType::Of(*original); type; type = type->Base()) {
