@@ -132,6 +132,14 @@ TEST_F(SettingsTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
         EXPECT_TRUE(ReadFile(folder.Path() / name) == damaged[i]) << name;
         EXPECT_THAT(log.errors[i], HasSubstr(name));
     }
+
+    // A kept log whose database has gone is not overwritten either.
+    folder.Write("settings.db.damaged-4-wal", "an older log");
+    folder.Write("settings.db", damaged[0]);
+    folder.Write("settings.db-wal", "its own log");
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(ReadFile(folder.Path() / "settings.db.damaged-4-wal"), "an older log");
+    EXPECT_EQ(ReadFile(folder.Path() / "settings.db.damaged-5-wal"), "its own log");
 }
 
 TEST_F(SettingsTest, AStoreThatAnotherGameHasOpenIsLeftAlone) {

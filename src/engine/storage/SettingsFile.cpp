@@ -131,10 +131,12 @@ void SettingsFile::Write(const Values& values, const Keys& changed) {
 
 std::filesystem::path SettingsFile::MoveAside(const std::filesystem::path& path) {
     const std::string from = path.string();
+    // A log may have outlived its database, as it does when that could not be moved after it.
+    const auto isTaken = [](const std::string& name) {
+        return std::filesystem::exists(name) || std::filesystem::exists(name + "-wal");
+    };
     std::string to;
-    for (int number = 1; to.empty() || std::filesystem::exists(to); ++number) {
-        to = fmt::format("{}.damaged-{}", from, number);
-    }
+    for (int number = 1; to.empty() || isTaken(to); ++number) to = fmt::format("{}.damaged-{}", from, number);
     // The log goes first: left behind, it would be replayed into the new database.
     for (const char* suffix : {"-wal", ""}) {
         std::error_code error;
