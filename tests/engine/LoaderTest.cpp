@@ -74,6 +74,7 @@ TEST(Loader, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
         {"<box pos='1 x'/>", "\"1 x\" is not"},
         {"<box style='nope'/>", "no style \"nope\""},
         {"<box name='$who'/>", "no parameter $who"},
+        {"<repeat count='1'><box name='${i is}'/></repeat>", "\"${i\" is not closed"},
         {"<include src='nowhere'/>", "no file \"nowhere\""},
         {"<include src='loop'/>", "contains itself"},
         {"<button click='Panel.Pick(1)'/>", "no component Panel"},

@@ -155,10 +155,12 @@ std::string Substitute(const Attribute& attribute, const Table<std::string>& var
         }
         rest.remove_prefix(isBraced);
         const std::string_view name(rest.begin(), std::ranges::find_if_not(rest, isNamePart));
+        if (isBraced && !rest.substr(name.size()).starts_with('}'))
+            attribute.place.Fail(fmt::format("\"${{{}\" is not closed", name));
         const auto variable = variables.find(name);
         if (variable == variables.end()) attribute.place.Fail(fmt::format("no parameter ${}", name));
         result += variable->second;
-        rest.remove_prefix(std::min(name.size() + isBraced, rest.size()));
+        rest.remove_prefix(name.size() + isBraced);
     }
     return result += rest;
 }
