@@ -72,7 +72,8 @@ private:
     bool hasRunRoutines_ = false;
 };
 
-/// The base of a component whose shown instances a system walks each frame.
+/// The base of a component whose shown instances a system walks each frame. A subclass that overrides
+/// `OnShown` or `OnHidden` calls these first.
 template <class T, class Base = Component>
 class Enlisted : public Base {
 public:

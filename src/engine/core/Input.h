@@ -28,7 +28,7 @@ bool MouseUp();
 Vec2 MousePosition();
 /// The back key went down in this frame.
 bool BackPressed();
-/// A named axis of the keyboard, from -1 to 1.
+/// A named axis, from -1 to 1: what `SetAxis` last gave it, else 0. The window feeds none.
 float Axis(std::string_view name);
 
 // For the host. What it posts is seen in the next frame; a press always lasts a frame at least.
