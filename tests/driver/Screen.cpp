@@ -31,7 +31,9 @@ void CollectActive(const World::ObjectList& objects, std::vector<Ref<Object>>& f
 
 Ref<Object> TryFind(std::string_view path) {
     const size_t hash = path.find('#');
-    const size_t index = hash == path.npos ? 0 : ParseInt(path.substr(hash + 1)).value_or(0);
+    const std::optional<int> index = hash == path.npos ? 0 : ParseInt(path.substr(hash + 1));
+    // Else a slip in a script would quietly mean the first match.
+    if (!index || *index < 0) throw DriverError(fmt::format("{} does not count its match", path));
     const std::vector<std::string_view> names = Split(path.substr(0, hash), '/');
     std::vector<Ref<Object>> matches;
     CollectActive(World::Roots(), matches, [&](const Object& object) { return EndsWith(&object, names); });
@@ -40,7 +42,7 @@ Ref<Object> TryFind(std::string_view path) {
     // Of a list's like items the one in view is meant, unless they are counted.
     if (hash == path.npos)
         std::ranges::stable_partition(matches, [](const Ref<Object>& object) { return IsOnScreen(*object); });
-    return index < matches.size() ? matches[index] : nullptr;
+    return static_cast<size_t>(*index) < matches.size() ? matches[*index] : nullptr;
 }
 
 Ref<Object> Find(std::string_view path) {

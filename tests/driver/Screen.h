@@ -14,6 +14,7 @@ class ScrollView;
 // "PATH#2" is the third match.
 namespace test {
 
+/// Null when there is none. Throws `DriverError` when what follows "#" is not a count.
 engine::Ref<engine::Object> TryFind(std::string_view path);
 /// Throws `DriverError` when there is none.
 engine::Ref<engine::Object> Find(std::string_view path);
