@@ -91,13 +91,13 @@ TEST(Device, OnlyWebAddressesReachTheBrowser) {
         opened.push_back(url);
         return true;
     });
-    for (const char* url :
-         {"https://a.example/b?c=d", "file:///etc/passwd", "--help", "http://a.example/ b"}) {
+    for (const char* url : {"https://a.example/b?c=d", "file:///etc/passwd", "--help", "http://a.example/ b",
+                            "http://a.example/\x7f"}) {
         Device::OpenUrl(url);
     }
     Device::SetUrlOpener({});
     EXPECT_THAT(opened, ElementsAre("https://a.example/b?c=d"));
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(log.errors.size(), 4u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void SetFocus(bool focused) {
 
 bool IsWebAddress(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) &&
-           std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
+           std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; });
 }
 
 bool OpenUrl(const std::string& url) {
