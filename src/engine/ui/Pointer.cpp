@@ -75,7 +75,7 @@ void Send(Ref<Object> object, void (Listener::*handler)(const PointerEvent&), co
 /// One finger, from its press to its release.
 struct Finger {
     PointerEvent event;
-    Ref<Object> pressed, hovered, draggable;
+    Ref<Object> pressed, draggable;
     bool isDragging = false;
 
     void Press(const Touch& touch) {
@@ -83,7 +83,6 @@ struct Finger {
         const Ref<Object> hit = HitTest(touch.position);
         pressed = ListenerOf(hit);
         draggable = NearestWith<DragListener>(hit);
-        Hover(pressed);
         Send(pressed, &PointerListener::OnPointerDown, event);
     }
 
@@ -93,7 +92,6 @@ struct Finger {
         if (draggable && !draggable->IsActive()) EndDrag();
         if (event.delta == Vec2(0)) return;
 
-        Hover(ListenerOf(HitTest(position)));
         const bool isFar = glm::distance(position, event.pressPosition) > kDragThreshold * Canvas::Scale();
         if (draggable && !isDragging && isFar) {
             isDragging = true;
@@ -109,7 +107,6 @@ struct Finger {
         Release();
         if (clicked && clicked->IsActive()) Send(clicked, &PointerListener::OnPointerClick, event);
         EndDrag();
-        Hover(nullptr);
     }
 
     void Release() { Send(std::exchange(pressed, nullptr), &PointerListener::OnPointerUp, event); }
@@ -117,12 +114,6 @@ struct Finger {
     void EndDrag() {
         if (std::exchange(isDragging, false)) Send(draggable, &DragListener::OnDragEnd, event);
         draggable = nullptr;
-    }
-
-    void Hover(Ref<Object> object) {
-        if (object == hovered) return;
-        Send(std::exchange(hovered, object), &PointerListener::OnPointerExit, event);
-        Send(hovered, &PointerListener::OnPointerEnter, event);
     }
 };
 

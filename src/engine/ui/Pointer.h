@@ -21,8 +21,6 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After the up, if the finger is still over the object.
     virtual void OnPointerClick(const PointerEvent&) {}
-    virtual void OnPointerEnter(const PointerEvent&) {}
-    virtual void OnPointerExit(const PointerEvent&) {}
 
 protected:
     ~PointerListener() = default;
