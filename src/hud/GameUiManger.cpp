@@ -47,8 +47,7 @@ void GameUiManger::RecordRestPositions() {
     if (palPayForSkip) posPalSkip = palPayForSkip->object().LocalPosition();
 }
 
-void GameUiManger::StartProc() {
-    RecordRestPositions();
+void GameUiManger::FillBoards() {
     InitPauseBorder();
     reflushPauseBoder();
     reflushFinishBoder();
@@ -56,6 +55,11 @@ void GameUiManger::StartProc() {
     LoadGameBorder();
     CheckIsTryEquip();
     InitPropPal();
+}
+
+void GameUiManger::StartProc() {
+    RecordRestPositions();
+    FillBoards();
     ShowTips();
     GameSDKManager::s_instance->ShowBannerToTop(false);
     rankRefreshCount = 0;

@@ -150,6 +150,8 @@ public:
 protected:
     /// Notes where the pause panel and the skip offer wait; every `StartProc` begins with it.
     void RecordRestPositions();
+    /// Fills the pause and finish panels, the score board, the badges of running trials and the props.
+    void FillBoards();
     /// Ends the level and lets the menus come up on `returnScreen`, with any `topScreen` above it.
     void LeaveLevel(std::string_view returnScreen, std::string_view topScreen = {});
     /// Sets or clears the tick of each row "imgBtmTarget1"... of `panel`.

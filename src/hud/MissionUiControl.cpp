@@ -54,13 +54,7 @@ void MissionUiControl::AwakeProc() {
 void MissionUiControl::StartProc() {
     RecordRestPositions();
     SetTargetBorder(palTargetInFinish);
-    InitPauseBorder();
-    reflushPauseBoder();
-    reflushFinishBoder();
-    LoadSelfHead();
-    LoadGameBorder();
-    CheckIsTryEquip();
-    InitPropPal();
+    FillBoards();
     ReflushTargetHelpBorder(true);
     Run(SlideInDelay(btnHelp));
     GameSDKManager::s_instance->ShowBannerToTop(false);
