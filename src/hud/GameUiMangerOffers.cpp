@@ -74,8 +74,7 @@ void GameUiManger::ClickBtnAdvExtraArrow() {
     if (!IsOfferOpen()) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (std::exchange(isShowVideo, true)) return;
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForMoreArrow, this, bridge.CanShowVideo());
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForMoreArrow, this);
 }
 
 void GameUiManger::ViewAdvForExtralArrow() {

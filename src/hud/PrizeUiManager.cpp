@@ -170,8 +170,7 @@ void PrizeUiManager::ClickBtnAdvExtraArrow() {
     if (!IsOfferOpen()) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (std::exchange(isShowVideo, true)) return;
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForDrawPrize, this, bridge.CanShowVideo());
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForDrawPrize, this);
 }
 
 void PrizeUiManager::ViewAdvForExtralArrow() {

@@ -77,6 +77,8 @@ public:
     /// The kind of video on offer, to be passed to `ShowVideo`: 1 full, 2 short, 0 none.
     int CanShowVideo();
     void ShowVideo(SDKEventType purpose, Ref<Component> obj, int videoType);
+    /// `ShowVideo` with whatever kind is on offer now.
+    void AskForVideo(SDKEventType purpose, Ref<Component> obj) { ShowVideo(purpose, obj, CanShowVideo()); }
     void RequestProducts(Ref<Component> obj, int eid, int product, int val);
     void DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val);
     /// The analytics label of the pending video.

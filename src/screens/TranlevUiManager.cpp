@@ -156,8 +156,7 @@ Routine TranlevUiManager::PlayGameDealy(float delay) {
 void TranlevUiManager::ClickPlayWithVedioBtn() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (std::exchange(isViewVideo, true)) return;
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForTrain, this, bridge.CanShowVideo());
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTrain, this);
 }
 
 void TranlevUiManager::ViewVedioForTrainSuccess() {

@@ -15,11 +15,6 @@ bool HasVideo() {
     return GameSDKManager::s_instance->CanShowVideo() != 0;
 }
 
-void AskForVideo(SDKEventType purpose, Ref<Component> asker) {
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(purpose, asker, bridge.CanShowVideo());
-}
-
 void BeginTrial(EquipType type) {
     CDManager::BeginTryEquip(type);
     if (const EquipData* equip = EquipDataManager::GetRecommendEquip(type))

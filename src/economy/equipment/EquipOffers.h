@@ -4,7 +4,6 @@
 
 #include "economy/equipment/EquipData.h"
 #include "foundation/Game.h"
-#include "platform/SDKEventType.h"
 
 namespace game {
 class TopUiManager;
@@ -14,7 +13,6 @@ class TopUiManager;
 namespace game::EquipOffers {
 
 bool HasVideo();
-void AskForVideo(SDKEventType purpose, Ref<Component> asker);
 
 /// Starts the clock, and puts on the type's recommended item if there still is one.
 void BeginTrial(EquipType type);

@@ -10,6 +10,7 @@
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/MissionUiControl.h"
+#include "platform/GameSDKManager.h"
 #include "screens/TopUiManager.h"
 
 namespace game {
@@ -99,7 +100,7 @@ void TryEquipPush::ClickBtnAdv() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (!isTry.Take(2)) return;
     ShowMask(false);
-    EquipOffers::AskForVideo(SDKEventType::viewAdvForTryEquip, this);
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryEquip, this);
     btnAdvForTry->interactable = false;
 }
 

@@ -6,6 +6,7 @@
 #include "economy/equipment/EquipUnlockEvent.h"
 #include "economy/equipment/FreeWayForEquip.h"
 #include "foundation/MusicManager.h"
+#include "platform/GameSDKManager.h"
 #include "screens/TopUiManager.h"
 
 namespace game {
@@ -67,7 +68,7 @@ void EquipShopUiManager::ClickBtnAdv() {
     if (status == EquipRecomStatus::noUse) {
         EquipDataManager::shopTryType = EquipTryType::time;
         trialType = equipType;
-        EquipOffers::AskForVideo(SDKEventType::viewAdvForTryEquip, this);
+        GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryEquip, this);
     } else if (status == EquipRecomStatus::inUse) {
         Equip();
     }

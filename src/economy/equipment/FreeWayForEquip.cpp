@@ -6,6 +6,7 @@
 #include "economy/equipment/EquipShopUiManager.h"
 #include "economy/equipment/FreeEquipGuid.h"
 #include "foundation/MusicManager.h"
+#include "platform/GameSDKManager.h"
 
 namespace game {
 namespace {
@@ -103,7 +104,7 @@ void FreeVideoForEquip::ClickBtnPlay1() {
         if (top && top->isRemoveWhenExit) UIBaseManager::PopRemoveBorder();
     });
     EquipDataManager::shopTryType = EquipTryType::once;
-    EquipOffers::AskForVideo(SDKEventType::viewAdvForTryEquip, equipShopUi);
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryEquip, equipShopUi);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipDisplay.h"
 #include "economy/equipment/EquipOffers.h"
+#include "platform/GameSDKManager.h"
 #include "screens/UIBaseManager.h"
 
 namespace game {
@@ -28,7 +29,8 @@ void GiveGiftBorder::ClickBtnGotoShop() {
 }
 
 void GiveGiftBorder::ClickTryEquip() {
-    if (!std::exchange(isTry, true)) EquipOffers::AskForVideo(SDKEventType::viewAdvForTryUnlockEquip, this);
+    if (!std::exchange(isTry, true))
+        GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryUnlockEquip, this);
 }
 
 void GiveGiftBorder::TryUnlockEquipCallback() {

@@ -5,6 +5,7 @@
 #include "economy/equipment/EquipOffers.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameEventManager.h"
+#include "platform/GameSDKManager.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,8 @@ void PushEquip::ShowItem(const EquipData& equip) {
 
 void PushEquip::ClickBtnAdv() {
     // Set first: without the Android side, the answer comes before the request returns.
-    if (!std::exchange(isViewAdv, true)) EquipOffers::AskForVideo(SDKEventType::viewAdvForTryEquip, this);
+    if (!std::exchange(isViewAdv, true))
+        GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryEquip, this);
 }
 
 void PushEquip::ClickBtnPushEquip() {

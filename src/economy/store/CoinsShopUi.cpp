@@ -93,8 +93,7 @@ void CoinsShopUi::CheckHasIapCallback(Ref<Component> who) {
 void CoinsShopUi::ClickAdvForGold() {
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
     if (!GameConfig::isUseSDK) return AdvForGoldCallback();
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForGold, this, bridge.CanShowVideo());
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForGold, this);
 }
 
 void CoinsShopUi::AdvForGoldCallback() {

@@ -186,8 +186,7 @@ void TrainFinishUi::ClickBtnCloseStrenth() {
 void TrainFinishUi::ClickBtnViewVedio() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (!isShowVedio.Take(3)) return;
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    bridge.ShowVideo(SDKEventType::viewAdvForTrain, this, bridge.CanShowVideo());
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTrain, this);
 }
 
 void TrainFinishUi::ViewVedioForTrainSuccess() {
