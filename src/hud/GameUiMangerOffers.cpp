@@ -24,7 +24,7 @@ bool GameUiManger::IsOfferOpen() const {
 }
 
 void GameUiManger::RefershExtralArrowBorder() {
-    const bool hasVideo = GameSDKManager::s_instance->CanShowVideo() != 0;
+    const bool hasVideo = GameSDKManager::s_instance->HasVideo();
     SetShown(palPayForMoreArrow, "palDescAdv", hasVideo);
     SetShown(palPayForMoreArrow, "palDescNoAdv", !hasVideo);
     SetShown(palPayForMoreArrow, "palButton/btnAdv", hasVideo);

@@ -151,7 +151,7 @@ void PrizeUiManager::ClickBtnRestart() {
 // ---- More arrows
 
 void PrizeUiManager::RefershExtralArrowBorder() {
-    SetShown(palPayForMoreArrow, "palButton/btnAdv", GameSDKManager::s_instance->CanShowVideo() != 0);
+    SetShown(palPayForMoreArrow, "palButton/btnAdv", GameSDKManager::s_instance->HasVideo());
 }
 
 bool PrizeUiManager::TakeArrowLock() {

@@ -76,6 +76,7 @@ public:
     // Videos and purchases. ReplyRoutes.cpp says which method of `obj` hears the answer.
     /// The kind of video on offer, to be passed to `ShowVideo`: 1 full, 2 short, 0 none.
     int CanShowVideo();
+    bool HasVideo() { return CanShowVideo() != 0; }
     void ShowVideo(SDKEventType purpose, Ref<Component> obj, int videoType);
     /// `ShowVideo` with whatever kind is on offer now.
     void AskForVideo(SDKEventType purpose, Ref<Component> obj) { ShowVideo(purpose, obj, CanShowVideo()); }

@@ -216,7 +216,7 @@ Routine MenuUiManager::CheckHasAdv() {
 }
 
 void MenuUiManager::CheckAdvReady() {
-    isVedioReady = GameSDKManager::s_instance->CanShowVideo() != 0;
+    isVedioReady = GameSDKManager::s_instance->HasVideo();
 }
 
 void MenuUiManager::CheckAdvCoinCD() {

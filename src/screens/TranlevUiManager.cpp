@@ -100,7 +100,7 @@ void TranlevUiManager::ResfreshLeveBorder() {
     for (size_t i = 0; i < std::min(kStars, goals.size()); ++i)
         SetText(palEnterLevel, fmt::format("imgBtmStar{}/txtScoreNeed", i + 1), goals[i].passData);
 
-    const bool needsVideo = GameDataManager::strenth <= 0 && GameSDKManager::s_instance->CanShowVideo() != 0;
+    const bool needsVideo = GameDataManager::strenth <= 0 && GameSDKManager::s_instance->HasVideo();
     SetShown(palEnterLevel, "btnPlay", !needsVideo);
     SetShown(palEnterLevel, "btnPlayWithVedio", needsVideo);
 }

@@ -4,16 +4,11 @@
 #include "foundation/CDManager.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameEventManager.h"
-#include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
 #include "screens/TopUiManager.h"
 #include "screens/UIBaseManager.h"
 
 namespace game::EquipOffers {
-
-bool HasVideo() {
-    return GameSDKManager::s_instance->CanShowVideo() != 0;
-}
 
 void BeginTrial(EquipType type) {
     CDManager::BeginTryEquip(type);

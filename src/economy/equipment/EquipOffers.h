@@ -12,8 +12,6 @@ class TopUiManager;
 /// The steps that the shop and its pop-ups take when the player accepts an offer.
 namespace game::EquipOffers {
 
-bool HasVideo();
-
 /// Starts the clock, and puts on the type's recommended item if there still is one.
 void BeginTrial(EquipType type);
 void LendForOneGame(const EquipData& equip);

@@ -84,7 +84,7 @@ COMPONENT(TryEquipPush, EquipPush) {
 }
 
 bool TryEquipPush::CheckPush() {
-    return PushIf(EquipOffers::HasVideo() && CDManager::IsNeedPushTryEquip(EquipType::bow) &&
+    return PushIf(GameSDKManager::s_instance->HasVideo() && CDManager::IsNeedPushTryEquip(EquipType::bow) &&
                   CDManager::CanPushEquip());
 }
 
@@ -183,7 +183,7 @@ COMPONENT(FailedEquipPush, TryEquipPush) {
 void FailedEquipPush::SetContent(const EquipData& equip, Ref<Object> callback) {
     equipData = &equip;
     callbackClass = callback;
-    const bool hasVideo = EquipOffers::HasVideo();
+    const bool hasVideo = GameSDKManager::s_instance->HasVideo();
     SetShown(btnAdvForTry, hasVideo);
     SetShown(btnTryWithDimond, !hasVideo);
     SetText(btnTryWithDimond, "txtPrice", GameConfig::payTryEquip);

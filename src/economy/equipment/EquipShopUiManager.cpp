@@ -216,7 +216,7 @@ void EquipShopUiManager::ShowEquip() {
     EquipDisplay::ShowCharacteristic(txtCharacteristic, equip);
     EquipDisplay::ShowProps(palPropItem, palProp, equip);
     ShowEquipBuy();
-    if (EquipOffers::IsRecommended(equip) && EquipOffers::HasVideo()) {
+    if (EquipOffers::IsRecommended(equip) && GameSDKManager::s_instance->HasVideo()) {
         SetBtnAdvStatus();
     } else {
         SetShown(btnAdvForTry, false);

@@ -93,7 +93,7 @@ void FreeMultIForEquip::ClickBtnPlay2() {
 
 void FreeVideoForEquip::SetDiffrentInf(const EquipData& equip) {
     Describe(equip, false);
-    SetShown(btnPlayGame1, EquipOffers::HasVideo());
+    SetShown(btnPlayGame1, GameSDKManager::s_instance->HasVideo());
 }
 
 void FreeVideoForEquip::ClickBtnPlay1() {

@@ -17,7 +17,7 @@ void GiveGiftBorder::SetContent() {
     const EquipData& equip = EquipDataManager::GetEquipData(equipId);
     EquipDisplay::ShowIcon(this, equip);
     SetText(this, "txtEquipName", equip.name + " recommend");
-    SetShown(btnTry, equip.isThreshold == 1 && EquipOffers::HasVideo());
+    SetShown(btnTry, equip.isThreshold == 1 && GameSDKManager::s_instance->HasVideo());
 }
 
 void GiveGiftBorder::ClickBtnGotoShop() {

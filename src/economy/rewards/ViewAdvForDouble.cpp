@@ -15,7 +15,7 @@ COMPONENT(ViewAdvForDouble, Component) {
 
 bool ViewAdvForDouble::CheckHasAdv(std::vector<AwardType> tmpAwtypes, std::vector<int> tmpAwards,
                                    SDKEventType type, Widget callback) {
-    if (GameSDKManager::s_instance->CanShowVideo() == 0) return false;
+    if (!GameSDKManager::s_instance->HasVideo()) return false;
     awtypes = std::move(tmpAwtypes);
     awards = std::move(tmpAwards);
     videoType = type;

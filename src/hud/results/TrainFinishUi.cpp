@@ -141,7 +141,7 @@ void TrainFinishUi::RetryGame() {
     if (!isShowStrengthNoEnough.Take(2)) return;
     if (GameDataManager::strenth <= 0) {
         UIBaseManager::PushBorder("btmNostrenth", BorderShowMode::scaleUp);
-        SetShown(btmNostrenth, "palButton/btnViewVedio", GameSDKManager::s_instance->CanShowVideo() != 0);
+        SetShown(btmNostrenth, "palButton/btnViewVedio", GameSDKManager::s_instance->HasVideo());
         return;
     }
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);

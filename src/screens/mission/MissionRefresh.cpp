@@ -61,7 +61,7 @@ void MissionUIManager::ReflushMissionsCallback() {
 // ---- The cool-down
 
 void MissionUIManager::BeginRefreshChallengeCD() {
-    const bool hasVideo = GameSDKManager::s_instance->CanShowVideo() != 0;
+    const bool hasVideo = GameSDKManager::s_instance->HasVideo();
     btmMissionCD->Show();
     SetShown(btnAdvForFlush, hasVideo);
     SetShown(btmMissionCD, "btnRefreshWithAdv", hasVideo);
@@ -116,7 +116,7 @@ void MissionUIManager::ClickBtnReflush() {
 
 void MissionUIManager::ViewAdvForReflushMissions() {
     if (HasAwardWaiting()) return ShowReceiveReward();
-    if (GameSDKManager::s_instance->CanShowVideo() != 0)
+    if (GameSDKManager::s_instance->HasVideo())
         return GameConfig::isUseSDK ? ClickBtnReflush() : ReflushMissionsCallback();
 
     const Object& button = btnAdvForFlush->object();

@@ -160,7 +160,7 @@ void MissionUIManager::OfferSkip(int index) {
 
 void MissionUIManager::ShowSkipPal() {
     OfferSkip(curIndex);
-    SetShown(btnSkipAdv, GameSDKManager::s_instance->CanShowVideo() != 0);
+    SetShown(btnSkipAdv, GameSDKManager::s_instance->HasVideo());
 }
 
 void MissionUIManager::CloseSkipPal() {
@@ -174,7 +174,7 @@ void MissionUIManager::UncoverCards() {
 }
 
 void MissionUIManager::CheckShowAdvButton() {
-    if (GameConfig::isTestData) SetShown(btnSkipAdv, GameSDKManager::s_instance->CanShowVideo() != 0);
+    if (GameConfig::isTestData) SetShown(btnSkipAdv, GameSDKManager::s_instance->HasVideo());
 }
 
 void MissionUIManager::ClickSkipYes() {
