@@ -103,8 +103,6 @@ public:
     // with `false` the screen switches them off or on. Any `index` but -1 does nothing.
 
     static void SetParticles(std::vector<Ref<Object>> paticlelist);
-    /// For effects that a screen creates after it has registered its list.
-    static void AddParticle(Ref<Object> particle) { particles.push_back(particle); }
     static void HideParticles(bool isNeedRestore, int index = -1);
     static void ShowParticles(bool isRestore, int index = -1);
 
