@@ -17,16 +17,9 @@ constexpr float kTickPeriod = 0.2f;
 constexpr int kCriticalBelow = 5;
 constexpr int kCallOutFrom = 2;
 
-constexpr Color Rgb(int red, int green, int blue) {
-    return {red / 255.0f, green / 255.0f, blue / 255.0f, 1};
-}
-
-constexpr Color kPassed = Rgb(83, 255, 0);
-constexpr Color kFailed = Rgb(0, 113, 208);
-constexpr Color kPaused = Rgb(255, 255, 255);
-constexpr Color kAmpleTime = Rgb(37, 224, 237);
-constexpr Color kShortTime = Rgb(233, 204, 0);
-constexpr Color kCriticalTime = Rgb(235, 47, 10);
+constexpr Color kPassed = Color::Bytes(83, 255, 0);
+constexpr Color kFailed = Color::Bytes(0, 113, 208);
+constexpr Color kPaused = Color::Bytes(255, 255, 255);
 
 /// Shows a row of `panel` for each goal: what it asks, and `figure(index, goal)`.
 void FillGoalRows(Widget panel, std::invocable<int, const GameTargetData&> auto figure) {
@@ -161,7 +154,7 @@ void MissionUiControl::RefreshLastTime() {
     const bool isAmple = static_cast<float>(remaining) >= mission.cutDownTime / 2;
     const bool isCritical = !isAmple && remaining < kCriticalBelow;
     txtCutdown->text = ToText(remaining);
-    txtCutdown->color = isAmple ? kAmpleTime : isCritical ? kCriticalTime : kShortTime;
+    txtCutdown->color = isAmple ? kTimeAmple : isCritical ? kTimeCritical : kTimeShort;
 
     if (isCritical && !std::exchange(mission.isTimeCritical, true)) AimTimeCritica();
     if (isCritical && remaining <= kCallOutFrom && !std::exchange(isCutdown, true))

@@ -11,11 +11,6 @@ class GameDentargBase;
 /// pause panel that does not stop the match.
 class VersusUiManager : public GameUiBaseManager {
 public:
-    // The colours of a clock that runs down
-    static constexpr Color kTimeAmple = Color::Bytes(37, 224, 237);
-    static constexpr Color kTimeShort = Color::Bytes(233, 204, 0);
-    static constexpr Color kTimeCritical = Color::Bytes(235, 47, 10);
-
     // Set by the template
     Ref<Image> btmPlayer1, btmPlayer2;  ///< By shooting order.
     Ref<Image> palGameResult;           ///< The score board.
