@@ -4,6 +4,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/CDManager.h"
 #include "hud/GameUiBaseManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "foundation/GameConfig.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/ShooterManager.h"
 

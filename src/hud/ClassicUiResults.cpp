@@ -4,6 +4,7 @@
 #include "hud/ClassicUiManager.h"
 #include "modes/classic/ClassicControl.h"
 #include "modes/classic/ClassicDataManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

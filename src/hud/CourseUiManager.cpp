@@ -3,6 +3,7 @@
 #include "foundation/MusicManager.h"
 #include "modes/course/CourseControl.h"
 #include "modes/course/GameCourseManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 
@@ -54,6 +55,14 @@ void CourseUiManager::ClickBtnSkip() {
     SetShown(gameCourse, false);
     palSkipGame->Show();
     btmGameData->Show();
+}
+
+void CourseUiManager::ClickBtnGotoGameBegan() {
+    UIBaseManager::MakeBtnScale(btnGotoGame, true);
+}
+
+void CourseUiManager::ClickBtnGotoGameCancle() {
+    UIBaseManager::MakeBtnScale(btnGotoGame, false);
 }
 
 void CourseUiManager::ClickBtnGotoGame() {

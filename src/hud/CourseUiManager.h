@@ -26,8 +26,8 @@ public:
     void FinishCourse();
 
     void ClickBtnSkip();
-    void ClickBtnGotoGameBegan() { UIBaseManager::MakeBtnScale(btnGotoGame, true); }
-    void ClickBtnGotoGameCancle() { UIBaseManager::MakeBtnScale(btnGotoGame, false); }
+    void ClickBtnGotoGameBegan();
+    void ClickBtnGotoGameCancle();
     void ClickBtnGotoGame();
 
 private:

@@ -5,6 +5,7 @@
 #include "modes/prize/PrizeInfo.h"
 #include "platform/GameSDKManager.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/EnvironmentManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/GameSenceInitor.h"

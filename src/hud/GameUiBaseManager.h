@@ -1,7 +1,8 @@
 #pragma once
 
+#include "economy/equipment/TrialListener.h"
 #include "foundation/GameTypes.h"
-#include "screens/UIBaseManager.h"
+#include "screens/UiHelpers.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ class GameControl;
 class GameSenceInitor;
 class GiftChange;
 struct PrizeInfo;
+class TopUiManager;
 
 /// The base of every match's HUD. The controller speaks to it through the hooks; it answers by setting the
 /// controller's status and prop flags.

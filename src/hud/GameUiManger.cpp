@@ -9,6 +9,7 @@
 #include "modes/prize/PrizeDataManager.h"
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/GameLevTargetManager.h"
 

@@ -9,6 +9,7 @@
 #include "modes/challenge/AIManager.h"
 #include "platform/GameSDKManager.h"
 #include "screens/Spinner.h"
+#include "screens/UIBaseManager.h"
 #include "screens/WebPicture.h"
 #include "shooting/GameControl.h"
 

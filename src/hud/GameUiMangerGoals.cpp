@@ -3,6 +3,7 @@
 #include "foundation/ResourceManager.h"
 #include "hud/GameUiManger.h"
 #include "hud/RingsManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/ArrowCountManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/GameLevTargetManager.h"

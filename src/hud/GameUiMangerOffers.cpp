@@ -7,6 +7,7 @@
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/ArrowCountManager.h"
 #include "shooting/GameControl.h"
 

@@ -7,6 +7,7 @@
 #include "hud/ExcetingUi.h"
 #include "modes/mission/MissionController.h"
 #include "platform/GameSDKManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameLevTargetManager.h"
 
 namespace game {

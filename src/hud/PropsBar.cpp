@@ -4,6 +4,7 @@
 #include "foundation/MusicManager.h"
 #include "hud/GameUiBaseManager.h"
 #include "platform/UmengTrack.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/EnvironmentManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/targets/TargetMovement.h"

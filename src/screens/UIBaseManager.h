@@ -28,16 +28,6 @@ struct BorderInfo {
     bool usesScreenMask = false;  ///< It has no backdrop of its own.
 };
 
-/// Hears how an equipment trial goes (`UIBaseManager::CheckTryTimeExpired`).
-class TrialListener {
-public:
-    virtual void TryEquipExpiredCallback(EquipType type) = 0;
-    virtual void TryEquipRefreshCallback(EquipType type) = 0;
-
-protected:
-    ~TrialListener() = default;
-};
-
 /// What all screens share: the stacks of screens and pop-ups, which outlive scenes, and the effects, pictures
 /// and rules that must be the same everywhere. A returned `Routine` is for the caller to run.
 class UIBaseManager {

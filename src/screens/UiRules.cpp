@@ -4,6 +4,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipPush.h"
 #include "economy/equipment/PromptPropLimited.h"
+#include "economy/equipment/TrialListener.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"

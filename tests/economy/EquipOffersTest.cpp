@@ -3,6 +3,7 @@
 #include "economy/equipment/EquipSubscribers.h"
 #include "economy/equipment/EquipUnlockEvent.h"
 #include "economy/equipment/FreeEquipGuid.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "engine/render/Camera.h"
 #include "foundation/GameEventManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

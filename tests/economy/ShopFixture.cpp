@@ -3,6 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/PrefsArrayStore.h"
 #include "foundation/Stamp.h"
+#include "screens/UIBaseManager.h"
 
 namespace test {
 

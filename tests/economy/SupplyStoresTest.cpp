@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "foundation/SceneOperator.h"
 #include "hud/GameUiBaseManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameLevTargetManager.h"
 
 namespace game {

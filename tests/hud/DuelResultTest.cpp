@@ -1,6 +1,7 @@
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/rush/RushDataManager.h"
 #include "screens/ArenaFixture.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "TrainingFixture.h"
 #include "economy/rewards/ChestDataManager.h"
 #include "foundation/CDManager.h"
+#include "screens/UIBaseManager.h"
 #include "support/Harness.h"
 
 namespace game {

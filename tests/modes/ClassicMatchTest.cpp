@@ -10,6 +10,7 @@
 #include "modes/classic/ClassicControl.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/CameraManager.h"
 #include "shooting/ShooterManager.h"
 #include "support/LoadedGame.h"

@@ -11,6 +11,7 @@
 #include "modes/rush/RushControl.h"
 #include "modes/rush/RushDataManager.h"
 #include "modes/rush/RushDentargMatch.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/EnvironmentManager.h"
 #include "shooting/ShooterManager.h"
 #include "shooting/targets/BridleManager.h"

@@ -1,6 +1,7 @@
 #include "modes/MatchAwards.h"
 #include "platform/UmengTrack.h"
 #include "screens/ArenaFixture.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/rush/RushDataManager.h"
 #include "screens/ArenaFixture.h"
+#include "screens/UIBaseManager.h"
 
 // Each equipment offer, on the screens that are meant to make it.
 namespace game {

@@ -1,6 +1,7 @@
 #include "ArenaFixture.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "platform/GameSDKManager.h"
+#include "screens/UIBaseManager.h"
 #include "screens/arena/ClassicSleceUI.h"
 #include "screens/arena/MatchingScreen.h"
 #include "screens/arena/SliderControl.h"

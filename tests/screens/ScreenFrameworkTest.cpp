@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "economy/equipment/EquipDataManager.h"
+#include "economy/equipment/TrialListener.h"
 #include "engine/App.h"
 #include "foundation/CDManager.h"
 #include "platform/GameSDKManager.h"

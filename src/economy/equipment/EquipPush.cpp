@@ -12,6 +12,7 @@
 #include "hud/MissionUiControl.h"
 #include "platform/GameSDKManager.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

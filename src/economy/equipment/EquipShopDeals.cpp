@@ -8,6 +8,7 @@
 #include "foundation/MusicManager.h"
 #include "platform/GameSDKManager.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

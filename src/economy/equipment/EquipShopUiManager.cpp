@@ -16,6 +16,7 @@
 #include "foundation/ResourceManager.h"
 #include "platform/GameSDKManager.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "economy/equipment/EquipData.h"
-#include "screens/UIBaseManager.h"
+#include "economy/equipment/TrialListener.h"
+#include "screens/UiHelpers.h"
 
 namespace game {
 
 class BuyEquipPush;
 class EquipComeShow;
 class EquipUnlockEvent;
+class TopUiManager;
 
 /// The equipment shop, "cvsEquipShop": a tab for each type, its items in a list, and the chosen one on show.
 class EquipShopUiManager : public Component, public TrialListener {

@@ -5,6 +5,7 @@
 #include "economy/equipment/GiveGiftBorder.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 

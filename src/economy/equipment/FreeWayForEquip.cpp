@@ -7,6 +7,7 @@
 #include "economy/equipment/FreeEquipGuid.h"
 #include "foundation/MusicManager.h"
 #include "platform/GameSDKManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 #include "foundation/CDManager.h"
 #include "foundation/GameEventManager.h"
 #include "platform/GameSDKManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {

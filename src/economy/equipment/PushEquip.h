@@ -1,7 +1,8 @@
 #pragma once
 
 #include "economy/equipment/EquipData.h"
-#include "screens/UIBaseManager.h"
+#include "economy/equipment/TrialListener.h"
+#include "foundation/Game.h"
 
 namespace game {
 

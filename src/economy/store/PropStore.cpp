@@ -5,6 +5,7 @@
 #include "hud/GameUiBaseManager.h"
 #include "platform/UmengTrack.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "modes/rush/RushDentargMatch.h"
 #include "platform/GameSDKManager.h"
 #include "platform/UmengTrack.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/targets/BridleManager.h"
 #include "shooting/targets/TargetMovement.h"
 

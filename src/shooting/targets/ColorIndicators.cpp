@@ -3,6 +3,7 @@
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/GameUiBaseManager.h"
+#include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 #include "shooting/SpecicalTargetsData.h"
 #include "shooting/targets/ArrowContact.h"
