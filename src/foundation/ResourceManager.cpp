@@ -1,5 +1,7 @@
 #include "foundation/ResourceManager.h"
 
+#include "engine/render/MeshRenderer.h"
+
 namespace game {
 
 Ref<Object> ResourceManager::CreatePreb(std::string_view path, Ref<Object> parent) {
@@ -24,6 +26,16 @@ Ref<Object> ResourceManager::CreateEquip(std::string_view equipName, Ref<Object>
 
 Template ResourceManager::LoadEquipPrep(std::string_view path) {
     return Template(fmt::format("{}equip/{}", pathGamePref, path));
+}
+
+void ResourceManager::DressGlove(const Object& arms, const std::vector<std::string>& materials) {
+    int number = 0;
+    for (const std::string& material : materials) {
+        const Ref<Object> part = arms.Find(fmt::format("Glaves{}", ++number));
+        part->SetActive(!material.empty());
+        if (material.empty()) continue;
+        part->Get<MeshRenderer>()->material = LoadMaterial(pathGamePref + "character/Materials/" + material);
+    }
 }
 
 }  // namespace game

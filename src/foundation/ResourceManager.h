@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/GameConfig.h"
 
@@ -25,6 +26,8 @@ public:
     static Ref<Object> CreateUiObj(std::string_view resName, Ref<Object> parent = {});
     static Ref<Object> CreateEquip(std::string_view equipName, Ref<Object> parent = {});
     static Template LoadEquipPrep(std::string_view path);
+    /// Gives the parts "Glaves1"... below `arms` a glove's materials, and hides those that it lacks.
+    static void DressGlove(const Object& arms, const std::vector<std::string>& materials);
 };
 
 }  // namespace game

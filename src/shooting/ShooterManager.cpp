@@ -1,7 +1,6 @@
 #include "shooting/ShooterManager.h"
 
 #include "economy/equipment/EquipDataManager.h"
-#include "engine/render/MeshRenderer.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/ResourceManager.h"
@@ -145,14 +144,7 @@ void ShooterManager::CreateNewArrow(int shooterIdx) {
 }
 
 void ShooterManager::ChangeGlave() {
-    int number = 0;
-    for (const std::string& material : GetGearData(EquipType::gear).fileName) {
-        const Ref<Object> part = Arms()->Find(fmt::format("Glaves{}", ++number));
-        part->SetActive(!material.empty());
-        if (material.empty()) continue;
-        part->Get<MeshRenderer>()->material =
-            LoadMaterial(ResourceManager::pathGamePref + "character/Materials/" + material);
-    }
+    ResourceManager::DressGlove(*Arms(), GetGearData(EquipType::gear).fileName);
 }
 
 void ShooterManager::AdjustShooterChildOffset() {

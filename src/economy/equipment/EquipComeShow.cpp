@@ -1,6 +1,5 @@
 #include "economy/equipment/EquipComeShow.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "foundation/ResourceManager.h"
 
 namespace game {
@@ -74,14 +73,7 @@ void EquipComeShow::StageGlove() {
     appearTime = 0.5f;
     erulerObj = showCamera->object().Find("ErulerGlave");
     transformObj = equip = erulerObj->Find("wolfarms_skin_new");
-    int number = 0;
-    for (const std::string& material : equipData->fileName) {
-        const Ref<Object> part = equip->Find(fmt::format("Glaves{}", ++number));
-        part->SetActive(!material.empty());
-        if (material.empty()) continue;
-        part->Get<MeshRenderer>()->material =
-            LoadMaterial(ResourceManager::pathGamePref + "character/Materials/" + material);
-    }
+    ResourceManager::DressGlove(*equip, equipData->fileName);
     equip->SetLocalPosition(Vec3(0));
     equip->SetLocalEuler({kGloveTilt, 0, 0});
 }
