@@ -11,6 +11,7 @@ namespace {
 using enum EquipType;
 using Equips = EquipDataManager;
 using test::Find;
+using test::Popups;
 using test::TextOf;
 using test::TryFind;
 using testing::ElementsAre;

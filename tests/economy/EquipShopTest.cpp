@@ -10,6 +10,7 @@ using enum EquipType;
 using Equips = EquipDataManager;
 using test::Find;
 using test::IsOnScreen;
+using test::Popups;
 using test::TextOf;
 using testing::Contains;
 using testing::ElementsAre;

@@ -5,7 +5,7 @@
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "foundation/GameDataManager.h"
-#include "screens/UIBaseManager.h"
+#include "support/Popups.h"
 
 namespace test {
 
@@ -41,12 +41,6 @@ protected:
         std::vector<std::string> calls = game.Android()->TakeCalls();
         std::erase_if(calls, [method](const std::string& call) { return !call.starts_with(method); });
         return calls;
-    }
-
-    static std::vector<std::string> Popups() {
-        std::vector<std::string> names;
-        for (const game::BorderInfo& border : game::UIBaseManager::GetBorders()) names.push_back(border.name);
-        return names;
     }
 
     /// Gold and diamonds.

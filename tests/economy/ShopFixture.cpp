@@ -3,7 +3,6 @@
 #include "engine/storage/Settings.h"
 #include "foundation/PrefsArrayStore.h"
 #include "foundation/Stamp.h"
-#include "screens/UIBaseManager.h"
 
 namespace test {
 
@@ -24,12 +23,6 @@ void ShopFixture::Choose(int id) {
 
 void ShopFixture::EndVideo(bool isWatched) {
     game.Run(fmt::format("reply OnMessageVideoReward {:d}; wait 0.4", isWatched));
-}
-
-std::vector<std::string> ShopFixture::Popups() {
-    std::vector<std::string> names;
-    for (const BorderInfo& border : UIBaseManager::GetBorders()) names.push_back(border.name);
-    return names;
 }
 
 int ShopFixture::Stored(EquipType type) {

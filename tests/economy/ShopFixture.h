@@ -6,7 +6,7 @@
 #include "driver/Screen.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/GameDataManager.h"
-#include "screens/UIBaseManager.h"
+#include "support/Popups.h"
 
 namespace test {
 
@@ -27,7 +27,6 @@ protected:
     void OutlastTrial() { game.Run("clock '2026-01-05 10:30:00'; wait 1.5"); }
 
     std::string Canvas() { return game.Run("state")["canvas"].AsString(); }
-    static std::vector<std::string> Popups();
     static int Worn(game::EquipType type) { return game::EquipDataManager::GetCurEquipId(type); }
     /// What a restart would find.
     static int Stored(game::EquipType type);

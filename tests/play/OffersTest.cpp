@@ -5,23 +5,20 @@
 #include "modes/rush/RushDataManager.h"
 #include "screens/ArenaFixture.h"
 #include "screens/UIBaseManager.h"
+#include "support/Popups.h"
 
 // Each equipment offer, on the screens that are meant to make it.
 namespace game {
 namespace {
 
 using enum EquipType;
+using test::Popups;
 using test::TextOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class Offers : public ArenaFixture {
 protected:
-    static std::vector<std::string> Popups() {
-        std::vector<std::string> names;
-        for (const BorderInfo& border : UIBaseManager::GetBorders()) names.push_back(border.name);
-        return names;
-    }
     static void EndTrial() { EquipDataManager::ChangeRecommandStatus(bow, EquipRecomStatus::expired); }
 
     void LoseForTheThirdTime() {

@@ -9,12 +9,14 @@
 #include "screens/TopUiManager.h"
 #include "screens/TrainBtn.h"
 #include "screens/UIBaseManager.h"
+#include "support/Popups.h"
 
 namespace game {
 namespace {
 
 using test::Find;
 using test::IsOnScreen;
+using test::Popups;
 using test::TextOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,12 +27,6 @@ Sprite SpriteOf(std::string_view path) {
 
 std::string FlaggedButton() {
     return Find("flagOffset")->Parent()->name;
-}
-
-std::vector<std::string> Popups() {
-    std::vector<std::string> names;
-    for (const BorderInfo& border : UIBaseManager::GetBorders()) names.push_back(border.name);
-    return names;
 }
 
 class TrainingMap : public testing::Test {
