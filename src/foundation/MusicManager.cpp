@@ -103,6 +103,11 @@ void MusicManager::StopMusic() {
     Audio::StopMusic();
 }
 
+void MusicManager::PlayMenuMusic() {
+    StopMusic();
+    PlayBGM(0);
+}
+
 void MusicManager::PlaySound(std::string_view soundPath) {
     if (isSoundEnable) Audio::PlayEffect(soundPath);
 }

@@ -69,6 +69,8 @@ public:
     static void PlayBGM(int senceid);
     static void PlayMusic(int index);
     static void StopMusic();
+    /// Stops whatever plays, also with the music off, and starts the menus' piece.
+    static void PlayMenuMusic();
 
     static void PlaySound(std::string_view soundPath);
     /// `condData` is the points that `getArrowPoints` calls out.

@@ -157,8 +157,7 @@ void GameUiBaseManager::DismissNativeAdv() {
 void GameUiBaseManager::PrepareForMenus() {
     GameSDKManager::s_instance->HideBanner();
     DismissNativeAdv();
-    MusicManager::StopMusic();
-    MusicManager::PlayBGM(0);
+    MusicManager::PlayMenuMusic();
 }
 
 }  // namespace game

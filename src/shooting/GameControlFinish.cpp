@@ -114,8 +114,7 @@ Routine GameControl::OverTrainGameDelay() {
 }
 
 void GameControl::OverTrainGame() {
-    MusicManager::StopMusic();
-    MusicManager::PlayBGM(0);
+    MusicManager::PlayMenuMusic();
     status = ShootStatus::gameOver;
 }
 

@@ -105,8 +105,7 @@ void ClassicControl::FinishGame() {
         Log::Error("multidata is invalid");
 
     GameSDKManager::s_instance->HideBanner();
-    MusicManager::StopMusic();
-    MusicManager::PlayBGM(0);
+    MusicManager::PlayMenuMusic();
     classicUiManager->OverGame();
     status = ShootStatus::gameOver;
 }

@@ -174,8 +174,7 @@ void CourseControl::GotoGame() {
 }
 
 void CourseControl::EndSteps() {
-    MusicManager::StopMusic();
-    MusicManager::PlayBGM(0);
+    MusicManager::PlayMenuMusic();
     gameCourse->NoticeCourseStep(Step::finish);
 }
 

@@ -102,8 +102,7 @@ void RushControl::TrackRoundScore() {
 }
 
 void RushControl::OverRushGame() {
-    MusicManager::StopMusic();
-    MusicManager::PlayBGM(0);
+    MusicManager::PlayMenuMusic();
     status = ShootStatus::gameOver;
 }
 
