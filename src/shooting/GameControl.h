@@ -304,6 +304,9 @@ protected:
     void DrawSpecialPrize(int odds, int diamondOdds);
     /// The sound, the analytics and the failure count of a level just passed or failed.
     void ReportLevelResult();
+    /// What the end of every level with goals does: takes back a one-game loan, judges the goals, awards and
+    /// reports the result.
+    void EndLevel();
 
     ShootStatus status = ShootStatus::idle;
     ShootStatus statusBefPause = ShootStatus::idle;

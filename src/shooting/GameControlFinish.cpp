@@ -28,15 +28,19 @@ constexpr float kFinishPanelDelay = 1.5f;
 }  // namespace
 
 void GameControl::FinishGame() {
-    EquipDataManager::CheckIsTryOnce();
-    PassTargetModeFinish();
-    ReportLevelResult();
+    EndLevel();
     DailyDataManager::AddCompPercetCount(TaskType::completeTraining, 1);
     if (const int level = GameDataManager::curTrainLevel; level % kScoreSampleStep == 0) {
         UmengTrack::Track(UmengTrack::gameScore, 0, fmt::format("training_{}", level),
                           ToText(RingsManager::totalScore));
     }
     isAfterFinish = true;
+}
+
+void GameControl::EndLevel() {
+    EquipDataManager::CheckIsTryOnce();
+    PassTargetModeFinish();
+    ReportLevelResult();
 }
 
 void GameControl::ReportLevelResult() {

@@ -139,9 +139,7 @@ void MissionController::JudegeFinishOrGoNextRound() {
 // ---- The end
 
 void MissionController::FinishGame() {
-    EquipDataManager::CheckIsTryOnce();
-    PassTargetModeFinish();
-    ReportLevelResult();
+    EndLevel();
 }
 
 void MissionController::PassThisLev() {

@@ -1,6 +1,5 @@
 #include "modes/prize/PrizeDrawControl.h"
 
-#include "economy/equipment/EquipDataManager.h"
 #include "foundation/ResourceManager.h"
 #include "hud/PrizeUiManager.h"
 #include "hud/RingsManager.h"
@@ -82,9 +81,7 @@ void PrizeDrawControl::WaitForContinue() {
 }
 
 void PrizeDrawControl::FinishGame() {
-    EquipDataManager::CheckIsTryOnce();
-    PassTargetModeFinish();
-    ReportLevelResult();
+    EndLevel();
 }
 
 void PrizeDrawControl::PassThisLev() {
