@@ -295,6 +295,8 @@ protected:
     void AddPoints(int shown, int points, bool isSpecial);
     /// Feeds a ring hit to the goals and the target's life, and announces goals.
     void RecordRingGoals(int score, int realScore, int points);
+    /// A ring's points, with `extra` ones from the bow, on the HUD, the equipment and the goals.
+    void ScoreRing(int score, int realScore, int extra);
     void RecordOneSpecialTargetHit(int score);
     void ScoreProcWithLevModeBallon();
     void ScoreProcWithLevModeBottle();

@@ -72,7 +72,10 @@ void GameControl::PlayOtherScoreSound(int score, float precisionScore) {
 }
 
 void GameControl::ScoreProcWithLevMode(int score, int realScore) {
-    const int extra = GetExttalScore(realScore);
+    ScoreRing(score, realScore, GetExttalScore(realScore));
+}
+
+void GameControl::ScoreRing(int score, int realScore, int extra) {
     AddPoints(realScore, score + extra, false);
     if (extra > 0) ScoreHud(*this).AddExtralPoint(extra);
     CheckEquipChrct(realScore);

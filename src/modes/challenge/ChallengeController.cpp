@@ -69,9 +69,7 @@ void ChallengeController::shoot() {
 }
 
 void ChallengeController::ScoreProcWithLevMode(int score, int realScore) {
-    AddPoints(realScore, score, false);
-    CheckEquipChrct(realScore);
-    RecordRingGoals(score, realScore, score);
+    ScoreRing(score, realScore, 0);
 }
 
 void ChallengeController::CheckEquipChrct(int realScore) {

@@ -14,6 +14,7 @@ public:
     void beginShoot() override;
     void DrawPrepare() override;
     void shoot() override;
+    /// Equipment adds no points in a challenge run.
     void ScoreProcWithLevMode(int score, int realScore) override;
     void CheckEquipChrct(int realScore) override;
     void JudegeFinishOrGoNextRound() override;

@@ -118,9 +118,7 @@ bool MissionController::EarnsQuickReturn(float precisionScore) {
 }
 
 void MissionController::ScoreProcWithLevMode(int score, int realScore) {
-    AddPoints(realScore, score, false);
-    CheckEquipChrct(realScore);
-    RecordRingGoals(score, realScore, score);
+    ScoreRing(score, realScore, 0);
 }
 
 void MissionController::DrawPrizeForSpecic() {
