@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Aims.h"
 #include "driver/Bot.h"
 #include "driver/Screen.h"
 #include "engine/storage/Settings.h"
@@ -22,14 +23,6 @@ using Match = ClassicDataManager;
 using enum ShootStatus;
 using test::IsOnScreen;
 using test::TextOf;
-
-/// Wide of the target and its stand.
-const Vec2 kMiss{0, 1.2f};
-
-/// The middle of a ring.
-Vec2 InRing(int ring) {
-    return {0, (10.5f - static_cast<float>(ring)) * GameConfig::radiusPerRing};
-}
 
 class ClassicMatch : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Aims.h"
 #include "driver/Bot.h"
 #include "driver/Screen.h"
 #include "engine/storage/Settings.h"
@@ -25,14 +26,6 @@ using Race = RushDataManager;
 using Player = GameDataManager;
 using enum ShootStatus;
 using test::TextOf;
-
-/// Wide of the target and its stand.
-const Vec2 kMiss{0, 1.2f};
-
-/// The middle of a ring.
-Vec2 InRing(int ring) {
-    return {0, (10.5f - static_cast<float>(ring)) * GameConfig::radiusPerRing};
-}
 
 class RushRace : public testing::Test {
 protected:
