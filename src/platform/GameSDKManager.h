@@ -92,6 +92,8 @@ public:
     void BeginGetFBRankProc(Ref<Component> callbackClssRank);
     /// Game-service sign-in and the player's own entry.
     void BeginGGPLoginWithUsrInfoProc(Ref<Component> callbackClss);
+    /// The same, unless signed in already with the player's picture loaded.
+    void BeginGGPLoginUnlessDone(Ref<Component> callbackClss);
     void BeginSumbitGGPScoreProc(int score, int index);
     /// A leaderboard page; nothing unless signed in to the game service.
     void BeginLoadGGPLBProc(Ref<Component> callbackClssRank, int idx);

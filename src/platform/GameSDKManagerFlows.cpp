@@ -39,6 +39,10 @@ void GameSDKManager::BeginGGPLoginWithUsrInfoProc(Ref<Component> callbackClss) {
     });
 }
 
+void GameSDKManager::BeginGGPLoginUnlessDone(Ref<Component> callbackClss) {
+    if (!isGoogleLogin || !isLoadTexture) BeginGGPLoginWithUsrInfoProc(callbackClss);
+}
+
 void GameSDKManager::BeginSumbitGGPScoreProc(int score, int index) {
     BeginProc({{sumbitScoreToGGP, 2, 2}, {endSdkProc}}, index, score);
 }

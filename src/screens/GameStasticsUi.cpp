@@ -73,8 +73,7 @@ void GameStasticsUi::RefreshGoogleSelfLB() {
 void GameStasticsUi::ClickBtnGGPLogOn() {
     if (std::exchange(isLoginin, true)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    if (!bridge.isGoogleLogin || !bridge.isLoadTexture) bridge.BeginGGPLoginWithUsrInfoProc(this);
+    GameSDKManager::s_instance->BeginGGPLoginUnlessDone(this);
 }
 
 void GameStasticsUi::RefeshSelfWhenLoginSuc() {

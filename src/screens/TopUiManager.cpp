@@ -246,8 +246,7 @@ void TopUiManager::RefreshCountry() {
 void TopUiManager::GoogleLogin() {
     if (UIBaseManager::isTopBan) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
-    GameSDKManager& bridge = *GameSDKManager::s_instance;
-    if (!bridge.isGoogleLogin || !bridge.isLoadTexture) bridge.BeginGGPLoginWithUsrInfoProc(this);
+    GameSDKManager::s_instance->BeginGGPLoginUnlessDone(this);
 }
 
 void TopUiManager::ClickFacebookEnd() {
