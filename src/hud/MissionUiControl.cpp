@@ -100,8 +100,8 @@ void MissionUiControl::reflushFinishBoder() {
     result->text = !IsDecided() ? "PAUSE" : isWon ? "PASSED" : "FAILED";
     result->color = !IsDecided() ? kPaused : isWon ? kPassed : kFailed;
     TickGoals(palTargetInFinish, IsDecided());
-    SetShown(palFinish, "won", isWon);
-    SetShown(palFinish, "lost", !isWon);
+    for (const char* name : {"won", "result/wonIcon"}) SetShown(palFinish, name, isWon);
+    for (const char* name : {"lost", "result/lostIcon"}) SetShown(palFinish, name, !isWon);
 }
 
 void MissionUiControl::ReflushTargetHelpBorder(bool isShow) {
