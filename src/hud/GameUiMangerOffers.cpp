@@ -101,6 +101,12 @@ void GameUiManger::ClickBtnNotPayExtraArrow() {
 void GameUiManger::ShowSkipPal() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     SetShown(PalSkipMask, true);
+    for (const Ref<Object>& panel : {palPause, palFinish}) {
+        if (panel && panel->IsActiveSelf()) {
+            panel->Hide();
+            underSkipOffer.push_back(panel);
+        }
+    }
     ChildOf<Button>(palPayForSkip, "btnOk")->interactable =
         GameDataManager::gold >= GameConfig::skipDimondNeed;
     SetShown(palPayForSkip, true);
@@ -119,6 +125,10 @@ void GameUiManger::ClickSkipYes() {
 void GameUiManger::ClickSkipNo() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     SetShown(PalSkipMask, false);
+    for (const Ref<Object>& panel : underSkipOffer) {
+        if (panel) panel->Show();
+    }
+    underSkipOffer.clear();
     Tween::LocalMoveY(palPayForSkip->object(), posPalSkip.y, 0.5f).With(Ease::inBack).Unscaled();
 }
 

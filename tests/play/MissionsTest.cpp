@@ -183,8 +183,11 @@ TEST_F(Missions, ABullsEyeExcitesTheArcherAndTheRightBowBuysTime) {
 TEST_F(Missions, CanBeSkippedFromThePausePanel) {
     StartFirstWith(RequireSocre);
     const int gold = GameDataManager::gold;
-    game.Run("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk; back; wait 0.6");
+    game.Run("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk");
+    EXPECT_FALSE(IsOnScreen("palPause/imgTitle"));  // It would show above the smaller offer.
+    game.Run("back; wait 0.6");
     EXPECT_FALSE(IsOnScreen("btnOk"));
+    EXPECT_TRUE(IsOnScreen("palPause/btnResume"));
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::pause);
 
     game.Run("tap btnSkip; until btnOk; tap btnOk; until btnStart");
