@@ -1,5 +1,6 @@
 #include "ShopFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/GameEventManager.h"
 #include "screens/UIBaseManager.h"
 
@@ -226,6 +227,29 @@ TEST_F(EquipShop, EachFreeWayTellsItsGoal) {
         game.Run("back; wait 0.5");
     }
     EXPECT_EQ(Canvas(), "cvsEquipShop");
+}
+
+TEST_F(EquipShop, TheListStopsWhereARowBeginsWhereverTheSelectionGoes) {
+    OpenShop();
+    const engine::Object& list = *Find("list");
+    const engine::Object& cells = *Find("equipContent");
+    for (const char* tab : {"btnBow", "btnSight"}) {
+        game.Run(fmt::format("tap {}; wait 1", tab));
+        for (size_t step = 0; step < cells.ChildCount(); ++step) {
+            game.Tap("btnNext");
+            const engine::Rect view = list.ScreenRect();
+            for (const auto& cell : cells.ChildList()) {
+                if (!cell->IsActiveSelf()) continue;
+                const engine::Rect rect = cell->ScreenRect();
+                if (cell->Find("imgSelect")->IsActiveSelf())
+                    EXPECT_TRUE(rect.min.y >= view.min.y - 1 && rect.max.y <= view.max.y + 1) << tab << step;
+                // At the end of the list its top edge may cut a row, for the selection to stay whole.
+                if (list.Get<engine::ScrollView>()->Position() > 0)
+                    EXPECT_FALSE(rect.min.y < view.max.y - 1 && rect.max.y > view.max.y + 1)
+                        << tab << " step " << step << " leaves a sliver of cell " << cell->SiblingIndex();
+            }
+        }
+    }
 }
 
 TEST_F(EquipShop, TheBackKeyClosesTheHelpAndThenTheShop) {

@@ -34,6 +34,41 @@ bool IsWorn(const EquipData& equip) {
     return EquipDataManager::GetCurEquipId(equip.type) == equip.id;
 }
 
+/// The top and bottom of a cell in the list's own coordinates.
+std::pair<float, float> Edges(const ScrollView& list, const Object& cell) {
+    const Rect rect = cell.LocalRect();
+    const auto at = [&](float y) { return list.object().ToLocal(cell.ToWorld({rect.min.x, y, 0})).y; };
+    return {at(rect.max.y), at(rect.min.y)};
+}
+
+/// Moves `list` by less than a row so that its top edge does not cut through one, which would leave a sliver
+/// of it under the tabs: up past that row or, at the end of the list, down to show it whole if `selected`
+/// still fits.
+void StopOnRowBoundary(ScrollView& list, const std::vector<Ref<Object>>& cells, size_t columns,
+                       const Object& selected) {
+    const Rect view = list.object().LocalRect();
+    const float maxTravel = list.content->Size().y - list.object().Size().y;
+    if (maxTravel <= 0) return;
+    constexpr float kSlack = 0.5f;
+    std::vector<const Object*> shown;  // The grid leaves hidden cells out.
+    for (const Ref<Object>& cell : cells) {
+        if (cell && cell->IsActiveSelf()) shown.push_back(&*cell);
+    }
+    for (size_t row = 0; row < shown.size(); row += columns) {
+        const auto [top, bottom] = Edges(list, *shown[row]);
+        if (top <= view.max.y + kSlack || bottom >= view.max.y - kSlack) continue;
+        // The content moves down as the travel grows.
+        const float travel = list.Position() * maxTravel;
+        if (const float up = view.max.y - bottom; travel >= up)
+            return list.SetPosition((travel - up) / maxTravel);
+        const float down =
+            row >= columns ? Edges(list, *shown[row - columns]).second - view.max.y : maxTravel - travel;
+        if (Edges(list, selected).second - down >= view.min.y - kSlack)
+            list.SetPosition(std::min(travel + down, maxTravel) / maxTravel);
+        return;
+    }
+}
+
 int Funds(CurrencyType currency) {
     return currency == CurrencyType::gold ? GameDataManager::gold : GameDataManager::diamond;
 }
@@ -170,8 +205,11 @@ void EquipShopUiManager::SelectItem(int position) {
 void EquipShopUiManager::ScrollToSelection() {
     const Ref<Object> cell = CellAt(index);
     if (!cell || !cell->IsActive()) return;
-    equipContent->Get<Layout>()->Arrange();
-    equipContent->GetAbove<ScrollView>()->CenterOn(*cell);
+    const Ref<Layout> grid = equipContent->Get<Layout>();
+    grid->Arrange();
+    ScrollView& list = *equipContent->GetAbove<ScrollView>();
+    list.CenterOn(*cell);
+    StopOnRowBoundary(list, cells, std::max(grid->columns, 1), *cell);
 }
 
 void EquipShopUiManager::ClickItem(int position) {
