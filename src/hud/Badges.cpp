@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "economy/equipment/EquipDataManager.h"
+#include "engine/scene/Template.h"
 #include "foundation/CDManager.h"
 #include "hud/GameUiBaseManager.h"
 #include "screens/UIBaseManager.h"
@@ -9,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr Color kInReach{1, 1, 0, 1};
-constexpr Color kOutOfReach{1, 0, 0, 1};
 constexpr float kPowerBadgeDrop = 200;
 
 }  // namespace
@@ -24,7 +23,7 @@ void GameUiBaseManager::ResetDistanceShow(float distance) {
     const bool isInReach = EquipDataManager::IsPowerEnough(distance);
     const Ref<Text> text = ChildOf<Text>(btmDistance, "txtDistanceData");
     text->text = fmt::format("{}m", GetShowDistance(distance));
-    text->color = isInReach ? kInReach : kOutOfReach;
+    text->color = Palette(isInReach ? "in-reach" : "out-of-reach");
     // Red is hard to read on the dark plate.
     SetShown(btmDistance, "imgWarning", !isInReach);
 

@@ -104,14 +104,14 @@ Routine ClassicUiManager::ShowTurnBanner(Ref<Object> palTurn) {
 
 void ClassicUiManager::StartReflushAimTime() {
     SetShown(sldAimTime, true);
-    SetAimBar(1, kTimeAmple);
+    SetAimBar(1, TimeAmple());
 }
 
 void ClassicUiManager::ReflushAimTime() {
     constexpr float kLimit = GameConfig::maxAimTime;
     const float left = kLimit - gameControl->aimTime;
     const bool isCritical = left < kLimit / 4;
-    SetAimBar(left / kLimit, isCritical ? kTimeCritical : left > kLimit / 2 ? kTimeAmple : kTimeShort);
+    SetAimBar(left / kLimit, isCritical ? TimeCritical() : left > kLimit / 2 ? TimeAmple() : TimeShort());
     if (isCritical) AimTimeCritica();
     if (left <= 0) EndAimTime();
 }

@@ -1,4 +1,5 @@
 // The classic HUD between the shots: a set's result with its cups, and the shoot-off's countdown and result.
+#include "engine/scene/Template.h"
 #include "foundation/MusicManager.h"
 #include "foundation/ResourceManager.h"
 #include "hud/ClassicUiManager.h"
@@ -13,12 +14,11 @@ using Match = ClassicDataManager;
 
 struct Verdict {
     std::string_view text;
-    Color color;
+    std::string_view color;  ///< Of the palette.
 };
 /// By `GameResult`.
-constexpr std::array kVerdicts{Verdict{"You Win", Color::Bytes(0, 20, 128)},
-                               Verdict{"You Draw", Color::Bytes(66, 235, 0)},
-                               Verdict{"You Lose", Color::Bytes(235, 0, 10)}};
+constexpr std::array kVerdicts{Verdict{"You Win", "set-won"}, Verdict{"You Draw", "set-drawn"},
+                               Verdict{"You Lose", "set-lost"}};
 
 constexpr float kSecondCupDelay = 0.4f;
 constexpr float kCupRise = 75;
@@ -34,7 +34,7 @@ void ClassicUiManager::FillResultBanner(std::string title, GameResult result) {
     const Verdict& verdict = kVerdicts.at(static_cast<size_t>(result));
     const Ref<Text> txtReult = ChildOf<Text>(palRoundResult, "txtReult");
     txtReult->text = verdict.text;
-    txtReult->color = verdict.color;
+    txtReult->color = Palette(verdict.color);
     SetText(palRoundResult, "txtRound", std::move(title));
 }
 

@@ -1,5 +1,6 @@
 #include "hud/GameUiBaseManager.h"
 
+#include "engine/scene/Template.h"
 #include "foundation/MusicManager.h"
 #include "hud/ScorePopup.h"
 #include "modes/prize/PrizeInfo.h"
@@ -20,6 +21,18 @@ constexpr float kPopupHeight = 100;
 constexpr float kMaskAlpha = 166 / 255.0f;
 
 }  // namespace
+
+Color GameUiBaseManager::TimeAmple() {
+    return Palette("clock-ample");
+}
+
+Color GameUiBaseManager::TimeShort() {
+    return Palette("clock-short");
+}
+
+Color GameUiBaseManager::TimeCritical() {
+    return Palette("clock-critical");
+}
 
 COMPONENT(GameUiBaseManager, Component) {
     FIELDS(topUi, btnPauseGame, gameController, panelMask, btnContinue, environmentManager, TryEquips,

@@ -18,10 +18,10 @@ class TopUiManager;
 /// controller's status and prop flags.
 class GameUiBaseManager : public Component, public TrialListener {
 public:
-    // The colours of a clock that runs down
-    static constexpr Color kTimeAmple = Color::Bytes(37, 224, 237);
-    static constexpr Color kTimeShort = Color::Bytes(233, 204, 0);
-    static constexpr Color kTimeCritical = Color::Bytes(235, 47, 10);
+    // The colours of a clock that runs down, from the palette
+    static Color TimeAmple();
+    static Color TimeShort();
+    static Color TimeCritical();
 
     // Set by the template
     Ref<TopUiManager> topUi;  ///< Out of sight; it is there for its diamond shop.

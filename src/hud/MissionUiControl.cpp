@@ -1,5 +1,6 @@
 #include "hud/MissionUiControl.h"
 
+#include "engine/scene/Template.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/SceneOperator.h"
@@ -17,10 +18,6 @@ constexpr int kMaxGoals = 3;
 constexpr float kTickPeriod = 0.2f;
 constexpr int kCriticalBelow = 5;
 constexpr int kCallOutFrom = 2;
-
-constexpr Color kPassed = Color::Bytes(83, 255, 0);
-constexpr Color kFailed = Color::Bytes(0, 113, 208);
-constexpr Color kPaused = Color::Bytes(255, 255, 255);
 
 /// Shows a row of `panel` for each goal: what it asks, and `figure(index, goal)`.
 void FillGoalRows(Widget panel, std::invocable<int, const GameTargetData&> auto figure) {
@@ -98,7 +95,7 @@ void MissionUiControl::reflushFinishBoder() {
     const bool isWon = gameControl->getShootStatus() == ShootStatus::Sucess;
     const Ref<Text> result = ChildOf<Text>(palFinish, "txtResult");
     result->text = !IsDecided() ? "PAUSE" : isWon ? "PASSED" : "FAILED";
-    result->color = !IsDecided() ? kPaused : isWon ? kPassed : kFailed;
+    result->color = Palette(!IsDecided() ? "white" : isWon ? "passed" : "failed");
     TickGoals(palTargetInFinish, IsDecided());
     for (const char* name : {"won", "result/wonIcon"}) SetShown(palFinish, name, isWon);
     for (const char* name : {"lost", "result/lostIcon"}) SetShown(palFinish, name, !isWon);
@@ -155,7 +152,7 @@ void MissionUiControl::RefreshLastTime() {
     const bool isAmple = static_cast<float>(remaining) >= mission.cutDownTime / 2;
     const bool isCritical = !isAmple && remaining < kCriticalBelow;
     txtCutdown->text = ToText(remaining);
-    txtCutdown->color = isAmple ? kTimeAmple : isCritical ? kTimeCritical : kTimeShort;
+    txtCutdown->color = isAmple ? TimeAmple() : isCritical ? TimeCritical() : TimeShort();
 
     if (isCritical && !std::exchange(mission.isTimeCritical, true)) AimTimeCritica();
     if (isCritical && remaining <= kCallOutFrom && !std::exchange(isCutdown, true))

@@ -1,5 +1,6 @@
 #include "hud/RushUiManager.h"
 
+#include "engine/scene/Template.h"
 #include "foundation/GameConfig.h"
 #include "foundation/MusicManager.h"
 #include "hud/Entrances.h"
@@ -74,7 +75,7 @@ void RushUiManager::Announce(std::string word) {
     const Ref<Text> text = ChildOf<Text>(imgReady, "txtReady");
     SetText(imgReady, "txtReady", std::move(word));
     Tween::StopAll(text->object());  // The last word's fade ends in this very frame, and would hide this one.
-    text->color = Color::Bytes(255, 255, 255);
+    text->color = Palette("white");
     text->object().SetLocalScale(0.1f);
     Tween::Sequence()
         .Append(Tween::Scale(text->object(), 1, 0.3f).With(Ease::outBack))
@@ -91,9 +92,9 @@ void RushUiManager::RefreshLastTime() {
     const float left = std::max(0.f, std::floor(GameConfig::rushTotalTime - Race::rushLastTime));
     const bool isCritical = left < kHurryBelow;
     SetText(imgTime, "txtCutdown", static_cast<int>(left));
-    ChildOf<Text>(imgTime, "txtCutdown")->color = left >= GameConfig::rushTotalTime / 2 ? kTimeAmple
-                                                  : isCritical                          ? kTimeCritical
-                                                                                        : kTimeShort;
+    ChildOf<Text>(imgTime, "txtCutdown")->color = left >= GameConfig::rushTotalTime / 2 ? TimeAmple()
+                                                  : isCritical                          ? TimeCritical()
+                                                                                        : TimeShort();
     if (isCritical) AimTimeCritica();
     if (left <= kCountdownFrom && !std::exchange(isCutdown, true))
         MusicManager::PlaySoundWithEvent(SoundEvent::cutdown);

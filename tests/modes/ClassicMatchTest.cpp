@@ -172,12 +172,12 @@ TEST_F(ClassicMatch, FifteenSecondsOfAimingForfeitTheShot) {
     WaitFor(idle);
     const auto barColor = [] { return test::Find("sldAimTime/Fill Area/Fill")->Get<Image>()->color; };
     bot.Draw();
-    EXPECT_EQ(barColor(), VersusUiManager::kTimeAmple);
+    EXPECT_EQ(barColor(), Color::Bytes(37, 224, 237));
     driver.Wait(8);
-    EXPECT_EQ(barColor(), VersusUiManager::kTimeShort);
+    EXPECT_EQ(barColor(), Color::Bytes(233, 204, 0));
     EXPECT_FALSE(IsShown("imgTimeOutFade"));
     driver.Wait(4);
-    EXPECT_EQ(barColor(), VersusUiManager::kTimeCritical);
+    EXPECT_EQ(barColor(), Color::Bytes(235, 47, 10));
     EXPECT_TRUE(IsShown("imgTimeOutFade"));
 
     WaitFor(aimTimeOut);

@@ -233,13 +233,13 @@ TEST_F(RushRace, TheStartSignalTheClockAndTheWindKeepTime) {
     EXPECT_EQ(Control().environmentManager->windForce, firstWind);
     WaitForClock(21.9f);
     EXPECT_GT(Control().environmentManager->windForce, firstWind);
-    EXPECT_EQ(color(), VersusUiManager::kTimeAmple);
+    EXPECT_EQ(color(), Color::Bytes(37, 224, 237));
     WaitForClock(22.3f);
-    EXPECT_EQ(color(), VersusUiManager::kTimeShort);
+    EXPECT_EQ(color(), Color::Bytes(233, 204, 0));
     WaitForClock(36.9f);
     EXPECT_FALSE(IsShown("imgTimeOutFade"));
     WaitForClock(37.3f);
-    EXPECT_EQ(color(), VersusUiManager::kTimeCritical);
+    EXPECT_EQ(color(), Color::Bytes(235, 47, 10));
     EXPECT_TRUE(IsShown("imgTimeOutFade"));
     WaitFor(waitForOver);
     driver.Run("until imgFinish; expect txtCutdown 0");

@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-constexpr Color kReadyGreen{0, 1, 0};
-constexpr Color kLeftGrey = Color::Bytes(80, 80, 80);
 constexpr int kWinsWithoutAds = 3;
 
 }  // namespace
@@ -107,7 +105,7 @@ void ClassicFinishUi::CheckOpponetWait() {
 Routine ClassicFinishUi::OppententReady(float delay) {
     co_await Seconds{delay};
     isOpponentReady = true;
-    SetStatus(false, "Ready", kReadyGreen);
+    SetStatus(false, "Ready", "ready");
 }
 
 Routine ClassicFinishUi::OppentLeave(float delay) {
@@ -123,7 +121,7 @@ Routine ClassicFinishUi::OppentLeave(float delay) {
 
 void ClassicFinishUi::SetLeaveStatus() {
     isOpponentReady = false;
-    SetStatus(false, "Leave", kLeftGrey);
+    SetStatus(false, "Leave", "player-left");
 }
 
 void ClassicFinishUi::ClickOpponetLeave() {
@@ -157,7 +155,7 @@ void ClassicFinishUi::ClickPlayWithSameOpponent() {
     if (isStarting || !GameDataManager::ChangeGold(-GetFee())) return;
     isStarting = true;
     ReOrder();
-    SetStatus(true, "Ready", kReadyGreen);
+    SetStatus(true, "Ready", "ready");
     Run(ShowWaitingNewGameWithSameOpponent());
     Run(ReplayDelay());
 }

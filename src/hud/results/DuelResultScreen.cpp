@@ -1,6 +1,7 @@
 #include "hud/results/DuelResultScreen.h"
 
 #include "economy/equipment/EquipPush.h"
+#include "engine/scene/Template.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/MusicManager.h"
@@ -19,9 +20,7 @@ constexpr float kCoinArrival = 0.8f;
 
 void ShowOutcome(Ref<Text> text, GameResult outcome) {
     text->text = outcome == win ? "WIN" : outcome == draw ? "DRAW" : "LOSE";
-    text->color = outcome == win    ? Color{}
-                  : outcome == draw ? Color::Bytes(105, 214, 0)
-                                    : Color::Bytes(191, 31, 31);
+    text->color = Palette(outcome == win ? "white" : outcome == draw ? "duel-drawn" : "duel-lost");
 }
 
 GameResult Opposite(GameResult outcome) {
@@ -106,10 +105,10 @@ void DuelResultScreen::InitPlayerData(bool isSelf) {
     SetText(head == btmHead1 ? imgBtmPlayer1 : imgBtmPlayer2, "txtWinCount", GetPlayerScore(isSelf));
 }
 
-void DuelResultScreen::SetStatus(bool isSelf, std::string_view word, Color color) {
+void DuelResultScreen::SetStatus(bool isSelf, std::string_view word, std::string_view color) {
     const Ref<Text> status = ChildOf<Text>(HeadOf(isSelf), "txtStatus");
     status->text = word;
-    status->color = color;
+    status->color = Palette(color);
 }
 
 // ---- The award

@@ -49,7 +49,8 @@ protected:
     void AllowBack(bool isAllowed);
 
     Ref<Object> HeadOf(bool isSelf) const { return isSelf == (self == 1) ? btmHead1 : btmHead2; }
-    void SetStatus(bool isSelf, std::string_view word, Color color);
+    /// `color` names one of the palette.
+    void SetStatus(bool isSelf, std::string_view word, std::string_view color);
 
     /// From the player's side.
     GameResult result = GameResult::fail;

@@ -1,5 +1,6 @@
 #include "screens/arena/MatchingScreen.h"
 
+#include "engine/scene/Template.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "hud/MatchPlayers.h"
@@ -14,12 +15,11 @@ namespace game {
 namespace {
 
 constexpr float kShortestSearch = 3;
-constexpr Color kReadyGreen{0, 1, 0};
 
 void ShowReady(Widget plate, bool isReady) {
     const Ref<Text> status = ChildOf<Text>(plate, "txtStatus");
     status->text = isReady ? "READY" : "Searching...";
-    status->color = isReady ? kReadyGreen : Color{};
+    status->color = Palette(isReady ? "ready" : "white");
     SetShown(plate, "imgHead", isReady);
     SetShown(plate, "palMatch", !isReady);
 }
