@@ -135,6 +135,11 @@ TEST_F(Missions, TheProgressPanelFollowsTheShotsAndTheFirstTapClosesIt) {
     game.Run("tap btnHelp; tap btnCloseHelp");
     EXPECT_FALSE(IsOnScreen("palTarget"));
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::drawArrow);
+
+    game.Run("tap btnHelp; finish; until btnContinue");
+    EXPECT_EQ(TextOf("txtTargetData"), fmt::format("{}/{}", GameLevTargetManager::GetPercentData(0),
+                                                   GameLevTargetManager::GetTargetConf(0).passData))
+        << "the last arrow counts on the panel beside the result";
 }
 
 TEST_F(Missions, TheClockStandsInAPauseAndNoLateArrowScores) {

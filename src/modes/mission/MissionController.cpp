@@ -137,6 +137,8 @@ void MissionController::JudegeFinishOrGoNextRound() {
 // ---- The end
 
 void MissionController::FinishGame() {
+    // The goal panel is refreshed as each arrow is drawn, so the last one would be missing beside the result.
+    missionUiManager->ReflushTargetHelpBorder(false);
     EndLevel();
 }
 
