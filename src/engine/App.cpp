@@ -10,6 +10,7 @@
 #include "engine/host/Android.h"
 #include "engine/host/Device.h"
 #include "engine/host/Downloads.h"
+#include "engine/host/Heap.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
@@ -47,7 +48,10 @@ void Deliver(const Android::Reply& reply) {
 
 bool ChangeScene() {
     try {
-        return Scenes::ApplyChange();
+        if (!Scenes::ApplyChange()) return false;
+        // The scene that has gone, and the pictures made for it, leave holes all through the heap.
+        Heap::Trim();
+        return true;
     } catch (const ContentError& error) {
         Fail(error.what());
         return false;

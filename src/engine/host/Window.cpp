@@ -8,6 +8,7 @@
 #include "engine/App.h"
 #include "engine/core/Input.h"
 #include "engine/host/Audio.h"
+#include "engine/host/Heap.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ glm::ivec2 FitOnDisplay(Vec2 size, int display) {
 }
 
 SDL_Window* OpenWindow(const std::string& title, Vec2 wanted, bool visible) {
+    // Before the graphics driver starts its threads.
+    Heap::KeepSmall();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,9 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -17,16 +14,6 @@ namespace {
 size_t AtlasBudget(Pixels screen) {
     constexpr size_t kLeast = 32 << 20, kScreenfuls = 10;
     return std::max(kLeast, kScreenfuls * sizeof(Texel) * screen.x * screen.y);
-}
-
-/// Sprites are made on short-lived threads, and this C library would keep a heap of spent pixels for each.
-void KeepHeapSmall() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    // Texture pages and sample buffers go back to the system; what every frame needs anew stays in the heap.
-    mallopt(M_MMAP_THRESHOLD, 3 << 20);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-#endif
 }
 
 void BindScreen(Pixels size) {
@@ -60,7 +47,6 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
-    KeepHeapSmall();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     // A driver may compile a shader for the first resolve: better now than as the first view pops up.
