@@ -39,9 +39,26 @@ struct Renderer::Parts {
     std::optional<RenderTarget> worldTarget;
 
     void DrawWorld(const Camera& camera, Pixels size) {
+        BindWorld(size);
+        world.Draw(Viewpoint(camera, static_cast<float>(size.x) / size.y, size.y));
+        worldTarget->ResolveToScreen();
+    }
+
+    void BindWorld(Pixels size) {
         if (!worldTarget || worldTarget->Size() != size) worldTarget.emplace(size, ScreenFormat());
         worldTarget->Bind();
-        world.Draw(Viewpoint(camera, static_cast<float>(size.x) / size.y, size.y));
+    }
+
+    /// A driver may compile its shaders only as they are first used: better now than as the first view pops
+    /// up. A software driver makes its own for pictures whose sides are and are not powers of two.
+    void Rehearse(Pixels screen) {
+        for (const Pixels& size : {Pixels(1), Pixels(3)}) {
+            RenderTarget view(size);
+            world.Rehearse();
+            view.Resolve();
+        }
+        BindWorld(screen);
+        world.Rehearse();
         worldTarget->ResolveToScreen();
     }
 };
@@ -49,8 +66,7 @@ struct Renderer::Parts {
 Renderer::Renderer() : parts_(std::make_unique<Parts>(stats_)) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    // A driver may compile a shader for the first resolve: better now than as the first view pops up.
-    RenderTarget(Pixels(1)).Resolve();
+    parts_->Rehearse(glm::max(Pixels(Screen::Size()), 1));
 }
 
 Renderer::~Renderer() = default;

@@ -64,12 +64,7 @@ void WorldRenderer::Draw(const Viewpoint& view) {
     Pass pass{view, LightFor(view)};
     Gather(pass);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    BeginSolids();
     DrawSurfaces(pass, pass.solid, true);
 
     glDepthMask(GL_FALSE);
@@ -78,6 +73,34 @@ void WorldRenderer::Draw(const Viewpoint& view) {
     DrawShadows(pass);
     DrawSurfaces(pass, pass.seeThrough, false);
     DrawEffects(view);
+}
+
+void WorldRenderer::Rehearse() {
+    Surface triangle;
+    triangle.vertices = {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}};
+    triangle.indices = {0, 1, 2};
+    const ModelStore::Part part(triangle);
+    BeginSolids();
+    const gl::Program& program = ProgramFor(part.material);
+    program.Use();
+    program.Set("toClipSpace", Mat4(1));
+    DrawPart({&part, &part.material, Mat4(1)});
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    const Patch white = atlas_.Get(Sprite(), Vec2(1));
+    const auto corner = [&](float x, float y) { return Batch::Vertex{{x, y, 0}, white.from, Texel(255)}; };
+    effects_.Add(white.texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    effects_.Submit(Mat4(1), stats_);
+}
+
+void WorldRenderer::BeginSolids() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void WorldRenderer::Gather(Pass& pass) {

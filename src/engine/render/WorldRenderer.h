@@ -13,6 +13,9 @@ public:
     WorldRenderer(Atlas& atlas, Renderer::Stats& stats);
 
     void Draw(const Viewpoint& view);
+    /// Draws a little of each kind on the bound `RenderTarget`, for a driver that compiles its shaders only
+    /// as they are first used.
+    void Rehearse();
 
 private:
     /// One part of one mesh, where it stands.
@@ -30,6 +33,7 @@ private:
         std::vector<Item> solid, seeThrough, casters;
     };
 
+    void BeginSolids();
     void Gather(Pass& pass);
     void DrawSurfaces(const Pass& pass, const std::vector<Item>& items, bool areSolid);
     void DrawSky(const Pass& pass);
