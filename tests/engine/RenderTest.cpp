@@ -226,6 +226,20 @@ TEST_F(RenderTest, MeshesAreLitFromTheFrontMirroredOrNotAndCulledOffScreen) {
     EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen({1, 1, 2.84f}), Vec3(260, 384, 2.84f)), 0.01f);
 }
 
+TEST_F(RenderTest, AMeshLeftUndrawnForAWhileIsDrawnAgainWhenItComesBack) {
+    const Ref<Object> card = World(R"(<mesh mesh="card" pos="0 0 2.84" color="#ff0000"/>)")->Child(0);
+    Shoot();
+    card->Hide();
+    for (int minute = 0; minute < 2; ++minute) {
+        RunSeconds(60);
+        Shoot();
+        EXPECT_EQ(Extent(kRed).Size(), Vec2(-2e6f));
+    }
+    card->Show();
+    Shoot();
+    ExpectExtent(kRed, {{0, 0}, {100, 100}});
+}
+
 TEST_F(RenderTest, OverlappingShadowsDarkenOnceAndHazeGrowsAcrossOneTriangle) {
     World(R"(<mesh mesh="card" material="unlit" pos="-500 0 0" rot="90 0 0" scale="1000"/>
              <mesh mesh="card" shadow="true" pos="-1 3 0" scale="2"/>

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The graphics device's copies of meshes and their textures, each made when it is first drawn.
+/// The graphics device's copies of meshes and their textures, each made when it is first drawn, and dropped
+/// once it has gone unshown for a while: a range's scenery is not kept through the menus and the next range.
 class ModelStore {
 public:
     /// A surface, ready to draw.
@@ -21,13 +22,26 @@ public:
         Material material;
     };
 
+    /// In unscaled seconds. Before anything is drawn in a frame.
+    void BeginFrame(float now);
+    /// Keeps what a shown mesh needs, although it is out of sight in this frame.
+    void Keep(const Mesh& mesh, const Material* material);
     /// A damaged mesh is logged, once, and has no parts.
     const std::vector<Part>& PartsOf(const Mesh& mesh);
     GLuint TextureOf(const Sprite& sprite);
 
 private:
-    std::unordered_map<const Mesh*, std::vector<Part>> meshes_;
-    std::unordered_map<uint64_t, gl::Texture> textures_;
+    template <class T>
+    struct Kept {
+        T value;
+        float lastUsed;
+    };
+
+    void Keep(const Sprite& texture);
+
+    std::unordered_map<const Mesh*, Kept<std::vector<Part>>> meshes_;
+    std::unordered_map<uint64_t, Kept<gl::Texture>> textures_;
+    float now_ = 0, nextSweep_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -75,6 +76,7 @@ void Renderer::Draw() {
     const Pixels size = glm::max(Pixels(Screen::Size()), 1);
     stats_ = {};
     parts_->atlas.BeginFrame(AtlasBudget(size));
+    parts_->world.BeginFrame(Clock::UnscaledNow());
     parts_->painter.Gather();
 
     const Ref<Camera> camera = Camera::Main();

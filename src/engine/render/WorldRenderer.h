@@ -12,6 +12,8 @@ class WorldRenderer {
 public:
     WorldRenderer(Atlas& atlas, Renderer::Stats& stats);
 
+    /// In unscaled seconds, once a frame before any drawing.
+    void BeginFrame(float now) { models_.BeginFrame(now); }
     void Draw(const Viewpoint& view);
     /// Draws a little of each kind on the bound `RenderTarget`, for a driver that compiles its shaders only
     /// as they are first used.
