@@ -235,18 +235,20 @@ TEST_F(EquipShop, TheListStopsWhereARowBeginsWhereverTheSelectionGoes) {
     const engine::Object& cells = *Find("equipContent");
     for (const char* tab : {"btnBow", "btnSight"}) {
         game.Run(fmt::format("tap {}; wait 1", tab));
-        for (size_t step = 0; step < cells.ChildCount(); ++step) {
+        for (int step = 0; step < cells.ChildCount(); ++step) {
             game.Tap("btnNext");
             const engine::Rect view = list.ScreenRect();
             for (const auto& cell : cells.ChildList()) {
                 if (!cell->IsActiveSelf()) continue;
                 const engine::Rect rect = cell->ScreenRect();
-                if (cell->Find("imgSelect")->IsActiveSelf())
+                if (cell->Find("imgSelect")->IsActiveSelf()) {
                     EXPECT_TRUE(rect.min.y >= view.min.y - 1 && rect.max.y <= view.max.y + 1) << tab << step;
+                }
                 // At the end of the list its top edge may cut a row, for the selection to stay whole.
-                if (list.Get<engine::ScrollView>()->Position() > 0)
+                if (list.Get<engine::ScrollView>()->Position() > 0) {
                     EXPECT_FALSE(rect.min.y < view.max.y - 1 && rect.max.y > view.max.y + 1)
                         << tab << " step " << step << " leaves a sliver of cell " << cell->SiblingIndex();
+                }
             }
         }
     }
