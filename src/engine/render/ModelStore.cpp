@@ -1,6 +1,7 @@
 #include "engine/render/ModelStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteSource.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ void ModelStore::BeginFrame(float now) {
     now_ = now;
     if (now_ < nextSweep_) return;
     nextSweep_ = now_ + kSweepSeconds;
+    // What is shown but behind the eye now is ready when it comes into view.
+    for (const MeshRenderer* renderer : MeshRenderer::Shown()) {
+        if (renderer->mesh) Keep(*renderer->mesh, renderer->material.get());
+    }
     // A damaged mesh holds nothing, and stays so that it is logged only once.
     std::erase_if(meshes_, [&](const auto& entry) {
         return !entry.second.value.empty() && entry.second.lastUsed < now_ - kKeptSeconds;

@@ -22,10 +22,9 @@ public:
         Material material;
     };
 
-    /// In unscaled seconds. Before anything is drawn in a frame.
+    /// In unscaled seconds. Before anything is drawn in a frame. Now and then it drops what no shown mesh has
+    /// needed for a while.
     void BeginFrame(float now);
-    /// Keeps what a shown mesh needs, although it is out of sight in this frame.
-    void Keep(const Mesh& mesh, const Material* material);
     /// A damaged mesh is logged, once, and has no parts.
     const std::vector<Part>& PartsOf(const Mesh& mesh);
     GLuint TextureOf(const Sprite& sprite);
@@ -37,6 +36,8 @@ private:
         float lastUsed;
     };
 
+    /// Keeps what a shown mesh needs, in sight or not.
+    void Keep(const Mesh& mesh, const Material* material);
     void Keep(const Sprite& texture);
 
     std::unordered_map<const Mesh*, Kept<std::vector<Part>>> meshes_;

@@ -107,10 +107,7 @@ void WorldRenderer::Gather(Pass& pass) {
     const Viewpoint& view = pass.view;
     const Mat4 ontoGround = OntoGround(pass.light.sun);
     for (const MeshRenderer* renderer : MeshRenderer::Shown()) {
-        if (!renderer->mesh) continue;
-        // What is behind the eye now is ready when it comes into view.
-        models_.Keep(*renderer->mesh, renderer->material.get());
-        if (renderer->color.a <= 0 || !view.Sees(renderer->object())) continue;
+        if (!renderer->mesh || renderer->color.a <= 0 || !view.Sees(renderer->object())) continue;
         const Mat4 placed = view.Place(renderer->object());
         if (glm::determinant(glm::mat3(placed)) == 0) continue;
 
