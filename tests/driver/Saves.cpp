@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "foundation/GameConfig.h"
+#include "foundation/GameDataManager.h"
 #include "foundation/PrefsArrayStore.h"
 #include "support/SourceTexts.h"
 
@@ -64,7 +65,7 @@ void PassTraining(int levels, int level = 1) {
         if (index % 3 == 2) ++perfect;
     }
     int exp = 0;
-    for (int next = 2; next <= level; ++next) exp += Config::baseExp + (next - 2) * Config::increaseExp;
+    for (int next = 2; next <= level; ++next) exp += game::GameDataManager::GetLevNeedExp(next);
     Settings::SetInt("GameLev", level);
     Settings::SetInt("GameExp", exp + Random::Range(0, Config::baseExp));
     EarnEquipment(levels, perfect, level);
