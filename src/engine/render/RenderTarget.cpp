@@ -14,9 +14,9 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, Pixels size) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Pixels size, GLenum format) : size_(size) {
+RenderTarget::RenderTarget(Pixels size) : size_(size) {
     Bind();
-    Attach(GL_COLOR_ATTACHMENT0, color_, format, size);
+    Attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size);
     Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth_, GL_DEPTH24_STENCIL8, size);
 }
 
@@ -31,17 +31,13 @@ GLuint RenderTarget::Resolve() {
         glBindFramebuffer(GL_FRAMEBUFFER, resolved_->framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolved_->texture, 0);
     }
-    ResolveTo(resolved_->framebuffer);
-    return resolved_->texture;
-}
-
-void RenderTarget::ResolveTo(GLuint framebuffer) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->framebuffer);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // A phone's graphics chip need then never write the samples out to memory.
     constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(kSpent), kSpent);
+    return resolved_->texture;
 }
 
 }  // namespace engine

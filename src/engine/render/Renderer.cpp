@@ -22,13 +22,6 @@ void BindScreen(Pixels size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-GLenum ScreenFormat() {
-    GLint alphaBits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
 }  // namespace
 
 struct Renderer::Parts {
@@ -36,19 +29,6 @@ struct Renderer::Parts {
     Atlas atlas;
     WorldRenderer world{atlas, stats};
     Painter painter{atlas, world, stats};
-    /// Only the world is multisampled. The UI's pictures bring their own smooth edges.
-    std::optional<RenderTarget> worldTarget;
-
-    void DrawWorld(const Camera& camera, Pixels size) {
-        BindWorld(size);
-        world.Draw(Viewpoint(camera, static_cast<float>(size.x) / size.y, size.y));
-        worldTarget->ResolveToScreen();
-    }
-
-    void BindWorld(Pixels size) {
-        if (!worldTarget || worldTarget->Size() != size) worldTarget.emplace(size, ScreenFormat());
-        worldTarget->Bind();
-    }
 
     /// A driver may compile its shaders only as they are first used: better now than as the first view pops
     /// up. A software driver makes its own for pictures whose sides are and are not powers of two.
@@ -58,9 +38,8 @@ struct Renderer::Parts {
             world.Rehearse();
             view.Resolve();
         }
-        BindWorld(screen);
+        BindScreen(screen);
         world.Rehearse();
-        worldTarget->ResolveToScreen();
     }
 };
 
@@ -79,10 +58,12 @@ void Renderer::Draw() {
     parts_->world.BeginFrame(Clock::UnscaledNow());
     parts_->painter.Gather();
 
-    const Ref<Camera> camera = Camera::Main();
-    if (camera) parts_->DrawWorld(*camera, size);
+    // The main view is drawn straight on the screen, with one sample a pixel. A software rasteriser takes
+    // three times as long over a multisampled one, and on a phone's screen the stairs are hard to see.
     BindScreen(size);
-    if (!camera) {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        parts_->world.Draw(Viewpoint(*camera, static_cast<float>(size.x) / size.y, size.y));
+    } else {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
