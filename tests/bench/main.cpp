@@ -114,13 +114,20 @@ void MeasureLongPlay(Driver& game) {
     };
     game.drawEvery = 60;
     play(4 * kRanges);
+    // A single reading wavers by a few megabytes as pictures come and go, so growth shows in the trend.
     const float resident = ResidentMegabytes();
     const float heap = HeapMegabytes();
-    play(50);
+    std::vector<float> residents, heaps;
+    for (int matches = 0; matches < 50; matches += 5) {
+        play(5);
+        residents.push_back(ResidentMegabytes());
+        heaps.push_back(HeapMegabytes());
+    }
     fmt::print(
-        "\nresident memory (250 MB): {:.0f} MB, and {:.0f} MB after 50 more matches; in the heap {:.1f} and "
-        "{:.1f} MB\n",
-        resident, ResidentMegabytes(), heap, HeapMegabytes());
+        "\nresident memory (250 MB): {:.0f} MB; after each 5 of 50 more matches {:.0f} to {:.0f} MB, "
+        "at the end {:.0f}\nin the heap: {:.1f} MB; then {:.1f} to {:.1f} MB, at the end {:.1f}\n",
+        resident, std::ranges::min(residents), std::ranges::max(residents), residents.back(), heap,
+        std::ranges::min(heaps), std::ranges::max(heaps), heaps.back());
 
     game.drawEvery = 0;
     const float gameStart = Clock::UnscaledNow();
