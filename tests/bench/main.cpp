@@ -4,9 +4,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <barrier>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "driver/Bot.h"
 #include "engine/core/Clock.h"
@@ -42,6 +45,45 @@ float HeapMegabytes() {
 /// A figure, marked when it is over its budget.
 std::string Cell(float value, float budget, int decimals = 1) {
     return fmt::format("{:9.{}f}{}", value, decimals, value > budget ? "!" : " ");
+}
+
+/// A sum whose every step waits for the one before, so that it takes the same time on every run.
+double Sum(long steps) {
+    volatile double total = 1;
+    for (long step = 0; step < steps; ++step) total = total * 1.0000001 + 1e-9;
+    return total;
+}
+
+/// The same millisecond of arithmetic, over and over on every core at once, as the rasteriser's threads work.
+/// How much longer it sometimes takes says how far the longest frames are this machine's doing.
+void PrintSteadiness() {
+    long steps = 1 << 10;
+    const auto secondsFor = [](long count) {
+        const Timer::time_point start = Timer::now();
+        Sum(count);
+        return SecondsSince(start);
+    };
+    while (secondsFor(steps) < 1e-3f) steps *= 2;
+    constexpr int kRounds = 400;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<float> milliseconds(cores * kRounds);
+    std::barrier together(cores);
+    std::vector<std::jthread> threads;
+    for (unsigned core = 0; core < cores; ++core) {
+        threads.emplace_back([&, core] {
+            for (int round = 0; round < kRounds; ++round) {
+                together.arrive_and_wait();
+                const Timer::time_point start = Timer::now();
+                Sum(steps);
+                milliseconds[core * kRounds + round] = 1e3f * SecondsSince(start);
+            }
+        });
+    }
+    threads.clear();
+    std::ranges::sort(milliseconds);
+    const float median = milliseconds[milliseconds.size() / 2];
+    fmt::print("this machine: a sum of {:.1f} ms on each of {} cores, 99th {:.1f} ms, longest {:.1f}\n\n",
+               median, cores, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back());
 }
 
 void PrintRow(std::string_view name, const Json& stats) {
@@ -144,7 +186,10 @@ void MeasureLongPlay(Driver& game) {
 int main(int count, char** arguments) {
     const std::string_view section = count > 1 ? arguments[1] : "";
     const bool isFirstFrameOnly = section == kFirstFrameOption;
-    if (!isFirstFrameOnly) fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
+    if (!isFirstFrameOnly) {
+        PrintSteadiness();
+        fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
+    }
 
     const test::TempFolder save;
     Driver game({.save = save.Path(), .render = true});
