@@ -82,7 +82,7 @@ void PrintSteadiness() {
     threads.clear();
     std::ranges::sort(milliseconds);
     const float median = milliseconds[milliseconds.size() / 2];
-    fmt::print("this machine: a sum of {:.1f} ms on each of {} cores, 99th {:.1f} ms, longest {:.1f}\n\n",
+    fmt::print("\nthis machine: a sum of {:.1f} ms on each of {} cores, 99th {:.1f} ms, longest {:.1f}\n",
                median, cores, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back());
 }
 
@@ -186,10 +186,7 @@ void MeasureLongPlay(Driver& game) {
 int main(int count, char** arguments) {
     const std::string_view section = count > 1 ? arguments[1] : "";
     const bool isFirstFrameOnly = section == kFirstFrameOption;
-    if (!isFirstFrameOnly) {
-        PrintSteadiness();
-        fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
-    }
+    if (!isFirstFrameOnly) fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
 
     const test::TempFolder save;
     Driver game({.save = save.Path(), .render = true});
@@ -207,5 +204,7 @@ int main(int count, char** arguments) {
     MeasureMenus(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);
     if (section.empty() || section == "memory") MeasureLongPlay(game);
+    // Last, because the threads' stacks would stay in the resident memory.
+    PrintSteadiness();
     return game.Errors().empty() ? 0 : 1;
 }
