@@ -80,10 +80,9 @@ void PrintSteadiness() {
         });
     }
     threads.clear();
-    std::ranges::sort(milliseconds);
-    const float median = milliseconds[milliseconds.size() / 2];
+    const Json sums = test::Percentiles(std::move(milliseconds));
     fmt::print("\nthis machine: a sum of {:.1f} ms on each of {} cores, 99th {:.1f} ms, longest {:.1f}\n",
-               median, cores, milliseconds[milliseconds.size() * 99 / 100], milliseconds.back());
+               sums["p50"].AsFloat(), cores, sums["p99"].AsFloat(), sums["max"].AsFloat());
 }
 
 void PrintRow(std::string_view name, const Json& stats) {
@@ -204,7 +203,7 @@ int main(int count, char** arguments) {
     MeasureMenus(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);
     if (section.empty() || section == "memory") MeasureLongPlay(game);
-    // Last, because the threads' stacks would stay in the resident memory.
+    // Last: run first, its threads left about 35 MB more in the resident memory for good.
     PrintSteadiness();
     return game.Errors().empty() ? 0 : 1;
 }

@@ -25,14 +25,6 @@ float MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<float, std::milli>(Timer::now() - start).count();
 }
 
-Json Percentiles(std::vector<float> samples) {
-    std::ranges::sort(samples);
-    const auto at = [&](float share) {
-        return samples.empty() ? 0 : samples[static_cast<size_t>(share * (samples.size() - 1))];
-    };
-    return Json::Object({{"p50", at(0.5f)}, {"p99", at(0.99f)}, {"max", at(1)}});
-}
-
 int CountObjects(const World::ObjectList& objects) {
     int count = 0;
     for (const auto& object : objects) count += 1 + CountObjects(object->ChildList());
@@ -40,6 +32,14 @@ int CountObjects(const World::ObjectList& objects) {
 }
 
 }  // namespace
+
+Json Percentiles(std::vector<float> samples) {
+    std::ranges::sort(samples);
+    const auto at = [&](float share) {
+        return samples.empty() ? 0 : samples[static_cast<size_t>(share * (samples.size() - 1))];
+    };
+    return Json::Object({{"p50", at(0.5f)}, {"p99", at(0.99f)}, {"max", at(1)}});
+}
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     Log::SetSink([this](Log::Level level, std::string_view line) {

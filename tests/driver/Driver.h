@@ -105,4 +105,7 @@ private:
     engine::Renderer::Stats heaviest_;
 };
 
+/// The median, the 99th percentile and the largest, as "p50", "p99" and "max".
+engine::Json Percentiles(std::vector<float> samples);
+
 }  // namespace test

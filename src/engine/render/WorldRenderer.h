@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Draws what a camera sees on the bound `RenderTarget`: the world under its sky, or a stage on nothing.
+/// Draws what a camera sees on the bound framebuffer: the world under its sky, or a stage on nothing.
 class WorldRenderer {
 public:
     WorldRenderer(Atlas& atlas, Renderer::Stats& stats);
@@ -15,7 +15,7 @@ public:
     /// In unscaled seconds, once a frame before any drawing.
     void BeginFrame(float now) { models_.BeginFrame(now); }
     void Draw(const Viewpoint& view);
-    /// Draws a little of each kind on the bound `RenderTarget`, for a driver that compiles its shaders only
+    /// Draws a little of each kind on the bound framebuffer, for a driver that compiles its shaders only
     /// as they are first used.
     void Rehearse();
 
