@@ -198,6 +198,21 @@ void Spawn(const Arguments& arguments) {
     object->Show();
 }
 
+/// Opens a pop-up of the shown screen, or a UI template over it, as the game would, though with what its
+/// layout shows until the code fills it in.
+void OpenPopup(const Arguments& arguments) {
+    const std::string& name = arguments.Text(0);
+    if (const Ref<Object> border = TryFind(name)) {
+        const bool isShrunk = border->LocalScale().x == 0;
+        game::UIBaseManager::PushBorder(
+            name, isShrunk ? game::BorderShowMode::scaleUp : game::BorderShowMode::flyFromTop);
+        return;
+    }
+    const Ref<Object> screen = TryFind(ShownCanvas());
+    if (!screen) throw DriverError("no screen to open " + name + " over");
+    game::UIBaseManager::PushNewBorder(name, screen, game::BorderShowMode::scaleUp);
+}
+
 Vec2 AimOffset(const Arguments& arguments) {
     return {arguments.NumberOr(0, 0), arguments.NumberOr(1, 0)};
 }
@@ -265,6 +280,7 @@ const std::map<std::string_view, Action> kActions = {
     {"play",       Play},
     {"scene",      [](Driver& d, const Arguments& a) { Scenes::Change(a.Text(0)); d.Frame(); d.Frame(); }},
     {"spawn",      [](Driver&,   const Arguments& a) { Spawn(a); }},
+    {"popup",      [](Driver&,   const Arguments& a) { OpenPopup(a); }},
     {"camera",     [](Driver&,   const Arguments& a) { PlaceCamera(a); }},
     {"canvas",     [](Driver& d, const Arguments& a) { game::UIBaseManager::PushAndGotoCvs(a.Text(0)); d.Frame(); }},
 };
