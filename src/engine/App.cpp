@@ -36,6 +36,11 @@ Ref<Object> FindAnywhere(std::string_view name) {
 }
 
 void Deliver(const Android::Reply& reply) {
+    if (reply.refusedBytes > 0) {
+        Log::Warning("refused the reply {}.{} of {} bytes, more than the {} that a reply may have",
+                     reply.object, reply.method, reply.refusedBytes, Android::kMaxReplyBytes);
+        return;
+    }
     const Ref<Object> receiver = FindAnywhere(reply.object);
     bool isTaken = false;
     for (size_t i = 0; receiver && !isTaken && i < receiver->Components().size(); ++i) {

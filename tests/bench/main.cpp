@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "driver/Bot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
+#include "engine/host/Android.h"
 #include "support/Harness.h"
 
 namespace {
@@ -128,6 +130,37 @@ void MeasureMenus(Driver& game) {
     PrintRow("shop, browsing", game.TakeStats());
 }
 
+/// An object such as a careless or hostile reply might bring: {"m0":0,"m1":1,...}, with as many members as
+/// `bytes` allows, and at most `most`.
+std::string WideObject(size_t bytes, int most = std::numeric_limits<int>::max()) {
+    std::string text = "{";
+    for (int member = 0; member < most; ++member) {
+        const std::string next = fmt::format(R"("m{}":{})", member, member);
+        if (text.size() + next.size() + 2 > bytes) break;
+        if (member > 0) text += ',';
+        text += next;
+    }
+    return text + "}";
+}
+
+/// The reader alone, on an object of 100,000 members; then the frame that takes the longest reply allowed.
+void MeasureLargeReply(Driver& game) {
+    const std::string widest = WideObject(std::string::npos, 100'000);
+    const Timer::time_point start = Timer::now();
+    const size_t members = Json::Parse(widest).value_or(Json()).Keys().size();
+    const float readMs = 1e3f * SecondsSince(start);
+
+    game.TakeStats();
+    const std::string longest = R"({"data":)" + WideObject(Android::kMaxReplyBytes - 9) + "}";
+    Android::PostReply("GameStaticController", "OnMessageLoadSelfGGPLB", longest);
+    game.Frame();
+    const float frameMs = game.TakeStats()["logicMs"]["max"].AsFloat();
+    fmt::print(
+        "large reply: {} members ({:.1f} MB) read in {:.0f} ms; one of {} KB held its frame {:.1f} ms\n",
+        members, static_cast<float>(widest.size()) / 1e6f, readMs, Android::kMaxReplyBytes / 1024, frameMs);
+    std::fflush(stdout);
+}
+
 void PlayMatch(Driver& game, std::string_view mode, int number) {
     game.Run(fmt::format("play {} {}; finish", mode, number));
     game.WaitFor([] { return !test::CurrentGame(); }, "the result screen");
@@ -201,6 +234,7 @@ int main(int count, char** arguments) {
                "draws");
     fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100);
     MeasureMenus(game);
+    MeasureLargeReply(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);
     if (section.empty() || section == "memory") MeasureLongPlay(game);
     // Last: run first, its threads left about 35 MB more in the resident memory for good.

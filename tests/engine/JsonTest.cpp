@@ -1,5 +1,6 @@
 #include "engine/storage/Json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -56,6 +57,25 @@ TEST(Json, RefusesWhatIsNotJsonAndSaysWhere) {
     std::string error;
     Json::Parse("{\n\"a\": 1,\n}", &error);
     EXPECT_THAT(error, testing::HasSubstr("line 3"));
+}
+
+TEST(Json, AnObjectOfAnySizeKeepsItsFirstOrderAndItsLastValues) {
+    for (const int count : {3, 15, 16, 17, 100'000}) {
+        SCOPED_TRACE(count);
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) text += fmt::format(R"("m{}": {},)", i, i);
+        text += R"("m0": -1, "m1": "again"})";
+        const Json parsed = Json::Parse(text).value();
+        const Json object = parsed;  // A copy finds its members too.
+        ASSERT_EQ(object.Keys().size(), size_t(count));
+        EXPECT_EQ(object.Keys()[0], "m0");
+        EXPECT_EQ(object.Keys()[count - 1], fmt::format("m{}", count - 1));
+        EXPECT_EQ(object["m0"].AsInt(), -1);
+        EXPECT_EQ(object["m1"].AsString(), "again");
+        for (int i = 2; i < count; ++i) ASSERT_EQ(object[fmt::format("m{}", i)].AsInt(), i) << i;
+        EXPECT_FALSE(object.Has(fmt::format("m{}", count)));
+        EXPECT_FALSE(object.Has(""));
+    }
 }
 
 TEST(Json, WritingKeepsOrderAndEscapes) {

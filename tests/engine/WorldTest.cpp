@@ -132,6 +132,19 @@ TEST(World, RepliesReachAHiddenObjectByName) {
     EXPECT_THAT(TakeEvents(), ElementsAre("bridge hello"));
 }
 
+TEST(World, AReplyTooLongToReadIsRefusedWithOneLine) {
+    Spawn(R"(<object name="bridge" active="false"><Witness/></object>)");
+    const std::string longest(Android::kMaxReplyBytes, 'a');
+    Android::PostReply("bridge", "Note", longest + "a");
+    Android::PostReply("bridge", "Note", longest);
+    const test::LogCapture log;
+    RunFrames();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(events.size(), 1u);  // Each is long: not printed whole.
+    EXPECT_EQ(events[0], "bridge " + longest);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("refused the reply bridge.Note of 262145 bytes")));
+}
+
 TEST(Routines, EndForGoodWhenTheirOwnerGoesEvenFromInside) {
     for (const bool destroys : {false, true}) {
         const Ref<Object> parent = Object::Create("parent");

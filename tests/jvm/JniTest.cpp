@@ -38,7 +38,7 @@ JNIEnv* Java() {
 
 std::vector<std::string> TakeReplies() {
     std::vector<std::string> lines;
-    for (const auto& [object, method, text] : Android::TakeReplies())
+    for (const auto& [object, method, text, refusedBytes] : Android::TakeReplies())
         lines.push_back(object + "." + method + ":" + text);
     return lines;
 }

@@ -56,8 +56,10 @@ bool Query(std::string_view className, std::string_view method) {
 }
 
 void PostReply(std::string object, std::string method, std::string text) {
+    const size_t refusedBytes = text.size() > kMaxReplyBytes ? text.size() : 0;
+    if (refusedBytes > 0) text = {};
     const std::scoped_lock lock(repliesMutex);
-    replies.push_back({std::move(object), std::move(method), std::move(text)});
+    replies.push_back({std::move(object), std::move(method), std::move(text), refusedBytes});
 }
 
 std::vector<Reply> TakeReplies() {

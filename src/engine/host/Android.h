@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +38,15 @@ struct Reply {
     std::string object;
     std::string method;
     std::string text;
+    /// The length of a text too long to be taken, which has been dropped; 0 for a reply that is delivered.
+    size_t refusedBytes = 0;
 };
 
-/// Queues a reply, from any thread.
+/// The longest text that a reply may have. The largest that the helper sends, a list of friends, is a few
+/// tens of kilobytes; anything far beyond that would only hold up the frame that reads it.
+inline constexpr size_t kMaxReplyBytes = 256 * 1024;
+
+/// Queues a reply, from any thread. One with a text longer than `kMaxReplyBytes` keeps only its length.
 void PostReply(std::string object, std::string method, std::string text);
 /// The replies posted since the last call, oldest first. The frame loop delivers them.
 std::vector<Reply> TakeReplies();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,20 @@ namespace {
 
 /// Copying, writing and freeing a tree all recurse, so outside text must not choose its depth.
 constexpr size_t kMaxDepth = 64;
+/// Below this many members a search is quicker than hashing.
+constexpr size_t kIndexedFrom = 16;
+
+size_t Hash(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+/// Puts a member's position into the first free slot from its key's hash on.
+void Place(std::vector<uint32_t>& slots, std::string_view key, size_t position) {
+    const size_t mask = slots.size() - 1;
+    size_t slot = Hash(key) & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<uint32_t>(position + 1);
+}
 
 const Json& Missing() {
     static const Json missing;
@@ -150,8 +165,31 @@ bool Json::AsBool() const {
 }
 
 const Json& Json::operator[](std::string_view key) const {
-    const auto found = std::ranges::find(keys_, key);
-    return found != keys_.end() ? children_[found - keys_.begin()] : Missing();
+    const ptrdiff_t found = Find(key);
+    return found >= 0 ? children_[found] : Missing();
+}
+
+ptrdiff_t Json::Find(std::string_view key) const {
+    if (slots_.empty()) {
+        const auto found = std::ranges::find(keys_, key);
+        return found != keys_.end() ? found - keys_.begin() : -1;
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
+        if (slots_[slot] == 0) return -1;
+        if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
+    }
+}
+
+void Json::IndexLast() {
+    if (keys_.size() < kIndexedFrom) return;
+    if (keys_.size() * 2 <= slots_.size()) {
+        Place(slots_, keys_.back(), keys_.size() - 1);
+        return;
+    }
+    // Kept at most half full, so that a probe soon meets a free slot.
+    slots_.assign(std::bit_ceil(keys_.size() * 4), 0);
+    for (size_t position = 0; position < keys_.size(); ++position) Place(slots_, keys_[position], position);
 }
 
 const Json& Json::operator[](int index) const {
@@ -170,12 +208,13 @@ void Json::Add(Json element) {
 
 void Json::Set(std::string key, Json value) {
     assert(IsObject());
-    if (const auto found = std::ranges::find(keys_, key); found != keys_.end()) {
-        children_[found - keys_.begin()] = std::move(value);
-    } else {
-        keys_.push_back(std::move(key));
-        children_.push_back(std::move(value));
+    if (const ptrdiff_t found = Find(key); found >= 0) {
+        children_[found] = std::move(value);
+        return;
     }
+    keys_.push_back(std::move(key));
+    children_.push_back(std::move(value));
+    IndexLast();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,7 +57,8 @@ public:
 
     /// Appends to an array.
     void Add(Json element);
-    /// Adds a member to an object, or replaces the one of that name.
+    /// Adds a member to an object, or replaces the one of that name. Takes constant time, however many it
+    /// has.
     void Set(std::string key, Json value);
 
 private:
@@ -65,11 +68,19 @@ private:
 
     Json(Kind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
     void DumpTo(std::string& out) const;
+    /// The position of the member of that name, or -1.
+    ptrdiff_t Find(std::string_view key) const;
+    /// Enters the member added last into the hash table, once there are enough to need one.
+    void IndexLast();
 
     Kind kind_ = Kind::null;
     std::string text_;
     std::vector<Json> children_;
     std::vector<std::string> keys_;  // Of an object: one for each child.
+    // Of a large object: a hash table of positions in keys_, each one more than the position, 0 for a free
+    // slot. A reply may have thousands of members, and searching them all for each new one would take
+    // seconds.
+    std::vector<uint32_t> slots_;
 };
 
 }  // namespace engine
