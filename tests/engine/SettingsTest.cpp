@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -22,6 +23,18 @@ using testing::HasSubstr;
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// A database written by some other program, in place of whatever was there.
+void WriteDatabase(const std::filesystem::path& path, const std::string& sql) {
+    std::filesystem::remove(path);
+    std::filesystem::remove(path.string() + "-wal");
+    sqlite3* database = nullptr;
+    sqlite3_open(path.string().c_str(), &database);
+    char* error = nullptr;
+    sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+    sqlite3_close(database);
+    if (error) throw std::runtime_error(std::string(sql) + ": " + error);
 }
 
 class SettingsTest : public testing::Test {
@@ -140,6 +153,74 @@ TEST_F(SettingsTest, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
     ASSERT_TRUE(Reopen());
     EXPECT_EQ(ReadFile(folder.Path() / "settings.db.damaged-4-wal"), "an older log");
     EXPECT_EQ(ReadFile(folder.Path() / "settings.db.damaged-5-wal"), "its own log");
+}
+
+TEST_F(SettingsTest, AFileThatHoldsMoreThanTheGameTableIsMovedAsideAsItWasFound) {
+    const std::string ours = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+    const std::string rows = "INSERT INTO settings (key, value) VALUES ('gold', 5), ('lev', 2);";
+    const std::vector<std::string> foreign = {
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value CHECK (value < 10)) WITHOUT ROWID;",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value, note) WITHOUT ROWID;",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value);",
+        "CREATE TABLE stored (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE VIEW settings AS SELECT * FROM stored;"
+        "CREATE TRIGGER keep INSTEAD OF INSERT ON settings BEGIN SELECT 1; END;",
+        ours +
+            "CREATE TRIGGER prune AFTER INSERT ON settings BEGIN DELETE FROM settings WHERE key < new.key; "
+            "END;",
+        ours + "CREATE INDEX byValue ON settings (value);",
+        ours + "CREATE TABLE other (x);",
+    };
+    for (size_t i = 0; i < foreign.size(); ++i) {
+        const std::string& schema = foreign[i];
+        const std::filesystem::path path = folder.Path() / "settings.db";
+        WriteDatabase(path, schema + rows);
+        const std::string found = ReadFile(path);
+
+        ASSERT_TRUE(Reopen()) << schema;
+        const std::filesystem::path kept = folder.Path() / ("settings.db.damaged-" + std::to_string(i + 1));
+        EXPECT_EQ(Settings::MovedAside(), kept) << schema;
+        EXPECT_TRUE(ReadFile(kept) == found) << schema;
+        EXPECT_FALSE(Settings::Has("gold")) << schema;
+        for (int key = 0; key < 20; ++key) Settings::SetInt(std::to_string(key), 20 + key);
+        EXPECT_TRUE(Settings::Commit()) << schema;
+        Reopen();
+        EXPECT_EQ(Settings::MovedAside(), "") << schema;
+        EXPECT_EQ(Settings::GetInt("19"), 39) << schema;
+        EXPECT_EQ(Settings::GetInt("0"), 20) << schema;
+        Settings::Close();
+    }
+    EXPECT_EQ(log.errors.size(), foreign.size());
+
+    // The game's own table, written by another program, is the game's save.
+    WriteDatabase(folder.Path() / "settings.db", ours + rows);
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(Settings::MovedAside(), "");
+    EXPECT_EQ(Settings::GetInt("gold"), 5);
+}
+
+TEST_F(SettingsTest, NumbersTooWideForTheirTypeReadAsMissing) {
+    WriteDatabase(folder.Path() / "settings.db",
+                  "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                  "INSERT INTO settings VALUES ('above', 4294967396), ('below', -4294967196), "
+                  "('top', 2147483647), ('bottom', -2147483648), ('past top', 2147483648), "
+                  "('huge', 1e300), ('tiny', -1e300), ('rate', 0.5), ('endless', 9e999);");
+    ASSERT_TRUE(Reopen());
+    for (const char* key : {"above", "below", "past top", "huge", "tiny"}) {
+        EXPECT_FALSE(Settings::Has(key)) << key;
+        EXPECT_EQ(Settings::GetInt(key, 100), 100) << key;
+        EXPECT_EQ(Settings::GetFloat(key, 100), 100) << key;
+    }
+    EXPECT_EQ(Settings::Get("top"), Settings::Value(INT_MAX));
+    EXPECT_EQ(Settings::Get("bottom"), Settings::Value(INT_MIN));
+    EXPECT_EQ(Settings::Get("rate"), Settings::Value(0.5f));
+    EXPECT_EQ(Settings::GetFloat("endless"), std::numeric_limits<float>::infinity());
+
+    // Written again, such a key holds what the game gave it.
+    Settings::SetInt("above", 7);
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("above"), 7);
 }
 
 TEST_F(SettingsTest, AStoreThatAnotherGameHasOpenIsLeftAlone) {

@@ -14,6 +14,7 @@ struct State {
     SettingsFile::Values values;
     SettingsFile::Keys changed;  // Written or deleted since the last successful commit.
     std::optional<SettingsFile> file;
+    std::filesystem::path movedAside;
     bool isFailing = false;
 } state;
 
@@ -34,9 +35,9 @@ void LoadOrBeginAnew(const std::filesystem::path& path) {
         Load(path);
     } catch (const SettingsFile::Error& error) {
         if (!error.isDamage) throw;
-        const std::filesystem::path kept = SettingsFile::MoveAside(path);
+        state.movedAside = SettingsFile::MoveAside(path);
         Log::Error("The saved game cannot be read ({}). It is kept as {}, and a new one begins.",
-                   error.what(), kept.string());
+                   error.what(), state.movedAside.string());
         Load(path);
     }
 }
@@ -115,6 +116,10 @@ void Delete(std::string_view key) {
 void DeleteAll() {
     for (const auto& [key, value] : state.values) state.changed.insert(key);
     state.values.clear();
+}
+
+const std::filesystem::path& MovedAside() {
+    return state.movedAside;
 }
 
 bool Save() {

@@ -17,8 +17,11 @@ using Value = std::variant<int, float, std::string>;
 bool Open(const std::filesystem::path& folder);
 /// Commits, closes the store and forgets every setting.
 void Close();
+/// Where the last `Open` kept a damaged store that it moved aside; empty if it found none.
+const std::filesystem::path& MovedAside();
 
-/// A missing key, or one of another type, reads as `fallback`. An integer also reads as a float.
+/// A missing key, or one of another type, reads as `fallback`. An integer also reads as a float. A stored
+/// number too wide for its type can only be somebody else's, and reads as missing.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

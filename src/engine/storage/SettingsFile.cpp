@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
+
+// `value` has no declared type, so each row keeps the type it was written with.
+constexpr const char* kTable = "settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 [[noreturn]] void Fail(sqlite3* database) {
     // The statements are fixed, so a plain SQLITE_ERROR means that the table is not ours.
@@ -49,14 +55,27 @@ public:
 
     std::optional<Settings::Value> ValueAt(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement_, column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            case SQLITE_INTEGER: return IntAt(column);
+            case SQLITE_FLOAT: return FloatAt(column);
             case SQLITE_TEXT: return TextAt(column);
             default: return std::nullopt;
         }
     }
 
 private:
+    /// Only the game writes these, and only as an int: anything wider is somebody else's, and unreadable.
+    std::optional<Settings::Value> IntAt(int column) const {
+        const sqlite3_int64 value = sqlite3_column_int64(statement_, column);
+        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+        return static_cast<int>(value);
+    }
+
+    std::optional<Settings::Value> FloatAt(int column) const {
+        const double value = sqlite3_column_double(statement_, column);
+        if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(value);
+    }
+
     void Bind(int index, int value) { Check(sqlite3_bind_int(statement_, index, value)); }
     void Bind(int index, float value) { Check(sqlite3_bind_double(statement_, index, value)); }
     void Bind(int index, const std::string& text) {
@@ -80,6 +99,20 @@ void CheckIntegrity(sqlite3* database) {
     if (check.NextRow() && check.TextAt(0) != "ok") throw SettingsFile::Error(check.TextAt(0), true);
 }
 
+/// The file must hold the game's table and nothing else, or nothing at all: another table, a view, an index,
+/// a trigger or a constraint of somebody else's could refuse the game's writes, or run on them.
+void CheckSchema(sqlite3* database) {
+    const std::string ours = fmt::format("CREATE TABLE {}", kTable);
+    Statement schema(database, "SELECT type, name, sql FROM sqlite_schema");
+    while (schema.NextRow()) {
+        if (schema.TextAt(0) != "table" || schema.TextAt(1) != "settings" || schema.TextAt(2) != ours) {
+            throw SettingsFile::Error(fmt::format("it holds what the game did not write: {} {}",
+                                                  schema.TextAt(0), schema.TextAt(1)),
+                                      true);
+        }
+    }
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
@@ -90,12 +123,14 @@ SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullpt
 
     SetFoldLogOnClose(database, false);
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
+    // Both only read: a file that is not the game's own is moved aside as it was found.
     CheckIntegrity(database);
-    // `value` has no declared type, so each row keeps the type it was written with.
-    Execute(database,
-            "PRAGMA journal_mode = WAL;"
-            "PRAGMA synchronous = FULL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    CheckSchema(database);
+    Execute(database, fmt::format("PRAGMA journal_mode = WAL;"
+                                  "PRAGMA synchronous = FULL;"
+                                  "CREATE TABLE IF NOT EXISTS {}",
+                                  kTable)
+                          .c_str());
 }
 
 SettingsFile::Values SettingsFile::Read() {
