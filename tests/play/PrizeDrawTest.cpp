@@ -5,6 +5,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameDataManager.h"
+#include "hud/GameUiBaseManager.h"
 #include "modes/prize/GameDrawPrize.h"
 #include "modes/prize/PrizeDataManager.h"
 #include "screens/UiHelpers.h"
@@ -189,6 +190,36 @@ TEST_F(PrizeDraw, SellsArrowsAgainAndAgainButOnlyOnceForEachOffer) {
     game.Run("tap btnRestart; until palDiamond");
     EXPECT_EQ(GameDataManager::diamond, 4);
     EXPECT_EQ(Data::drawPrizeCount, 1);
+}
+
+TEST_F(PrizeDraw, NamesTheItemWonAndShowsAnUnchangedPropertyWithoutAnArrow) {
+    game.Run("tap btnPrize; until btmPrize");
+    const int id = EquipDataManager::GetSpecEquip(0);
+    const EquipData& equip = EquipDataManager::GetEquipData(id);
+    ASSERT_EQ(equip.levelDataList.size(), 2u);
+    const auto valueOf = [&](size_t i) {
+        return EquipDataManager::GetEquipPropData(equip, equip.levelDataList[i].propType);
+    };
+    const auto textOf = [&](size_t i, float value) {
+        return EquipDataManager::GetPropDataDesc(equip.levelDataList[i].propType, value);
+    };
+    // The first property grew by this prize from its bottom level; the second kept its value.
+    const float bottom =
+        EquipDataManager::GetPropTypeData(equip.levelDataList[0].propType).levelDataList[0].effectData;
+    EquipDataManager::AddSpecEquipProp(id, 0, 2);
+    ASSERT_NE(textOf(0, bottom), textOf(0, valueOf(0)));
+    test::CurrentGame()->GetGameUi()->ShowPrize({AwardType::equip, id, 1, bottom, valueOf(1), true});
+    game.Run("wait 1");
+
+    EXPECT_EQ(TextOf("palEquipPrize(Clone)/txtTitle"), "NEW EQUIPMENT!");
+    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/txtName"), equip.name);
+    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/prop1/orcData"), textOf(0, bottom));
+    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/prop1/newData"), textOf(0, valueOf(0)));
+    EXPECT_TRUE(IsOnScreen("palEquipPrize(Clone)/palProp/prop1/imgNext"));
+    EXPECT_FALSE(IsOnScreen("palEquipPrize(Clone)/palProp/prop1/sameData"));
+    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/prop2/sameData"), textOf(1, valueOf(1)));
+    for (const char* part : {"orcData", "imgNext", "newData"})
+        EXPECT_FALSE(IsOnScreen(fmt::format("palEquipPrize(Clone)/palProp/prop2/{}", part))) << part;
 }
 
 TEST_F(PrizeDrawOnAndroid, AVideoBringsArrowsUnlessItsAnswerComesAfterTheEnd) {
