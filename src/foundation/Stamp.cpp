@@ -17,7 +17,7 @@ std::string Load(std::string_view key) {
 std::optional<double> Age(std::string_view stamp) {
     const auto then = WallClock::Parse(stamp);
     if (!then) return std::nullopt;
-    return std::chrono::duration<double>(WallClock::Now() - *then).count();
+    return std::chrono::duration<double>(WallClock::PreciseNow() - *then).count();
 }
 
 }  // namespace game::Stamp

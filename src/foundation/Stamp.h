@@ -10,7 +10,7 @@ namespace game::Stamp {
 std::string Now();
 /// The stamp stored under `key`; empty if it is missing or unreadable.
 std::string Load(std::string_view key);
-/// Seconds since then, negative for the future; nothing for "never".
+/// Seconds since then, to the fraction, negative for the future; nothing for "never".
 std::optional<double> Age(std::string_view stamp);
 
 }  // namespace game::Stamp

@@ -118,6 +118,20 @@ TEST_F(Timers, CoolDownsAndTrialsRunOnAcrossARestartAndTheNewYear) {
     EXPECT_EQ(Settings::GetInt("isChallengeInCD", 1), 0);
 }
 
+TEST_F(Timers, CountDownsTickAsSoonAsTheirSecondIsOver) {
+    SetClock("2026-12-31 10:00:00");
+    CDManager::SetPrizeCD();
+    CDManager::SetChallengeCd();
+    CDManager::BeginTryEquip(EquipType::bow);
+    ASSERT_TRUE(CDManager::CastOneStrenth());
+    test::RunSeconds(0.5f);
+    EXPECT_EQ(CDManager::GetPrizeCdTime(), "00:04:59");
+    EXPECT_EQ(CDManager::GetChanllengeCdTime(), "29:59");
+    EXPECT_NEAR(CDManager::CalEquipTrySurplusTime(EquipType::bow), 359.5f, 0.02f);
+    EXPECT_NEAR(CDManager::CalStrengthSurplusTime(), 1799.5f, 0.02f);
+    EXPECT_EQ(Stamp::Now(), "2026-12-31 10:00:00");
+}
+
 TEST_F(Timers, AMissionCoolDownWithoutAReadableStampIsOver) {
     CDManager::SetChallengeCd();
     Settings::SetString("lastChallengeRefreshTime", "soon");

@@ -22,8 +22,12 @@ float physicsStep = 0.02f;
 float physicsDebt = 0;
 bool isInPhysicsStep = false;
 
-/// What a wall clock that was set read at unscaled time 0.
-std::optional<double> wallOrigin;
+/// A wall clock that was set: what it read, and when, in unscaled time.
+struct SetWallClock {
+    WallClock::Time time;
+    double unscaledNow;
+};
+std::optional<SetWallClock> setWallClock;
 
 }  // namespace
 
@@ -74,16 +78,22 @@ namespace WallClock {
 using namespace std::chrono;
 
 Time Now() {
-    if (wallOrigin) return Time(floor<seconds>(duration<double>(*wallOrigin + unscaledNow)));
-    const std::time_t utc = std::time(nullptr);
+    return floor<seconds>(PreciseNow());
+}
+
+PreciseTime PreciseNow() {
+    // Time passed since the clock was set is never negative, so the sum never rounds below the time it was
+    // set to.
+    if (setWallClock) return setWallClock->time + duration<double>(unscaledNow - setWallClock->unscaledNow);
+    const duration<double> utc = system_clock::now().time_since_epoch();
+    const std::time_t second = static_cast<std::time_t>(utc.count());
     std::tm local{};
-    localtime_r(&utc, &local);
-    return Time(seconds(utc + local.tm_gmtoff));
+    localtime_r(&second, &local);
+    return PreciseTime(utc + seconds(local.tm_gmtoff));
 }
 
 void Set(Time time) {
-    // A hair past the second, so that rounding cannot read it back as the one before.
-    wallOrigin = static_cast<double>(time.time_since_epoch().count()) - unscaledNow + 1e-4;
+    setWallClock = {time, unscaledNow};
 }
 
 std::string Format(Time time) {

@@ -33,8 +33,12 @@ bool NextPhysicsStep();
 namespace engine::WallClock {
 
 using Time = std::chrono::local_seconds;
+using PreciseTime = std::chrono::local_time<std::chrono::duration<double>>;
 
+/// To the second, as stamps are written.
 Time Now();
+/// To the fraction of a second, for ages: a count-down from a stamp then ticks when its second is over.
+PreciseTime PreciseNow();
 /// From now on the clock reads `time` plus the frames that pass.
 void Set(Time time);
 
