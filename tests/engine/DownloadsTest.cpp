@@ -56,6 +56,7 @@ TEST(Downloads, EachRefusalSaysWhy) {
     const std::pair<std::string, const char*> cases[] = {
         {local, "not an http"},
         {"", "not an http"},
+        {"https://a.example/" + std::string(Device::kLongestAddress, 'a'), "longer than 4096 bytes"},
         {"https://pictures.invalid/me.png", "does not exist"},
         {server.Url("/to-file"), "\"file\""},
         {server.Url("/circle"), "redirects"},
@@ -84,6 +85,30 @@ TEST(Downloads, ASilentServerHoldsUpNothing) {
     EXPECT_FALSE(patient.IsDone());
 }
 
+TEST(Downloads, TakeTurnsToReceiveAndToDecode) {
+    const LoopbackServer server({{"/silent", ""}, {"/png", LoopbackServer::Ok(Fixture("red-blue.png"))}});
+    std::vector<std::unique_ptr<Download>> silent;
+    for (int i = 0; i < Downloads::kMostReceiving; ++i)
+        silent.push_back(std::make_unique<Download>(server.Url("/silent"), Downloads::Limits{.time = 1h}));
+    std::vector<Download> pictures;
+    for (int i = 0; i < 3 * Downloads::kMostDecoding; ++i) pictures.emplace_back(server.Url("/png"));
+    for (int poll = 0; poll < 50; ++poll) {
+        Downloads::Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(pictures[0].IsDone());
+    EXPECT_EQ(Downloads::Now().receiving, Downloads::kMostReceiving);
+    silent.clear();
+    int mostDecoding = 0;
+    while (!std::ranges::all_of(pictures, &Download::IsDone)) {
+        Downloads::Poll();
+        mostDecoding = std::max(mostDecoding, Downloads::Now().decoding);
+        EXPECT_LE(Downloads::Now().receiving, Downloads::kMostReceiving);
+    }
+    EXPECT_THAT(mostDecoding, testing::AllOf(testing::Gt(0), testing::Le(Downloads::kMostDecoding)));
+    for (const Download& picture : pictures) EXPECT_TRUE(picture.GetPicture());
+}
+
 TEST(Device, OnlyWebAddressesReachTheBrowser) {
     const test::LogCapture log;
     std::vector<std::string> opened;
@@ -91,13 +116,14 @@ TEST(Device, OnlyWebAddressesReachTheBrowser) {
         opened.push_back(url);
         return true;
     });
+    const std::string tooLong = "https://a.example/" + std::string(Device::kLongestAddress, 'b');
     for (const char* url : {"https://a.example/b?c=d", "file:///etc/passwd", "--help", "http://a.example/ b",
-                            "http://a.example/\x7f"}) {
+                            "http://a.example/\x7f", tooLong.c_str()}) {
         Device::OpenUrl(url);
     }
     Device::SetUrlOpener({});
     EXPECT_THAT(opened, ElementsAre("https://a.example/b?c=d"));
-    EXPECT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(log.errors.size(), 5u);
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ void SetFocus(bool focused) {
 }
 
 bool IsWebAddress(std::string_view url) {
-    return (url.starts_with("http://") || url.starts_with("https://")) &&
+    return url.size() <= kLongestAddress && (url.starts_with("http://") || url.starts_with("https://")) &&
            std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; });
 }
 
 bool OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
-        Log::Error("Not opening \"{}\": it is not an http or https address", url);
+        Log::Error("Not opening \"{:.200}\": it is not an http or https address", url);
         return false;
     }
     if (urlOpener) return urlOpener(url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,7 +16,11 @@ void SetReachable(bool reachable);
 bool HasFocus();
 void SetFocus(bool focused);
 
-/// Whether `url` is an http or https address, with no space or control character in it.
+/// The longest address taken. Addresses come from outside; a longer one is refused before anything parses it.
+inline constexpr size_t kLongestAddress = 4096;
+
+/// Whether `url` is an http or https address of at most `kLongestAddress` bytes, with no space or control
+/// character in it.
 bool IsWebAddress(std::string_view url);
 /// Shows a web address in the browser. Anything else is refused, with an error in the log.
 bool OpenUrl(const std::string& url);

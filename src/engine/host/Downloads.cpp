@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -45,14 +46,19 @@ Picture DecodeOnOwnThread(std::string file, int maxSide) {
 
 }  // namespace
 
-/// Receives on the main thread, a little each frame, and then decodes on a thread of its own.
+/// Waits for its turn, receives on the main thread, a little each frame, waits again, and then decodes on a
+/// thread of its own.
 struct Transfer {
+    enum class Stage { waiting, receiving, received, decoding };
+
     explicit Transfer(const Limits& transferLimits) : limits(transferLimits) {}
     ~Transfer() { Disconnect(); }
 
     bool IsDone() const { return picture || !error.empty(); }
+    bool Is(Stage inStage) const { return !IsDone() && stage == inStage; }
 
-    void Connect(const std::string& url) {
+    void Connect() {
+        stage = Stage::receiving;
         multi = SharedMulti();
         request.reset(curl_easy_init());
         const auto set = [this](CURLoption option, auto value) {
@@ -89,12 +95,17 @@ struct Transfer {
     void FinishReceiving(CURLcode result) {
         Disconnect();
         if (result == CURLE_OK) {
-            decoding = std::async(std::launch::async, DecodeOnOwnThread, std::move(body), limits.pictureSide);
+            stage = Stage::received;
         } else if (result == CURLE_WRITE_ERROR) {
             error = fmt::format("the file is larger than {} bytes", limits.bytes);
         } else {
             error = *curlMessage ? curlMessage : curl_easy_strerror(result);
         }
+    }
+
+    void Decode() {
+        stage = Stage::decoding;
+        decoding = std::async(std::launch::async, DecodeOnOwnThread, std::move(body), limits.pictureSide);
     }
 
     void CollectPicture() {
@@ -107,7 +118,9 @@ struct Transfer {
         }
     }
 
+    std::string url;
     Limits limits;
+    Stage stage = Stage::waiting;
     std::shared_ptr<CURLM> multi;
     std::unique_ptr<CURL, void (*)(CURL*)> request{nullptr, curl_easy_cleanup};
     char curlMessage[CURL_ERROR_SIZE] = {};
@@ -119,7 +132,26 @@ struct Transfer {
 
 namespace {
 
+using Stage = Transfer::Stage;
+
+/// In the order they were asked for, which is the order of their turns.
 std::vector<std::shared_ptr<Transfer>> running;
+
+int CountAt(Stage stage) {
+    return static_cast<int>(
+        std::ranges::count_if(running, [&](const auto& transfer) { return transfer->Is(stage); }));
+}
+
+/// Moves waiting transfers from `from` to the next stage while fewer than `most` are beyond it.
+void TakeTurns(Stage from, Stage to, int most, void (Transfer::*advance)()) {
+    for (int busy = CountAt(to); busy < most;) {
+        const auto next =
+            std::ranges::find_if(running, [&](const auto& transfer) { return transfer->Is(from); });
+        if (next == running.end()) return;
+        ((**next).*advance)();
+        busy += (**next).Is(to);
+    }
+}
 
 void ReceiveAll() {
     const std::shared_ptr<CURLM> multi = SharedMulti();
@@ -141,20 +173,30 @@ void Poll() {
         return transfer->IsDone() || (transfer.use_count() == 1 && !transfer->decoding.valid());
     });
     if (running.empty()) return;
+    TakeTurns(Stage::waiting, Stage::receiving, kMostReceiving, &Transfer::Connect);
     ReceiveAll();
+    TakeTurns(Stage::received, Stage::decoding, kMostDecoding, &Transfer::Decode);
     for (const auto& transfer : running) transfer->CollectPicture();
+}
+
+Activity Now() {
+    return {.waiting = CountAt(Stage::waiting) + CountAt(Stage::received),
+            .receiving = CountAt(Stage::receiving),
+            .decoding = CountAt(Stage::decoding)};
 }
 
 }  // namespace Downloads
 
 Download::Download(const std::string& url, const Downloads::Limits& limits)
     : transfer_(std::make_shared<Downloads::Transfer>(limits)) {
-    if (!Device::IsWebAddress(url)) {
+    if (url.size() > Device::kLongestAddress) {
+        transfer_->error = fmt::format("the address is longer than {} bytes", Device::kLongestAddress);
+    } else if (!Device::IsWebAddress(url)) {
         transfer_->error = "not an http or https address";
     } else if (Downloads::HasReservedHost(url)) {
         transfer_->error = "the host does not exist";
     } else {
-        transfer_->Connect(url);
+        transfer_->url = url;
         Downloads::running.push_back(transfer_);
     }
 }

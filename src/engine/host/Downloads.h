@@ -18,8 +18,22 @@ struct Limits {
     int redirects = 5;
 };
 
+/// At most this many are received at once, and the rest wait their turn, so that a screen full of faces
+/// cannot open a connection for each.
+inline constexpr int kMostReceiving = 6;
+/// At most this many pictures are decoded at once, each on a thread of its own.
+inline constexpr int kMostDecoding = 2;
+
 /// Moves every download along without blocking. The frame loop calls this once a frame.
 void Poll();
+
+/// How many downloads are at each stage now.
+struct Activity {
+    int waiting = 0;
+    int receiving = 0;
+    int decoding = 0;
+};
+Activity Now();
 
 struct Transfer;
 
