@@ -2,7 +2,8 @@
 """Writes the model, template and icon of every piece of equipment, and the archer's arms."""
 
 from equipment import archer, arms, arrows, bows, gloves, icons, sights
-from mesh import GLOSSY, RESOURCES, join, tube, write_glb
+from mesh import GLOSSY, join, tube, write_glb
+from outputs import output
 
 MODELS = "models/equip"
 TEMPLATES = "prefeb/Veradintide/game/equip"
@@ -10,12 +11,6 @@ MATERIALS = "prefeb/Veradintide/game/character/Materials"
 ICONS = "ArcherySprite/Veradintide/EquipShop"
 
 TRIANGLE_BUDGETS = {"bow": 1200, "arrow": 300, "sight": 500, "arms": 1200, "archer": 500, "glove": 1200}
-
-
-def output(path):
-    file = RESOURCES / path
-    file.parent.mkdir(parents=True, exist_ok=True)
-    return file
 
 
 def write_model(name, meshes):

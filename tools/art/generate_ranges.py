@@ -1,6 +1,6 @@
 """Builds the shooting ranges: resources/models/ranges/NAME.glb and resources/ranges/NAME.xml.
 
-Give range names as arguments to build only those.
+`tools/generate art/generate_ranges.py ice` builds only the ranges named.
 """
 
 import sys

@@ -10,6 +10,7 @@ from PIL import Image
 from kit import things
 from kit.picture import *
 from kit.rasters import lettering, rasterise
+from outputs import output
 
 FOLDER = SPRITES / "rechargeGift"
 EQUIP = 4
@@ -56,7 +57,7 @@ def draw_pack(pack):
         layer.paste(icon, (x - icon.width // 2, y - icon.height // 2))
         picture.alpha_composite(layer)
     picture.alpha_composite(pack_layer(lambda p: treasure(p, *CHESTS[pack["img"]])))
-    picture.save(FOLDER / f"{pack['img']}.png", optimize=True)
+    picture.save(output(FOLDER / f"{pack['img']}.png"), optimize=True)
 
 
 def draw_seal(name, word, hue):
@@ -70,7 +71,7 @@ def draw_seal(name, word, hue):
     things.scatter(p, things.crown, [(0, -52, 0.55)])
     words = lettering(word, 15, 44, 1, ((2, INK, 8), (0, WHITE, 0)))
     words += lettering("PACK", 53, 26, 1, ((1, INK, 6), (0, WHITE, 0)))
-    rasterise(p.text(words).encode(), 480, 380).save(FOLDER / f"{name}.png", optimize=True)
+    rasterise(p.text(words).encode(), 480, 380).save(output(FOLDER / f"{name}.png"), optimize=True)
 
 
 def draw_received_stamp():
@@ -81,7 +82,6 @@ def draw_received_stamp():
 
 
 if __name__ == "__main__":
-    FOLDER.mkdir(exist_ok=True)
     for row in table("GiftData")["GiftDatas"]:
         if "img" in row:
             draw_pack(row)

@@ -7,8 +7,8 @@ import numpy as np
 from PIL import Image, ImageColor, ImageDraw
 
 import raster
+from outputs import RESOURCES, output
 
-RESOURCES = Path(__file__).resolve().parents[2] / "resources"
 PICTURES = RESOURCES / "ArcherySprite/Veradintide/classicselect"
 RANGES = ["training", "club", "forest", "flowers", "maples", "ice"]  # by scene number
 SIZE = (636, 630)  # one and a half times the card's window
@@ -55,6 +55,5 @@ def photograph(name):
 
 
 if __name__ == "__main__":
-    PICTURES.mkdir(exist_ok=True)
     for number, name in enumerate(RANGES, 1):
-        photograph(name).save(PICTURES / f"arena_{number}.png", optimize=True)
+        photograph(name).save(output(PICTURES / f"arena_{number}.png"), optimize=True)

@@ -12,11 +12,11 @@ the front. Meshes are values: every operation returns a new one, and `+` joins t
 import json
 import struct
 from dataclasses import dataclass
-from pathlib import Path
 
 import numpy as np
 
-RESOURCES = Path(__file__).resolve().parents[2] / "resources"
+from outputs import RESOURCES, output
+
 
 
 @dataclass(frozen=True)
@@ -475,5 +475,4 @@ def write_glb(path, meshes):
     text += b" " * (-len(text) % 4)
     chunks = (struct.pack("<I4s", len(text), b"JSON") + text +
               struct.pack("<I4s", len(glb.data), b"BIN\0") + glb.data)
-    Path(path).parent.mkdir(parents=True, exist_ok=True)
-    Path(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+    output(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

@@ -6,15 +6,14 @@ Each file is decoded again and measured, so that a silent, clipped or clicking c
 
 import subprocess
 import sys
-from pathlib import Path
 
 import numpy as np
 
 from cues import CUES
 from music import PIECES
+from outputs import output
 from synth import RATE, gain, highpass, limit, mean_loudness, peak_loudness, samples, trim
 
-OUTPUT = Path(__file__).resolve().parents[2] / "resources" / "sound"
 MUSIC_LOUDNESS = -23  # under the cues, which must cut through it
 CEILING = gain(-4)  # leaves room for clips that overlap
 
@@ -28,7 +27,7 @@ def master(sound, target, measure, looped=False):
 
 def encode(name, sound, quality):
     """Writes the clip and returns what a player of that file will hear."""
-    path = OUTPUT / f"{name}.ogg"
+    path = output(f"sound/{name}.ogg")
     channels = 1 if sound.ndim == 1 else sound.shape[1]
     pcm = np.round(sound * 32767).astype("<i2").tobytes()
     # A fixed stream serial number makes the same sound give the same bytes.
@@ -70,7 +69,6 @@ def make_cue(name):
 
 
 def main():
-    OUTPUT.mkdir(parents=True, exist_ok=True)
     for name in sys.argv[1:] or [*PIECES, *CUES]:
         require(name, name in PIECES or name in CUES, "no such clip")
         (make_music if name in PIECES else make_cue)(name)

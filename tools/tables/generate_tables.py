@@ -2,13 +2,12 @@
 """Writes the level, arena and layout tables in resources/Conf. The economy's tables there are edited by hand."""
 
 import json
-from pathlib import Path
 
 import arenas
 import layouts
 import levels
+from outputs import output
 
-CONF = Path(__file__).resolve().parents[2] / "resources" / "Conf"
 
 COURSES = [
     ["Touch and hold to draw the bow.", "Slide to aim at the centre.", "Let go to shoot."],
@@ -37,7 +36,7 @@ def record_text(record):
 def write(name, key, records, analytics_prefix=None):
     prefix = f'  "umengID": "{analytics_prefix}",\n' if analytics_prefix else ""
     rows = ",\n".join(map(record_text, records))
-    (CONF / f"{name}.json").write_text(f'{{\n{prefix}  "{key}": [\n{rows}\n  ]\n}}\n')
+    output(f"Conf/{name}.json").write_text(f'{{\n{prefix}  "{key}": [\n{rows}\n  ]\n}}\n')
 
 
 def main():

@@ -7,9 +7,9 @@ its dark border from.
 import math
 from collections import namedtuple
 from contextlib import contextmanager
-from pathlib import Path
 
-RESOURCES = Path(__file__).resolve().parents[3] / "resources"
+from outputs import RESOURCES, output
+
 SPRITES = RESOURCES / "ArcherySprite" / "Veradintide"
 
 INK = "#14264d"
@@ -150,9 +150,7 @@ class Picture:
         self.fill(circle(x, y, radius), name, opacity)
 
     def save(self, name, root=SPRITES):
-        file = root / f"{name}.svg"
-        file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_text(self.text())
+        output(root / f"{name}.svg").write_text(self.text())
 
     def text(self, extra=""):
         left, top, width, _ = self.view

@@ -5,6 +5,8 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw
 
+from outputs import output
+
 from . import things as t
 from .picture import *
 
@@ -64,12 +66,11 @@ def draw_flags():
     box = (0, 0, size[0] - 1, size[1] - 1)
     corners = Image.new("L", size)
     ImageDraw.Draw(corners).rounded_rectangle(box, 44, fill=255)
-    (SPRITES / "country").mkdir(parents=True, exist_ok=True)
     for code in CODES:
         flag = Image.alpha_composite(Image.new("RGBA", size, WHITE), rasterise(flag_source(code), *size))
         ImageDraw.Draw(flag).rounded_rectangle(box, 44, outline=INK, width=12)
         flag.putalpha(ImageChops.multiply(flag.getchannel("A"), corners))
-        flag.resize(FLAG_SIZE, Image.Resampling.BOX).save(SPRITES / "country" / f"{code}.png", optimize=True)
+        flag.resize(FLAG_SIZE, Image.Resampling.BOX).save(output(SPRITES / "country" / f"{code}.png"), optimize=True)
 
 
 def lettering(text, y, size, spacing, layers):
@@ -98,7 +99,7 @@ def draw_logo():
     words = lettering("VERADINTIDE", 14, 41, 3, ((3, RED.dark, 6), (0, WHITE, 0)))
     depth = [(drop, INK, 22) for drop in (0, 6, 12)] + [(drop, ORANGE.dark, 5) for drop in (8, 5, 2)]
     words += lettering("ARCHERY", 112, 102, 3, (*depth, (-1.5, WHITE, 3), (0.5, "url(#gold)", 3)))
-    rasterise(p.text(gold + words).encode(), 1120, 600).save(SPRITES / "kit" / "logo.png", optimize=True)
+    rasterise(p.text(gold + words).encode(), 1120, 600).save(output(SPRITES / "kit" / "logo.png"), optimize=True)
 
 
 def draw():

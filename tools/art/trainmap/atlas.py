@@ -6,11 +6,11 @@ What stands on it is shared sprites.
 import itertools
 import math
 import random
-import shutil
 from collections import defaultdict, namedtuple
 
 from kit import backgrounds
 from kit.picture import *
+from outputs import output, replaces
 
 from . import props
 from .lands import LANDS
@@ -252,6 +252,6 @@ def layout(trail, count, places):
 def draw(trail):
     count = -trail.top // STRIP
     for folder in ("land", "scenery"):
-        shutil.rmtree(SPRITES / "trainmap" / folder, ignore_errors=True)
+        replaces(SPRITES / "trainmap" / folder)
     paint_strips(trail, count)
-    (RESOURCES / "menus" / "map" / "Trail.xml").write_text(layout(trail, count, paint_scenery(trail)))
+    output(RESOURCES / "menus" / "map" / "Trail.xml").write_text(layout(trail, count, paint_scenery(trail)))
