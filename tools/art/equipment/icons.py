@@ -17,7 +17,10 @@ def _picture(mesh, **look):
     """Frames the mesh, seen along z, and draws a dark line round it."""
     low, high = mesh.bounds
     extent, distance = (high - low)[:2].max() / 0.92, 40
-    camera = raster.Camera((low + high) / 2 - (0, 0, extent * distance), fov=np.degrees(1 / distance))
+    # A little off the centre, so that an edge through it at a right or half right angle passes between the
+    # middles of pixels rather than through them, where rounding would decide whether they are covered.
+    nudge = extent / (SIZE * FINE) * np.array([0.25, 0.125, 0])
+    camera = raster.Camera((low + high) / 2 + nudge - (0, 0, extent * distance), fov=np.degrees(1 / distance))
     picture = raster.render(raster.surfaces_of(mesh, **look), camera, (SIZE * FINE,) * 2, STUDIO, supersample=1)
     gap = ndimage.distance_transform_edt(np.asarray(picture)[..., 3] < 250)
     outline = Image.new("RGB", picture.size, OUTLINE_COLOR)

@@ -80,7 +80,8 @@ def _lens(color):
         edge = np.linalg.norm(points, axis=1, keepdims=True) > OPENING
         return rgba(color) * np.where(edge, (1, 1, 1, 0.45), (1, 1, 1, 0))
 
-    return disc(OPENING + 0.003, 16, OPENING * 0.72).paint(tint).material(GLASS)
+    # Just behind the wires, which would otherwise lie in its plane and show through it or not by a rounding.
+    return disc(OPENING + 0.003, 16, OPENING * 0.72).paint(tint).move(z=0.0003).material(GLASS)
 
 
 def backdrop(sight):
