@@ -2,10 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "foundation/GameConfig.h"
+#include "hud/MatchPlayers.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
 #include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
+#include "shooting/GameSenceInitor.h"
 #include "shooting/ShooterManager.h"
 
 namespace game {
@@ -19,7 +21,7 @@ constexpr float kHintSwell = 1.2f;
 }  // namespace
 
 COMPONENT(ClassicUiManager, VersusUiManager) {
-    FIELDS(palRoundResult, sldAimTime, imgOverTime, imgNotYourTurn);
+    FIELDS(palRoundResult, sldAimTime, imgOverTime, imgNotYourTurn, imgTargetOwner);
 }
 
 const ArenaData& ClassicUiManager::Arena() const {
@@ -48,6 +50,42 @@ void ClassicUiManager::BackUiLayer() {
 
 void ClassicUiManager::OverGame() {
     UIBaseManager::PushUiName("cvsClassicFinish");
+}
+
+// ---- The waiting target
+
+void ClassicUiManager::OnAfterFrame() {
+    FollowWaitingTarget();
+}
+
+/// The target that is not in play carries its marker "ban" just above its rim. The tag hangs its tail there,
+/// so it stands over that target and never over a face, and it names the archer whose target it is.
+void ClassicUiManager::FollowWaitingTarget() {
+    const Ref<Object> other = gameControl->senceInitor->GetOtherBridle();
+    const Ref<Object> marker = other ? other->FindBelow("ban") : nullptr;
+    const Vec3 point =
+        marker && marker->IsActive() ? Camera::Main()->WorldToScreen(marker->Position()) : Vec3(0);
+    const Vec2 screen = Screen::Size();
+    const bool isShown =
+        point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y;
+    SetShown(imgTargetOwner, isShown);
+    if (!isShown) return;
+
+    const bool isSelf = other == gameControl->senceInitor->listBridleFrame.at(0)->FindBelow("bridle");
+    if (ownerShown != isSelf) {
+        ownerShown = isSelf;
+        SetText(imgTargetOwner, "txtgName", MatchPlayers::Name(isSelf));
+        ShowPictures(imgTargetOwner, isSelf);
+    }
+    // A target at the screen's edge keeps the whole tag on the screen: the bubble moves in, and its tail,
+    // within the bubble's straight edge, still points at the target.
+    Object& tag = imgTargetOwner->object();
+    const float half = tag.ScreenRect().Size().x / 2;
+    const float x = std::clamp(point.x, half, screen.x - half);
+    tag.SetPosition({x, point.y, 0});
+    const Ref<Object> tail = tag.FindBelow("imgTail");
+    const float reach = half - tail->ScreenRect().Size().x;
+    tail->SetPosition({std::clamp(point.x, x - reach, x + reach), tail->Position().y, 0});
 }
 
 // ---- The score board

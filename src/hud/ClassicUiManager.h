@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hud/VersusUiManager.h"
@@ -14,11 +15,13 @@ public:
     Ref<Slider> sldAimTime;
     Ref<Image> imgOverTime;  ///< Waits its own width to the left of its place.
     Ref<Image> imgNotYourTurn;
+    Ref<Image> imgTargetOwner;  ///< Says whose the waiting target is; its pivot is the tip of its tail.
 
     void StartProc() override;
     void LoadGameBorder() override;
     void BackUiLayer() override;
     void OverGame() override;
+    void OnAfterFrame() override;
 
     // The score board
     void BeginClassicGame() { HoldTarget(false); }
@@ -54,7 +57,10 @@ private:
     void MarkLostSet(bool isSelf, int gameRound);
     Routine CountDown();
 
-    bool isPrompting = false;  ///< The not-your-turn hint is up.
+    void FollowWaitingTarget();
+
+    bool isPrompting = false;        ///< The not-your-turn hint is up.
+    std::optional<bool> ownerShown;  ///< Whether the tag was last filled for the player's own target.
     std::vector<Ref<Image>> imgCups;
 };
 

@@ -3,11 +3,13 @@
 #include "Aims.h"
 #include "driver/Bot.h"
 #include "driver/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "foundation/CDManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "hud/ClassicUiManager.h"
+#include "hud/MatchPlayers.h"
 #include "modes/classic/ClassicControl.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
@@ -287,6 +289,37 @@ TEST_F(ClassicMatch, ATouchInTheRivalsTurnOnlyBringsAHint) {
     EXPECT_EQ(Control().getShootStatus(), otherAim);
     driver.Wait(2.1f);
     EXPECT_FALSE(IsShown("imgNotYourTurn"));
+}
+
+/// Where the face of that target is on the screen.
+Rect FaceOnScreen(const Object& bridle) {
+    constexpr float kRadius = 0.7f;
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3& corner : {Vec3(-kRadius, -kRadius, 0), Vec3(kRadius, kRadius, 0)}) {
+        const Vec3 point = Camera::Main()->WorldToScreen(bridle.Position() + corner);
+        rect.min = glm::min(rect.min, Vec2(point));
+        rect.max = glm::max(rect.max, Vec2(point));
+    }
+    return rect;
+}
+
+TEST_F(ClassicMatch, TheWaitingTargetIsTaggedWithItsArchersNameAboveItsFace) {
+    Begin(player);
+    for (const bool isPlayersTurn : {true, false}) {
+        WaitFor(isPlayersTurn ? idle : otherAim);
+        driver.Wait(0.1f);
+        SCOPED_TRACE(isPlayersTurn ? "the player's turn" : "the rival's turn");
+        ASSERT_TRUE(IsOnScreen("imgTargetOwner"));
+        EXPECT_EQ(TextOf("imgTargetOwner/txtgName"), MatchPlayers::Name(!isPlayersTurn));
+        const Rect tag = test::Find("imgTargetOwner")->ScreenRect();
+        const Rect waiting = FaceOnScreen(*Control().otherBridle);
+        const Rect inPlay = FaceOnScreen(*Control().bridle);
+        EXPECT_GE(tag.min.y, waiting.max.y);
+        EXPECT_TRUE(tag.max.x > waiting.min.x && tag.min.x < waiting.max.x) << "beside its target";
+        EXPECT_TRUE(tag.min.y >= inPlay.max.y || tag.max.x <= inPlay.min.x || tag.min.x >= inPlay.max.x)
+            << "over the face in play";
+        if (isPlayersTurn) bot.Shoot({0, 0});
+    }
 }
 
 TEST_F(ClassicMatch, ThePausePanelDoesNotStopTheMatchAndLeavingEndsTheStreak) {

@@ -7,7 +7,7 @@ from xml.etree import ElementTree
 
 import numpy as np
 
-from mesh import (GLOSSY, RESOURCES, UNLIT, Material, bevelled_box, box, circle, cylinder, disc, join, lathe, mix,
+from mesh import (GLOSSY, RESOURCES, UNLIT, bevelled_box, box, circle, cylinder, disc, join, lathe, mix,
                   plate, polygon, tube, write_glb)
 
 TEMPLATES = RESOURCES / "prefeb/Veradintide/game/target"
@@ -56,13 +56,6 @@ def boss(inner, outer):
     """The drum that the face is pinned to."""
     drum = along_z([(0.6, 0), (0.7, 0.02), (0.7, 0.17)], SIDES) + disc(0.7, SIDES).flipped().move(z=0.17)
     return drum.paint(outer).paint(inner, lambda _, normals: normals[:, 2] < -0.9).smooth(30)
-
-
-def ban():
-    """Marks the face that it is not this turn's business to shoot at."""
-    bar = polygon((-0.6, -0.06, 0), (-0.6, 0.06, 0), (0.6, 0.06, 0), (0.6, -0.06, 0)).rotate(z=-45)
-    sign = (disc(0.68, 32, 0.56) + bar).paint("#e0202c").material(UNLIT)
-    return sign + disc(0.57, 32).paint("#ffffff99").material(Material("veil", unlit=True, blend=True)).move(z=0.008)
 
 
 def highlights():
@@ -216,7 +209,7 @@ def main():
     folder = RESOURCES / "models/targets"
     write_glb(folder / "face.glb", {
         "paper": face(), "straw": boss(STRAW, "#c9933f"), "tournament": boss("#c4ccda", "#8d99b0"),
-        "moving": boss(ORANGE, "#d96a16"), "ban": ban(), **highlights()})
+        "moving": boss(ORANGE, "#d96a16"), **highlights()})
     write_glb(folder / "stands.glb", {
         "easel": easel(), "tournament": tournament_stand(), "trolley": trolley(), "rails": rails(),
         "barrier": barrier(), "post": beam((0, 0, 0), (0, 1, 0), 0.07, STEEL),
