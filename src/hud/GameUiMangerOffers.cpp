@@ -79,13 +79,11 @@ void GameUiManger::ClickBtnAdvExtraArrow() {
 }
 
 void GameUiManger::ViewAdvForExtralArrow() {
-    isShowVideo = false;
-    if (IsOfferOpen()) GrantExtraArrows();
+    if (std::exchange(isShowVideo, false) && IsOfferOpen()) GrantExtraArrows();
 }
 
 void GameUiManger::ViewAdvForExtralArrowFailed() {
-    isShowVideo = false;
-    if (!IsOfferOpen()) return;
+    if (!std::exchange(isShowVideo, false) || !IsOfferOpen()) return;
     UIBaseManager::PromptViewAdvFailed(palPayForMoreArrow);
     ClickBtnNotPayExtraArrow();
 }

@@ -182,8 +182,7 @@ void PrizeUiManager::ClickBtnAdvExtraArrow() {
 }
 
 void PrizeUiManager::ViewAdvForExtralArrow() {
-    isShowVideo = false;
-    if (IsOfferOpen() && TakeArrowLock()) RefillArrows();
+    if (std::exchange(isShowVideo, false) && IsOfferOpen() && TakeArrowLock()) RefillArrows();
 }
 
 void PrizeUiManager::RefillArrows() {

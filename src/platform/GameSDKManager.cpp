@@ -4,6 +4,7 @@
 #include "engine/storage/Json.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
+#include "platform/ReplyRoutes.h"
 #include "platform/SDKTestCaseManager.h"
 
 namespace game {
@@ -64,6 +65,7 @@ void GameSDKManager::OnStart() {
 void GameSDKManager::OnUpdate() {
     TimeOut(SDKEventType::achieveRankUsrInfo);
     TimeOut(SDKEventType::loadGGPCenterLB);
+    TimeOutPurchase();
 }
 
 int GameSDKManager::GetSelfRank() const {
@@ -130,12 +132,12 @@ int GameSDKManager::CanShowVideo() {
 
 void GameSDKManager::ShowVideo(SDKEventType purpose, Ref<Component> obj, int videoType) {
     if (videoType == kNoVideo) return;
-    callbackClass = obj;
+    pendingVideo = {.isOpen = true, .callbackClass = obj, .purpose = purpose};
     Request(purpose, SDKTestCaseManager::TestViewAdvSuccess, "onVideoAdsEvent", {videoType});
 }
 
 void GameSDKManager::RequestProducts(Ref<Component> obj, int eid, int /*product*/, int val) {
-    callbackClass = obj;
+    pendingProducts = {.isOpen = true, .callbackClass = obj};
     if (GameConfig::isUseSDK) {
         CallAndroid("onIAPEvent", {StoreRequest(eid, "", val)});
     } else {
@@ -143,8 +145,12 @@ void GameSDKManager::RequestProducts(Ref<Component> obj, int eid, int /*product*
     }
 }
 
-void GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val) {
-    callbackClass = obj;
+bool GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val) {
+    if (IsPurchasePending()) {
+        Log::Warning("a purchase of {} was asked for while another waits for the store", iapStr);
+        return false;
+    }
+    pendingPurchase = {.isOpen = true, .callbackClass = obj};
     const std::string request = StoreRequest(eid, iapStr, val);
     Log::Info("{}", request);
     if (GameConfig::isUseSDK) {
@@ -152,6 +158,15 @@ void GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int 
     } else {
         OnMessageBilling("1");
     }
+    return true;
+}
+
+void GameSDKManager::TimeOutPurchase() {
+    if (!pendingPurchase.isOpen) return;
+    pendingPurchase.waited += Clock::UnscaledFrameTime();
+    if (pendingPurchase.waited < GameConfig::waitingTimeForSDK) return;
+    Log::Warning("the store has not answered the purchase: it counts as refused");
+    EndPurchase(false, ReplyRoutes::Purchase);
 }
 
 // The game service

@@ -12,6 +12,14 @@
 
 namespace game {
 
+/// A video, a purchase or a product list that waits for its answer, and the screen that asked.
+struct PendingRequest {
+    bool isOpen = false;
+    Ref<Component> callbackClass;  ///< May be empty, as for the game-over video, or die meanwhile.
+    SDKEventType purpose = SDKEventType::endSdkProc;
+    float waited = 0;  ///< Unscaled seconds since it was asked for.
+};
+
 /// The bridge: the game's only door to advertisements, purchases, sign-in and leaderboards. Requests leave as
 /// calls to the Java helper, and answers come back to the `OnMessage...` handlers. With
 /// `GameConfig::isUseSDK` off nothing leaves, and each request is answered before it returns.
@@ -25,8 +33,11 @@ public:
 
     static inline Ref<GameSDKManager> s_instance;
 
-    // The one pending request. The next overwrites it, and an answer does not clear it.
-    static inline Ref<Component> callbackClass;
+    // One of each kind: a new request replaces only its own kind, and its first answer ends it. Stores and
+    // advertisers repeat themselves, and an answer names nothing, so nothing else is safe to pay.
+    static inline PendingRequest pendingVideo, pendingPurchase, pendingProducts;
+
+    // The running flow's step, and the purpose of the last video asked for.
     static inline SDKStatus status = SDKStatus::idle;
     static inline SDKEventType eventType = SDKEventType::endSdkProc;
 
@@ -81,7 +92,11 @@ public:
     /// `ShowVideo` with whatever kind is on offer now.
     void AskForVideo(SDKEventType purpose, Ref<Component> obj) { ShowVideo(purpose, obj, CanShowVideo()); }
     void RequestProducts(Ref<Component> obj, int eid, int product, int val);
-    void DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val);
+    /// False, asking nothing, while another purchase waits for its answer.
+    bool DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val);
+    /// A purchase waits for the store's answer, for `GameConfig::waitingTimeForSDK` seconds of play at most.
+    /// The shops start none meanwhile, since the answer would not say which of the two it is for.
+    static bool IsPurchasePending() { return pendingPurchase.isOpen; }
     /// The analytics label of the pending video.
     static std::string_view GetViewVideoType();
 
@@ -150,6 +165,10 @@ private:
     void RunStep(SDKEventType type);
     void ExecCallback();
     void TimeOut(SDKEventType slowStep);
+    /// Gives a purchase up when the store has not answered in time, as if it had refused.
+    void TimeOutPurchase();
+    /// Routes a purchase's answer to the shop that waits for it, if one does.
+    static void EndPurchase(bool isPaid, void (*route)(Component&, bool));
     static bool IsWaitingFor(SDKEventType step) { return status == SDKStatus::waiting && eventType == step; }
 
     static inline std::vector<ProcFlow> sdkProcess;

@@ -46,6 +46,25 @@ FacebookUserInfo ReadUser(const Json& user) {
             .imageSource = user["picture"]["data"]["url"].AsString()};
 }
 
+std::string_view LabelOf(SDKEventType purpose) {
+    switch (purpose) {
+        case viewAdvForGold: return "AddGold";
+        case viewAdvForMoreArrow: return "ForMoreArrow";
+        case viewAdvForReflushMissionPool:
+        case viewAdvForChallengeCD: return "ReflushMissions";
+        case viewAdvForDoubleChest: return "DoubleChestAwards";
+        case viewAdvForDoubleArchieve: return "DoubleAchieveAwards";
+        case viewAdvForDoubleDaily: return "DoubleDailyAwards";
+        case viewAdvForDoubleSign: return "DoubleSignAwards";
+        case viewAdvForTryEquip: return "TryEquip";
+        case viewAdvForTrain: return "ForTrain";
+        case viewAdvForSkipMission: return "SkipMission";
+        case viewAdvForTryUnlockEquip: return "TryUnlockEquip";
+        case viewAdvForDrawPrize: return "video_refreshchallenge";
+        default: return "other";
+    }
+}
+
 template <class Record>
 std::vector<Record> ReadEntries(const Json& reply, Record (*read)(const Json&)) {
     std::vector<Record> records;
@@ -148,54 +167,52 @@ void GameSDKManager::OnMessageFacebookGetUserInfo(std::string_view text) {
     if (++processData.curCollectCount == processData.collectCount) DoNextSdkProc(true);
 }
 
-// Videos and purchases. Their answers go to whichever screen asked last.
+// Videos and purchases. Each answer goes to the screen that waits for one of its kind, once.
 
 void GameSDKManager::OnMessageVideoReward(std::string_view text) {
-    // Taken first: the screen's handler may make a new request.
-    const std::string_view label = GetViewVideoType();
+    // Ended first: the screen's handler may ask for another.
+    const PendingRequest video = std::exchange(pendingVideo, {});
+    const std::string_view label = LabelOf(video.purpose);
     const char* outcome = "error";
-    if (const Ref<Component> asker = callbackClass) {
+    if (const Ref<Component> asker = video.callbackClass) {
         const bool isWatched = text == "1";
         if (isWatched) {
             GameDataManager::NewVideo();
             EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::viewVedio);
         }
-        ReplyRoutes::Video(eventType, *asker, isWatched);
+        ReplyRoutes::Video(video.purpose, *asker, isWatched);
         outcome = isWatched ? "finish" : "exit";
     }
     if (GameConfig::isUseSDK) UmengTrack::Track(UmengTrack::WatchVedio, 0, label, outcome);
 }
 
 std::string_view GameSDKManager::GetViewVideoType() {
-    switch (eventType) {
-        case viewAdvForGold: return "AddGold";
-        case viewAdvForMoreArrow: return "ForMoreArrow";
-        case viewAdvForReflushMissionPool:
-        case viewAdvForChallengeCD: return "ReflushMissions";
-        case viewAdvForDoubleChest: return "DoubleChestAwards";
-        case viewAdvForDoubleArchieve: return "DoubleAchieveAwards";
-        case viewAdvForDoubleDaily: return "DoubleDailyAwards";
-        case viewAdvForDoubleSign: return "DoubleSignAwards";
-        case viewAdvForTryEquip: return "TryEquip";
-        case viewAdvForTrain: return "ForTrain";
-        case viewAdvForSkipMission: return "SkipMission";
-        case viewAdvForTryUnlockEquip: return "TryUnlockEquip";
-        case viewAdvForDrawPrize: return "video_refreshchallenge";
-        default: return "other";
-    }
+    return LabelOf(pendingVideo.purpose);
 }
 
 void GameSDKManager::OnMessageProducts(std::string_view text) {
     RechargeDataManager::ProductsCallback(text);
-    if (callbackClass) ReplyRoutes::Products(*callbackClass);
+    if (const PendingRequest products = std::exchange(pendingProducts, {}); products.callbackClass)
+        ReplyRoutes::Products(*products.callbackClass);
 }
 
 void GameSDKManager::OnMessageBilling(std::string_view text) {
-    if (callbackClass) ReplyRoutes::Purchase(*callbackClass, text == "1");
+    EndPurchase(text == "1", ReplyRoutes::Purchase);
 }
 
 void GameSDKManager::OnMessageDiamondBilling(std::string_view text) {
-    if (callbackClass) ReplyRoutes::DiamondPurchase(*callbackClass, text == "1");
+    // Meant for the diamond shop alone: another purchase waits on for its own answer.
+    if (pendingPurchase.isOpen && !ReplyRoutes::IsDiamondShop(pendingPurchase.callbackClass.Get())) return;
+    EndPurchase(text == "1", ReplyRoutes::DiamondPurchase);
+}
+
+void GameSDKManager::EndPurchase(bool isPaid, void (*route)(Component&, bool)) {
+    const PendingRequest purchase = std::exchange(pendingPurchase, {});
+    if (!purchase.isOpen) {
+        Log::Warning("a purchase was answered that no purchase waits for");
+    } else if (purchase.callbackClass) {
+        route(*purchase.callbackClass, isPaid);
+    }
 }
 
 /// The helper may send this, but the game has no offer wall to credit.

@@ -104,6 +104,10 @@ void DiamondPurchase(Component& asker, bool isPaid) {
     Tell(asker, &DiamondShopUi::BuyCallback, isPaid);
 }
 
+bool IsDiamondShop(const Component* asker) {
+    return dynamic_cast<const DiamondShopUi*>(asker) != nullptr;
+}
+
 void FlowStep(SDKEventType step, Component& asker) {
     switch (step) {
         case callbackLogin:

@@ -247,10 +247,12 @@ void MenuUiManager::ClickBtnAdvEnd() {
     if (videoType == 0) return UIBaseManager::PromptViewAdvFailed(btnAdv);
     CDManager::SetAdvGoldCD();
     CheckAdvCoinCD();
+    isWatchingAdv = true;
     GameSDKManager::s_instance->ShowVideo(SDKEventType::viewAdvForGold, this, videoType);
 }
 
 void MenuUiManager::AdvForGoldCallback() {
+    if (!std::exchange(isWatchingAdv, false)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
     GameDataManager::ChangeDiamond(GameConfig::goldPerAdv);
     topUiManager->diamondShopUi->RechargeEvent();
@@ -259,6 +261,7 @@ void MenuUiManager::AdvForGoldCallback() {
 }
 
 void MenuUiManager::AdvForGoldFailedCallback() {
+    if (!std::exchange(isWatchingAdv, false)) return;
     UIBaseManager::PromptViewAdvFailed(btnAdv);
 }
 

@@ -38,7 +38,7 @@ public:
     void ClickBtnClassic();
     void ClickBtnRank();
 
-    // The video that pays diamonds
+    // The video that pays diamonds, once for each that the menu asked for
     void ClickBtnAdvEnd();
     void AdvForGoldCallback();
     void AdvForGoldFailedCallback();
@@ -98,6 +98,7 @@ private:
     bool isGiftPlay = false;  ///< The gift button is pulsing.
     bool isPlayGift = false;  ///< The prize button is locked.
     bool isVedioReady = false;
+    bool isWatchingAdv = false;  ///< Its video has been asked for and not yet answered.
 };
 
 }  // namespace game

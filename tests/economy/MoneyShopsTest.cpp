@@ -20,7 +20,7 @@ TEST_F(CurrencyShops, GoldIsChargedOnceAndPaidOnTheStoresWord) {
         "'3 kr'");
     EXPECT_EQ(TextOf("txtAdd"), "+10%");
     DoubleTap("btnBuy#1");
-    game.Tap("btnBuy#3");
+    EXPECT_TRUE(WhyNotTappable(*Find("btnBuy#3")));
     EXPECT_THAT(Calls("onIAPEvent"), ElementsAre(HasSubstr(R"(["2","gold_pack_2","0"])")));
     EXPECT_EQ(Wallet(), std::pair(1000, 0));
 
@@ -82,6 +82,69 @@ TEST_F(CurrencyShops, TheEquipmentShopIsRememberedUntilTheAnswer) {
     EXPECT_FALSE(bar->whoIsDoingIap);
 }
 
+// Stores and advertisers repeat themselves, before and after the shop has closed.
+TEST_F(CurrencyShops, EachPurchaseAndVideoPaysOnceHoweverOftenItIsAnswered) {
+    OpenMenu();
+    const struct {
+        const char *shop, *ask, *answer;
+        std::pair<int, int> paid;
+    } cases[] = {
+        {"palCoins", "btnBuy#1", "OnMessageBilling", {33000, 0}},
+        {"palDiamond", "btnBuy#2", "OnMessageDiamondBilling", {0, 600}},
+        {"palDiamond", "btnBuy#2", "OnMessageBilling", {0, 600}},
+        {"palCoins", "btnAdvForGold", "OnMessageVideoReward", {0, 2}},
+        {"palDiamond", "btnAdvForGold", "OnMessageVideoReward", {0, 2}},
+        {"", "btnAdv", "OnMessageVideoReward", {0, 2}},
+    };
+    int videos = 0;
+    for (const auto& [shop, ask, answer, paid] : cases) {
+        const auto before = Wallet();
+        if (*shop)
+            game.Run(fmt::format("tap {}; until {}", shop == std::string("palCoins") ? "btnGold" : "btndiam",
+                                 shop));
+        game.Run(fmt::format("tap {}; reply {} 1; wait 0.1; reply {} 1; wait 0.1", ask, answer, answer));
+        if (*shop) game.Run(fmt::format("tap {}/btnClose; wait 0.6", shop));
+        game.Run(fmt::format("reply {} 1; wait 2.5", answer));
+        EXPECT_EQ(Wallet(), std::pair(before.first + paid.first, before.second + paid.second))
+            << ask << answer;
+        videos += answer == std::string("OnMessageVideoReward");
+        EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), videos) << ask;
+    }
+}
+
+TEST_F(CurrencyShops, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
+    OpenMenu();
+    game.Run("tap btndiam; until palDiamond; tap btnBuy#2; tap palDiamond/btnClose; wait 0.6");
+    game.Run("tap btnGold; until palCoins; wait 1");
+    EXPECT_TRUE(IsOnScreen("palCoins/palWaiting"));
+    const Ref<Object> gold = Find("palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1");
+    EXPECT_TRUE(WhyNotTappable(*gold));
+    game.Down(engine::Vec2(gold->Position()));
+    game.Up();
+    EXPECT_THAT(Calls("onIAPEvent"), ElementsAre(HasSubstr("diamond")));
+
+    EndPurchase(true);  // The diamonds', which the answer does not name.
+    EXPECT_EQ(Wallet(), std::pair(1000, 600));
+    EXPECT_FALSE(IsOnScreen("palCoins/palWaiting"));
+    game.Run("tap palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1");
+    EndPurchase(true);
+    EXPECT_EQ(Wallet(), std::pair(34000, 600));
+}
+
+TEST_F(CurrencyShops, AStoreThatDoesNotAnswerIsGivenUpAfterAMinute) {
+    OpenMenu();
+    game.Run("tap btnGold; until palCoins; tap btnBuy#1; wait 59");
+    EXPECT_TRUE(IsOnScreen("palWaiting"));
+    game.Run("wait 1.5");
+    EXPECT_FALSE(IsOnScreen("palWaiting"));
+    EXPECT_TRUE(TryFind("txtBuyFail(Clone)"));
+    EndPurchase(true);  // Too late: it might be for the next purchase.
+    EXPECT_EQ(Wallet(), std::pair(1000, 0));
+    game.Run("wait 2; tap btnBuy#1");
+    EndPurchase(true);
+    EXPECT_EQ(Wallet(), std::pair(34000, 0));
+}
+
 class GiftPacks : public RewardFixture {
 protected:
     /// `bought` has a bit for each pack. The store's prices come too late for the panel that opens by itself.
@@ -123,7 +186,8 @@ TEST_F(GiftPacks, APackIsSoldOnce) {
     OpenMenuWithPacks(0b0000);
     game.Android()->TakeCalls();
     DoubleTap("itemGiftWithProp(Clone)/btnBuy");
-    game.Run("tap itemGiftWithProp(Clone)/btnBuy#1; wait 3");
+    game.Wait(3);
+    EXPECT_TRUE(WhyNotTappable(*Find("itemGiftWithProp(Clone)/btnBuy#1")));
     EXPECT_THAT(Calls("onIAPEvent"), ElementsAre(HasSubstr("gift_starter")));
 
     EndPurchase(true);
@@ -137,6 +201,25 @@ TEST_F(GiftPacks, APackIsSoldOnce) {
               "You have got Red Fox  +  Kingfisher  +  Scout  +  60 cash  +  5000 coins, enjoy your game!");
     game.Run("wait 1; tap btnConfirm; expect txtGold 6000; expect txtDiamond 60");
     EXPECT_THAT(Cards(), ElementsAre(1));
+}
+
+TEST_F(GiftPacks, WaitForAShopsPurchaseAndAShopForTheirs) {
+    OpenMenuWithPacks(0b0000);
+    game.Run("tap itemGiftWithProp(Clone)/btnBuy; tap palRechargeGift/btnClose; wait 0.6");
+    game.Run("tap btndiam; until palDiamond; wait 0.5");
+    EXPECT_TRUE(IsOnScreen("palDiamond/palWaiting"));
+    EndPurchase(true);
+    EXPECT_EQ(Wallet(), std::pair(6000, 60));
+
+    game.Run(
+        "wait 1; tap btnConfirm; wait 0.5; tap btnBuy#2; tap palDiamond/btnClose; wait 0.6; tap "
+        "btnRechargeGift; until palRechargeGift");
+    EXPECT_TRUE(IsOnScreen("palRechargeGift/palWaiting"));
+    EXPECT_TRUE(WhyNotTappable(*Find("itemGiftNoProp(Clone)/btnBuy")));
+    EndPurchase(true);
+    EXPECT_EQ(Wallet(), std::pair(6000, 660));
+    EXPECT_FALSE(IsOnScreen("palRechargeGift/palWaiting"));
+    EXPECT_FALSE(GiftDataManager::IsRechargeGiftBuy(1));
 }
 
 TEST_F(GiftPacks, ARefusalGivesNothingAndTheLastPackClosesTheShop) {

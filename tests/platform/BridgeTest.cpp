@@ -93,7 +93,11 @@ TEST_F(BridgeTest, EachCallLeavesWithItsArgumentsWhenItsSwitchesAllow) {
         {[&] { bridge->GoogleLogout(); }, sdk, "onPlayEvent(11, '', 0)"},
         {[&] { bridge->ShowVideo(SDKEventType::viewAdvWhenGameOver, {}, 2); }, sdk, "onVideoAdsEvent(2)"},
         {[&] { bridge->RequestProducts(screen, 1, -1, 0); }, sdk, R"(onIAPEvent('["1","","0"]'))"},
-        {[&] { bridge->DoBilling("a\"b", screen, 2, 0); }, sdk, R"(onIAPEvent('["2","a\"b","0"]'))"},
+        {[&] {
+             // Answered at once, or the next would wait for it.
+             if (bridge->DoBilling("a\"b", screen, 2, 0)) bridge->OnMessageBilling("0");
+         },
+         sdk, R"(onIAPEvent('["2","a\"b","0"]'))"},
         {[] { UmengTrack::Track(UmengTrack::Iap, 1, "id", "", 2, 0.5f); }, nothing,
          R"(onUmengEvent('["9","1","id","","2","0.5"]'))"},
         {[] { UmengTrack::SendBuyPropToUmeng(GamePropType::bullseye, 4); }, nothing,
@@ -121,26 +125,64 @@ TEST_F(BridgeTest, TheVideoOnOfferIsTheBestOneAndAskingForNoneChangesNothing) {
     android->trueQueries = {};
     bridge->ShowVideo(SDKEventType::viewAdvForGold, screen, bridge->CanShowVideo());
     EXPECT_THAT(android->TakeCalls(), IsEmpty());
-    EXPECT_FALSE(GameSDKManager::callbackClass);
+    EXPECT_FALSE(GameSDKManager::pendingVideo.isOpen);
     EXPECT_EQ(GameSDKManager::eventType, SDKEventType::endSdkProc);
     GameConfig::isUseSDK = false;
     EXPECT_EQ(bridge->CanShowVideo(), 2);
 }
 
-TEST_F(BridgeTest, OnlyAVideoWatchedForALivingScreenIsCounted) {
+TEST_F(BridgeTest, AVideoIsCountedOnceWhenWatchedForALivingScreen) {
     const auto answer = [&](const char* text, int videoCount, const std::string& outcome) {
         android->TakeCalls();
         Reply("VideoReward", text);
-        EXPECT_EQ(Settings::GetInt("videoCount"), videoCount);
-        EXPECT_THAT(android->TakeCalls(),
-                    ElementsAre(R"(onUmengEvent('["8","0","ForTrain",")" + outcome + R"(","0","0"]'))"));
+        EXPECT_EQ(Settings::GetInt("videoCount"), videoCount) << text << outcome;
+        EXPECT_THAT(android->TakeCalls(), ElementsAre(R"(onUmengEvent('["8","0",")" + outcome + R"("]'))"));
     };
     bridge->ShowVideo(SDKEventType::viewAdvForTrain, screen, 1);
-    answer("true", 0, "exit");
-    answer("1", 1, "finish");
+    answer("true", 0, R"(ForTrain","exit","0","0)");
+    answer("1", 0, R"(other","error","0","0)");  // The store repeats itself.
+    for (SDKEventType purpose = SDKEventType::Recharge; purpose < SDKEventType::googleplusLogin;
+         purpose = static_cast<SDKEventType>(static_cast<int>(purpose) + 1)) {
+        bridge->ShowVideo(purpose, screen, 1);
+        // A flow's step between the ask and the answer neither takes the answer nor changes its label.
+        bridge->BeginGGPLoginWithUsrInfoProc(screen);
+        const int counted = Settings::GetInt("videoCount") + 1;
+        android->TakeCalls();
+        Reply("VideoReward", "1");
+        EXPECT_EQ(Settings::GetInt("videoCount"), counted);
+        EXPECT_THAT(android->TakeCalls(), ElementsAre(testing::HasSubstr(R"(","finish","0","0"]')")));
+        answer("1", counted, R"(other","error","0","0)");
+    }
+    bridge->ShowVideo(SDKEventType::viewAdvForTrain, screen, 1);
     screen->object().Destroy();
     test::RunFrames();
-    answer("1", 1, "error");
+    answer("1", Settings::GetInt("videoCount"), R"(ForTrain","error","0","0)");
+}
+
+TEST_F(BridgeTest, OnePurchaseWaitsAtATimeUntilItsAnswerOrAMinuteOfPlay) {
+    const Ref<Component> other = Object::Create("CoinShopUiController")->Add<Component>();
+    ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
+    EXPECT_FALSE(bridge->DoBilling("gold_pack_2", other, 2, 0));
+    EXPECT_THAT(android->TakeCalls(), ElementsAre(R"(onIAPEvent('["2","gold_pack_1","0"]'))"));
+
+    // Nothing else answers it or takes its place.
+    bridge->ShowVideo(SDKEventType::viewAdvForGold, other, 1);
+    bridge->RequestProducts(other, 1, -1, 0);
+    for (const char* method : {"VideoReward", "Products", "DiamondBilling", "OfferReward"})
+        Reply(method, "1");
+    EXPECT_TRUE(GameSDKManager::IsPurchasePending());
+    Reply("Billing", "0");
+    EXPECT_FALSE(GameSDKManager::IsPurchasePending());
+
+    // A pause of the game does not hold its clock up.
+    ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
+    Clock::SetTimeScale(0);
+    test::RunSeconds(59);
+    EXPECT_TRUE(GameSDKManager::IsPurchasePending());
+    test::RunSeconds(2);
+    EXPECT_FALSE(GameSDKManager::IsPurchasePending());
+    Clock::SetTimeScale(1);
+    ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
 }
 
 TEST_F(BridgeTest, SigningInAndLoadingAPageRunsStepByStep) {

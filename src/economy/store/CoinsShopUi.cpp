@@ -50,21 +50,32 @@ void CoinsShopUi::CreateRows(CurrencyType type, int count) {
         row->index = i;
         row->type = type;
         row->SetItemContent();
+        ChildOf<Button>(row, "btnBuy")->interactable = !isShowingWait;
     }
 }
 
 void CoinsShopUi::StartBuyProduct(std::string pid, int index) {
-    if (std::exchange(isBuying, true)) return;
+    if (GameSDKManager::IsPurchasePending() || std::exchange(isBuying, true)) return;
     selectIndex = index;
     Run(BuyProduct(std::move(pid)));
 }
 
 Routine CoinsShopUi::BuyProduct(std::string productid) {
-    GameSDKManager::s_instance->DoBilling(productid, this, 2, 0);
+    if (!GameSDKManager::s_instance->DoBilling(productid, this, 2, 0)) isBuying = false;
+    ShowWaiting();
     while (isBuying) co_await NextFrame{};
 }
 
+void CoinsShopUi::ShowWaiting() {
+    const bool isWaiting = GameSDKManager::IsPurchasePending();
+    if (std::exchange(isShowingWait, isWaiting) == isWaiting) return;
+    SetShown(object().Parent(), "palWaiting", isWaiting);
+    for (const Ref<CoinsShopItem>& row : content->GetAll<CoinsShopItem>())
+        ChildOf<Button>(row, "btnBuy")->interactable = !isWaiting;
+}
+
 void CoinsShopUi::BuyCallback(bool result) {
+    if (!TakePurchase()) return;
     if (result) {
         MusicManager::PlaySoundWithEvent(SoundEvent::reward);
         const RechargeData& product = *RechargeDataManager::GetGoldData(selectIndex);
@@ -83,7 +94,7 @@ void CoinsShopUi::EndPurchase(bool isPaid) {
         txtBuyFail->object().Destroy(2);
     }
     palTopUi->whoIsDoingIap = nullptr;
-    isBuying = false;
+    ShowWaiting();
 }
 
 void CoinsShopUi::CheckHasIapCallback(Ref<Component> who) {
@@ -92,11 +103,13 @@ void CoinsShopUi::CheckHasIapCallback(Ref<Component> who) {
 
 void CoinsShopUi::ClickAdvForGold() {
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
+    isWatchingAdv = true;
     if (!GameConfig::isUseSDK) return AdvForGoldCallback();
     GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForGold, this);
 }
 
 void CoinsShopUi::AdvForGoldCallback() {
+    if (!std::exchange(isWatchingAdv, false)) return;
     MusicManager::PlaySoundWithEvent(SoundEvent::reward);
     Awards::Credit(AwardType::diamond, GameConfig::goldPerAdv, Awards::kVideo);
     RechargeEvent();
@@ -128,6 +141,7 @@ void DiamondShopUi::LoadCoinItems() {
 }
 
 void DiamondShopUi::BuyCallback(bool result) {
+    if (!TakePurchase()) return;
     if (result) {
         MusicManager::PlaySoundWithEvent(SoundEvent::reward);
         const RechargeData& product = *RechargeDataManager::GetDiamondData(selectIndex);

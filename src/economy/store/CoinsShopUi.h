@@ -21,16 +21,19 @@ public:
 
     void OnStart() override;
     void OnShown() override { StartProc(); }
-    virtual void StartProc() { isBuying = false; }
+    void OnUpdate() override { ShowWaiting(); }
+    virtual void StartProc() { ShowWaiting(); }
 
     /// Builds the rows anew, with the prices known so far.
     virtual void LoadCoinItems();
-    /// Ignored until the last purchase has been answered.
+    /// Ignored while any purchase waits for the store's answer, this shop's or another's.
     virtual void StartBuyProduct(std::string pid, int index);
+    /// Pays only the purchase that this shop waits for, and only once.
     virtual void BuyCallback(bool result);
 
     /// The video pays diamonds in either shop.
     void ClickAdvForGold();
+    /// Pays only for a video that this shop asked for.
     void AdvForGoldCallback();
     void ClickBack();
 
@@ -44,15 +47,21 @@ protected:
     virtual Routine BuyProduct(std::string productid);
 
     void CreateRows(CurrencyType type, int count);
+    /// False unless this shop waits for a purchase; then it waits no longer.
+    bool TakePurchase() { return std::exchange(isBuying, false); }
     void EndPurchase(bool isPaid);
 
     int selectIndex = 0;
 
 private:
     Routine RecharSuccess();
+    /// Greys the rows out and says so while the store has a purchase to answer.
+    void ShowWaiting();
 
     Ref<Text> txtBuyFail;
     bool isBuying = false;
+    bool isWatchingAdv = false;
+    bool isShowingWait = false;
 };
 
 /// "palDiamond" (ui/store/DiamondShop), on the object "DiamondShopUiController".

@@ -103,6 +103,7 @@ void RechargetGiftUi::CreateCard(int index) {
     item->giftUi = this;
     item->giftIndex = index;
     item->SetItemContent(pack, product->price);
+    ChildOf<Button>(item, "btnBuy")->interactable = !isShowingWait;
 }
 
 void RechargetGiftUi::ClickBtnCloseGift() {
@@ -115,14 +116,26 @@ void RechargetGiftUi::ClickBtnCloseGift() {
 
 void RechargetGiftUi::BuyGiftRequest(int index) {
     // A bought pack's card lingers while it fades.
-    if (GiftDataManager::IsRechargeGiftBuy(index) || std::exchange(isBuying, true)) return;
+    if (GiftDataManager::IsRechargeGiftBuy(index) || GameSDKManager::IsPurchasePending() ||
+        std::exchange(isBuying, true))
+        return;
     curIndex = index;
-    GameSDKManager::s_instance->DoBilling(RechargeDataManager::GetGiftData(index)->productid, this, 2, 0);
+    const std::string& product = RechargeDataManager::GetGiftData(index)->productid;
+    if (!GameSDKManager::s_instance->DoBilling(product, this, 2, 0)) isBuying = false;
+    ShowWaiting();
+}
+
+void RechargetGiftUi::ShowWaiting() {
+    const bool isWaiting = GameSDKManager::IsPurchasePending();
+    if (std::exchange(isShowingWait, isWaiting) == isWaiting) return;
+    SetShown(this, "palWaiting", isWaiting);
+    for (const Ref<RechargetGiftItem>& card : giftContent->GetAll<RechargetGiftItem>())
+        ChildOf<Button>(card, "btnBuy")->interactable = !isWaiting;
 }
 
 void RechargetGiftUi::BuyCallback(bool result) {
-    isBuying = false;
-    // The store may repeat itself.
+    if (!std::exchange(isBuying, false)) return;
+    ShowWaiting();
     if (GiftDataManager::IsRechargeGiftBuy(curIndex)) return;
     if (result) return DeliverPack();
     const Ref<Object> popup =

@@ -19,14 +19,17 @@ public:
     Ref<Object> cvsUI;  ///< Where the outcome of a purchase opens.
 
     void OnLoaded() override;
+    void OnShown() override { ShowWaiting(); }
+    void OnUpdate() override { ShowWaiting(); }
 
     /// Lists every pack.
     void InitUi();
     /// Lists two at most, for when the panel opens unasked.
     void AutoPushUi();
 
-    /// Ignored until the last purchase has been answered.
+    /// Ignored while any purchase waits for the store's answer, this panel's or a shop's.
     void BuyGiftRequest(int index);
+    /// Hands out only the pack that this panel waits for, and only once.
     virtual void BuyCallback(bool result);
     void ClickBtnCloseGift();
     void EnableContentGrid();
@@ -38,11 +41,14 @@ private:
     void DeliverPack();
     void GiveGiftAfterBuy(const RechargeGiftData& pack);
     void RemoveBoughtCard();
+    /// Greys the cards' buttons out and says so while the store has a purchase to answer.
+    void ShowWaiting();
 
     RoutineId listing = RoutineId::none;
     int curIndex = 0;  ///< The pack being bought.
     bool isBuying = false;
     bool isInit = false;
+    bool isShowingWait = false;
 };
 
 }  // namespace game
