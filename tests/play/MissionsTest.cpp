@@ -313,6 +313,27 @@ TEST_F(MissionsOnAndroid, VideosRefreshSkipAndEndTheCoolDownOnlyWhenWatched) {
     failThenWatch("btnAdvForFlush", {16, 17, 18, 19, 20});
 }
 
+TEST_F(MissionsOnAndroid, EachWayOfEndingTheCoolDownEarlyDrawsOnePool) {
+    OpenListAtLastCard(15);
+    game.Run("tap btnFinish; until txtCd");
+    GameDataManager::ChangeDiamond(5);
+    for (const char* way : {"tap btnPayForChallengeCD", "tap btnRefreshWithAdv; reply OnMessageVideoReward 1",
+                            "tap btnAdvForFlush; reply OnMessageVideoReward 1"}) {
+        game.Android()->TakeCalls();
+        game.Run(fmt::format("{}; wait 2", way));
+        EXPECT_FALSE(IsOnScreen("btmMissionCD")) << way;
+        std::vector<std::string> draws = game.Android()->TakeCalls();
+        std::erase_if(draws,
+                      [](const std::string& call) { return call.find(R"(["5",)") == std::string::npos; });
+        EXPECT_THAT(draws, testing::SizeIs(1)) << way;
+
+        CDManager::SetChallengeCd();
+        game.Run("back; wait 0.6");
+        test::Find("btmTrainingGuid")->Hide();
+        game.Run("tap btnMissions; until txtCd");
+    }
+}
+
 TEST_F(MissionsOnAndroid, ASkipVideoSkipsItsOwnMissionHoweverLateOrOftenItIsAnswered) {
     OpenList();
     game.Run("tap btnSkip#1; until btnSkipAdv; videos off; tap btnSkipAdv; until imgFlagProm(Clone) 1");

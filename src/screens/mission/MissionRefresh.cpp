@@ -51,7 +51,11 @@ Routine MissionUIManager::ShowChallengeCD(float delay) {
     BeginRefreshChallengeCD();
 }
 
+/// Whatever ends the cool-down, by time, diamonds or either video, ends its panel and its poll with it, so
+/// that the pool is drawn once.
 void MissionUIManager::ReflushMissionsCallback() {
+    Stop(std::exchange(cdPoll, RoutineId::none));
+    btmMissionCD->Hide();
     CDManager::SetChallengeNoCd();
     MissionDataManager::GenerateBitchMission();
     LoadMissionItems();
@@ -66,14 +70,14 @@ void MissionUIManager::BeginRefreshChallengeCD() {
     SetShown(btnAdvForFlush, hasVideo);
     SetShown(btmMissionCD, "btnRefreshWithAdv", hasVideo);
     RefreshChallengeCdTime();
-    Run(CheckChallengeCD(0.5f));
+    Stop(cdPoll);
+    cdPoll = Run(CheckChallengeCD(0.5f));
 }
 
 void MissionUIManager::RefreshChallengeCdTime() {
     SetText(btmMissionCD, "btmCD/txtCd", CDManager::GetChanllengeCdTime());
 }
 
-/// It also notices a cool-down that was ended early, and takes the panel down for `btnAdvForFlush`.
 Routine MissionUIManager::CheckChallengeCD(float delay) {
     co_await Seconds{delay};
     while (CDManager::CheckChallengeInCD()) {
@@ -84,7 +88,6 @@ Routine MissionUIManager::CheckChallengeCD(float delay) {
 }
 
 void MissionUIManager::RefreshAfterUnlockCD() {
-    btmMissionCD->Hide();
     ReflushMissionsCallback();
 }
 

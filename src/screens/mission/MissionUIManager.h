@@ -123,6 +123,8 @@ private:
     /// The mission for which the last skip video was asked.
     int videoSkipId = -1;
     ClickLock isSkiping, isRefreshinging;
+    /// Counts the cool-down down while its panel is up.
+    RoutineId cdPoll = RoutineId::none;
 };
 
 }  // namespace game
