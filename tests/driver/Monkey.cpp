@@ -3,6 +3,7 @@
 #include "driver/Bot.h"
 #include "driver/Screen.h"
 #include "foundation/GameDataManager.h"
+#include "platform/GameSDKManager.h"
 #include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 
@@ -69,8 +70,22 @@ bool IsGameRunning() {
 
 Monkey::Monkey(Driver& driver) : driver_(driver), dice_(Random::Range(0, 1 << 30)) {}
 
+Monkey::~Monkey() {
+    if (RecordingAndroid* android = driver_.Android()) android->onCall = nullptr;
+}
+
 Monkey::Visits Monkey::Play(float seconds) {
     situationSince_ = lastAtHome_ = Clock::UnscaledNow();
+    videosCountedBefore_ = GameDataManager::videoCount;
+    // Asked for before it came.
+    asked_ = {.purchases = GameSDKManager::IsPurchasePending(),
+              .videos = GameSDKManager::pendingVideo.isOpen};
+    if (RecordingAndroid* android = driver_.Android()) {
+        android->onCall = [this](std::string_view method, const Android::Arguments& arguments) {
+            Tally(method, Android::Describe(arguments));
+        };
+    }
+
     for (const float end = Clock::UnscaledNow() + seconds; Clock::UnscaledNow() < end;) {
         Act();
         if (Below(12) == 0) {
@@ -174,6 +189,26 @@ void Monkey::NoteVisit(const Json& state) {
     for (const Ref<Object>& panel : ShownPanels()) visits_.panels.insert(panel->name);
 }
 
+void Monkey::Tally(std::string_view method, const std::string& arguments) {
+    const auto has = [&arguments](std::string_view part) {
+        return arguments.find(part) != std::string::npos;
+    };
+    if (method == "onIAPEvent" && has(R"(["2",)")) ++asked_.purchases;
+    if (method == "onVideoAdsEvent") ++asked_.videos;
+    if (method != "onUmengEvent") return;
+    if (has(R"(["9",)")) ++paid_.purchases;
+    if (has(R"(["8",)") && has(R"("finish")")) ++paid_.videos;
+}
+
+void Monkey::CheckEarned() const {
+    const int counted = game::GameDataManager::videoCount - videosCountedBefore_;
+    if (paid_.purchases > asked_.purchases)
+        throw DriverError(fmt::format("{} purchases paid, {} asked for", paid_.purchases, asked_.purchases));
+    if (std::max(paid_.videos, counted) > asked_.videos)
+        throw DriverError(
+            fmt::format("{} videos paid and {} counted, {} asked for", paid_.videos, counted, asked_.videos));
+}
+
 void Monkey::Check(const Json& state) {
     if (!driver_.Errors().empty())
         throw DriverError(
@@ -181,6 +216,7 @@ void Monkey::Check(const Json& state) {
     using Data = game::GameDataManager;
     if (std::min({Data::gold, Data::diamond, Data::strenth, Data::ticket, Data::exp}) < 0)
         throw DriverError("a balance is negative");
+    if (driver_.Android()) CheckEarned();
     // On the main menu, staying is no fault; everywhere else something must happen in the end.
     const bool isHome = state["canvas"].AsString() == "cvsMainMenu" && state["popups"].Elements().empty();
     const std::string situation = state.Dump();

@@ -10,11 +10,14 @@
 namespace test {
 
 /// Taps, drags, goes back and shoots at random. On Android it also sends replies: fitting, late, doubled and
-/// malformed ones. It throws `DriverError` on a logged error, a negative balance, and a screen with no way
-/// out.
+/// malformed ones. It throws `DriverError` on a logged error, a negative balance, a screen with no way out,
+/// and a purchase or a video paid more often than the game asked for one.
 class Monkey {
 public:
     explicit Monkey(Driver& driver);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Where it has been. Panels are the pop-ups, and whatever else is named "pal...".
     struct Visits {
@@ -33,6 +36,9 @@ private:
     void Reply();
     void NoteVisit(const engine::Json& state);
     void Check(const engine::Json& state);
+    /// Tells requests and what was paid for them apart among the calls to the Android side.
+    void Tally(std::string_view method, const std::string& arguments);
+    void CheckEarned() const;
 
     int Below(int limit) { return static_cast<int>(dice_() % limit); }
     float UpTo(float limit) { return limit * static_cast<float>(Below(1001)) / 1000; }
@@ -50,6 +56,13 @@ private:
     std::string situation_;
     float situationSince_ = 0;
     float lastAtHome_ = 0;
+
+    /// Purchases and videos, as asked for and as paid for. The game reports each payment to its analytics.
+    struct Count {
+        int purchases = 0, videos = 0;
+    };
+    Count asked_, paid_;
+    int videosCountedBefore_ = 0;
 };
 
 }  // namespace test

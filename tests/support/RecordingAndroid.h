@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,7 +39,11 @@ public:
     void Call(std::string_view, std::string_view method,
               const engine::Android::Arguments& arguments) override {
         calls_.emplace_back(method, arguments);
+        if (onCall) onCall(method, arguments);
     }
+
+    /// Hears each call as it is made, whoever takes the calls later.
+    std::function<void(std::string_view method, const engine::Android::Arguments& arguments)> onCall;
 
     bool Query(std::string_view, std::string_view method) override { return trueQueries.contains(method); }
 
