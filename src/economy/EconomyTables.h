@@ -21,4 +21,8 @@ std::vector<SignInData> ParseSignDatas();
 std::vector<AchievementData> ParseAchievementDatas();
 std::vector<ChestData> ParseChestDatas();
 
+/// Refuses a value of these tables that the game cannot use, throwing `ContentError` that names the file and
+/// the row.
+void CheckEconomyTables();
+
 }  // namespace game::JsonUtil

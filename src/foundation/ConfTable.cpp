@@ -1,6 +1,8 @@
 #include "foundation/ConfTable.h"
 
+#include "economy/EconomyTables.h"
 #include "engine/host/Files.h"
+#include "foundation/JsonUtil.h"
 
 namespace game::ConfTable {
 namespace {
@@ -51,6 +53,34 @@ Json Load(std::string_view path, std::string_view rowsKey) {
 
 void CheckAll() {
     for (const auto& [path, rowsKey] : kTables) Load(path, rowsKey);
+    JsonUtil::CheckLevelTables();
+    JsonUtil::CheckEconomyTables();
+}
+
+Row Row::Part(std::string_view arrayKey, size_t index) const {
+    return {path_, fmt::format("{}, \"{}\" {}", place_, arrayKey, index + 1), index};
+}
+
+void Row::Fail(std::string_view key, std::string_view why) const {
+    throw ContentError(fmt::format("{}.json, {}: \"{}\" {}", path_, place_, key, why));
+}
+
+void Row::Id(std::string_view key, int id, int firstId) const {
+    const int64_t expected = firstId + static_cast<int64_t>(index_);
+    if (id != expected)
+        Fail(key, fmt::format("is {} where {} is due, for the ids count up by one", id, expected));
+}
+
+void Row::RowOf(std::string_view key, int id, std::string_view path, size_t rows, int firstId) const {
+    if (int64_t{id} - firstId >= 0 && int64_t{id} - firstId < static_cast<int64_t>(rows)) return;
+    Fail(key, fmt::format("is {}, which is no row of {}.json (its ids run from {} to {})", id, path, firstId,
+                          int64_t{firstId} + static_cast<int64_t>(rows) - 1));
+}
+
+void MostRows(std::string_view path, size_t rows, size_t most) {
+    if (rows <= most) return;
+    throw ContentError(
+        fmt::format("{}.json: it has {} rows, and the game takes at most {}", path, rows, most));
 }
 
 int IntOr(const Json& value, int fallback) {

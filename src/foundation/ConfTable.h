@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -14,7 +15,8 @@ namespace game::ConfTable {
 /// The table's root object. Throws `ContentError`, naming the file, if it is missing, not JSON or has no
 /// rows.
 Json Load(std::string_view path, std::string_view rowsKey);
-/// Tries every table of the game, so that a broken one is found before anything is stored.
+/// Tries every table of the game, and then the values in them, so that a broken one is found before anything
+/// is stored.
 void CheckAll();
 
 /// `read(element)` for each element; none if `array` is missing.
@@ -44,6 +46,53 @@ Vec3 Vector(const Json& value);
 template <class E>
 E Enum(const Json& value) {
     return static_cast<E>(value.AsInt());
+}
+
+/// One row of a table whose values are being checked. Each check that fails throws `ContentError`, naming the
+/// file, the row (counted from 1) and the key.
+class Row {
+public:
+    Row(std::string_view path, size_t index) : Row(path, fmt::format("row {}", index + 1), index) {}
+
+    /// An element of an array beside the rows.
+    static Row InArray(std::string_view path, std::string_view arrayKey, size_t index) {
+        return {path, fmt::format("\"{}\" {}", arrayKey, index + 1), index};
+    }
+    /// An element of one of this row's arrays.
+    Row Part(std::string_view arrayKey, size_t index) const;
+
+    [[noreturn]] void Fail(std::string_view key, std::string_view why) const;
+    void Expect(bool isSound, std::string_view key, std::string_view why) const {
+        if (!isSound) Fail(key, why);
+    }
+    /// Also refuses a float that is not a number.
+    template <class T>
+    void Within(std::string_view key, T value, T lowest, T highest) const {
+        if (!(value >= lowest && value <= highest))
+            Fail(key, fmt::format("is {}, not from {} to {}", value, lowest, highest));
+    }
+    /// The ids of a table, or of an array in a row, count up by one from `firstId`.
+    void Id(std::string_view key, int id, int firstId) const;
+    /// `id` names a row of the table at `path`, which has `rows` rows counted from `firstId`.
+    void RowOf(std::string_view key, int id, std::string_view path, size_t rows, int firstId = 1) const;
+
+private:
+    Row(std::string_view path, std::string place, size_t index)
+        : path_(path), place_(std::move(place)), index_(index) {}
+
+    std::string_view path_;
+    std::string place_;
+    size_t index_;
+};
+
+/// Refuses a table with more rows than the game can use or show.
+void MostRows(std::string_view path, size_t rows, size_t most);
+
+/// Calls `check(row, record)` for each record of the table at `path`, after refusing more than `most` rows.
+template <class Records, class Check>
+void CheckRows(std::string_view path, const Records& records, size_t most, Check check) {
+    MostRows(path, std::size(records), most);
+    for (size_t i = 0; i < std::size(records); ++i) check(Row(path, i), records[i]);
 }
 
 }  // namespace game::ConfTable

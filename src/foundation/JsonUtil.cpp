@@ -12,7 +12,8 @@ template <class Read>
 auto ReadNamedRows(std::string_view path, std::string_view rowsKey, int idOffset, Read read) {
     const Json table = Load(path, rowsKey);
     auto records = ReadEach(table[rowsKey], read);
-    for (auto& record : records) record.umengID = table["umengID"].AsString() + ToText(record.id + idOffset);
+    for (auto& record : records)
+        record.umengID = fmt::format("{}{}", table["umengID"].AsString(), int64_t{record.id} + idOffset);
     return records;
 }
 

@@ -27,4 +27,9 @@ std::vector<GameCourseData> parseCourseDatas();
 std::vector<SpecicalTargetData> ParseSpecicalTargetDatas(TargetType type);
 std::vector<DsecPrimitive> ParseGameDescDatas();
 
+/// Refuses a value of these tables that the game cannot use (an id out of order, a count or level out of
+/// bounds, a row of another table that is not there), throwing `ContentError` that names the file and the
+/// row.
+void CheckLevelTables();
+
 }  // namespace game::JsonUtil

@@ -38,6 +38,16 @@ constexpr int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
 }
 
+/// A float cut towards 0 to a whole number that stops at the limits of an int; 0 for what is not a number.
+constexpr int SaturatingInt(float value) {
+    using Limits = std::numeric_limits<int>;
+    constexpr float kBeyondHighest = 2147483648.0f;  // 2^31, the first float past the highest int
+    if (!(value == value)) return 0;
+    if (value >= kBeyondHighest) return Limits::max();
+    if (value <= -kBeyondHighest) return Limits::min();
+    return static_cast<int>(value);
+}
+
 namespace PublicFunction {
 
 /// Sorts the items from `left` to `right`, both included, in rising order.

@@ -114,7 +114,9 @@ void GameDentargBase::ResetAiMatch() {
     const int prePlayBestLev = CalPlayPreBestLev(curGameLev);
     const int avgPlayLev = CalPlayAvgLev(curGameLev);
     const float expected = CalPlayerWinRate(avgPlayLev);
-    winRateAdjust = static_cast<int>(1 / expected) + 1;
+    // A player expected never to win is put up with for ever.
+    winRateAdjust =
+        expected > 0 ? SaturatingAdd(SaturatingInt(1 / expected), 1) : std::numeric_limits<int>::max();
 
     isWin = Here(winRate) >= expected;
     GeneralAiBehavio(isWin);
@@ -210,7 +212,7 @@ void GameDentargBase::CalAiLevAfterFailBellow(int avgPlayLev) {
 
 void GameDentargBase::CorrectLastAiLev() {
     const int highest = static_cast<int>(Here(aiMatchDatas).matchData.size());
-    curAiLev = Here(lastLev) = std::clamp(Here(lastLev), 1, highest);
+    curAiLev = Here(lastLev) = std::clamp(Here(lastLev), 1, std::max(highest, 1));
 }
 
 // During a match
@@ -221,7 +223,7 @@ float GameDentargBase::CalArrowValue(float score, float wind, float distance, fl
 }
 
 int GameDentargBase::CalOneArrowEvaluate(float score, float wind, float distance, float move) {
-    return static_cast<int>(CalArrowValue(score, wind, distance, move));
+    return SaturatingInt(CalArrowValue(score, wind, distance, move));
 }
 
 void GameDentargBase::RecordEvaluate(float score, float wind, float dist, float move) {

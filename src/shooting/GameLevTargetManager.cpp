@@ -31,7 +31,8 @@ void CountColorHit(int color) {
 }
 
 int WithArrowBonus(float share, int gold) {
-    return static_cast<int>(std::floor(EquipDataManager::GetPropAdd(PropType::bounds) * share * gold));
+    return SaturatingInt(
+        std::floor(EquipDataManager::GetPropAdd(PropType::bounds) * share * static_cast<float>(gold)));
 }
 
 std::string_view GiftColor(int color) {

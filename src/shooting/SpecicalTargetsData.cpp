@@ -61,6 +61,14 @@ const SpecicalTargetData* SpecicalTargetsData::GetSpecialData(TargetType targetT
     }
 }
 
+std::string SpecicalTargetsData::GetRowTemplate(TargetType targetType, int childArray) {
+    switch (targetType) {
+        case TargetType::baloon: return fmt::format("target/ballonrow{}", childArray);
+        case TargetType::gift: return "target/giftRow";
+        default: return fmt::format("target/bottleRow{}", childArray);
+    }
+}
+
 Ref<Object> SpecicalTargetsData::CreateNewGift(GiftTargetType type, Ref<Object> parent) {
     return Create(kGifts, type, parent);
 }

@@ -24,6 +24,8 @@ public:
     static const SpecicalTargetData* GetBottleTargetData(int id);
     static const SpecicalTargetData* GetSpecialData(TargetType targetType, int id);
 
+    /// The template of one row of a group; a layout's `childArray` picks that of balloons and bottles.
+    static std::string GetRowTemplate(TargetType targetType, int childArray);
     static Ref<Object> CreateNewGift(GiftTargetType type, Ref<Object> parent = {});
     static Ref<Object> CreateNewBottle(BottleTargetType type, Ref<Object> parent = {});
     /// The sprite that the HUD's indicator shows.

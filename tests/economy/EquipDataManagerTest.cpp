@@ -30,14 +30,18 @@ constexpr std::string_view kEquipTable = R"({
     {"id": 11, "equipType": 2, "Propetys": [{"type": 4, "Effectlev": 1}]}]})";
 
 constexpr std::string_view kPropertyTable = R"({"propTypeDatas": [
-    {"levelDatas": [{"effectData": 0.75}, {"effectData": 1.25}, {"effectData": 3}]},
-    {"levelDatas": [{"effectData": 1}, {"effectData": 2}]}, {}, {"levelDatas": [{"effectData": 0.25}]}]})";
+    {"type": 1, "levelDatas": [{"effectData": 0.75}, {"effectData": 1.25}, {"effectData": 3}]},
+    {"type": 2, "levelDatas": [{"effectData": 1}, {"effectData": 2}]}, {"type": 3},
+    {"type": 4, "levelDatas": [{"effectData": 0.25}]}]})";
 
 class EquipmentTest : public testing::Test {
 protected:
     void SetUp() override {
         test::WriteResource("Conf/EquipConf.json", kEquipTable);
         test::WriteResource("Conf/EquipPropertyConf.json", kPropertyTable);
+        // The shipped packs hold items that these few do not reach.
+        test::WriteResource("Conf/GiftData.json",
+                            R"({"GiftDatas": [{"id": 1, "desc": "1", "levData": [{"max": 999}]}]})");
         StartAt("2026-03-10 12:00:00");
     }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "economy/EconomyTables.h"
 #include "support/Harness.h"
 #include "support/LoadedGame.h"
 #include "support/RecordingAndroid.h"
@@ -15,10 +16,14 @@ using enum LoadProductsStatus;
 class StoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        test::WriteResource("Conf/RechargeConf.json", R"({"RechargeDatas": [
-            {"id": 1, "productid": "pack", "type": 1, "gift": 0, "rmb": 5},
+        // And a product for each further pack.
+        std::string rows = R"({"id": 1, "productid": "pack", "type": 1, "gift": 0, "rmb": 5},
             {"id": 2, "productid": "gold", "rmb": 1},
-            {"id": 3, "productid": "gems", "type": 1, "rmb": 2.5}]})");
+            {"id": 3, "productid": "gems", "type": 1, "rmb": 2.5})";
+        for (int pack = 1; pack < std::ssize(JsonUtil::ParseRechargeGiftDatas()); ++pack)
+            rows += fmt::format(R"(, {{"id": {}, "productid": "pack{}", "gift": {}, "rmb": 9}})", pack + 3,
+                                pack, pack);
+        test::WriteResource("Conf/RechargeConf.json", fmt::format(R"({{"RechargeDatas": [{}]}})", rows));
     }
 };
 

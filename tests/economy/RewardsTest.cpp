@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/EconomyTables.h"
 #include "economy/rewards/AchievementDataManager.h"
 #include "economy/rewards/ChestDataManager.h"
 #include "economy/rewards/DailyDataManager.h"
@@ -164,11 +165,13 @@ TEST(Gifts, APackStaysBought) {
 }
 
 TEST(Chests, PayEveryAwardAndAreRemembered) {
-    test::WriteResource(
-        "Conf/ChestData.json",
-        R"({"ChestDatas": [{"id": 1}, {"id": 2, "awtype": [1, 2, 3], "award": [50, 4, 2]}]})");
+    // As many as the levels name.
+    const int chests = std::ssize(JsonUtil::ParseChestDatas());
+    std::string rows = R"({"id": 1}, {"id": 2, "awtype": [1, 2, 3], "award": [50, 4, 2]})";
+    for (int id = 3; id <= chests; ++id) rows += fmt::format(R"(, {{"id": {}}})", id);
+    test::WriteResource("Conf/ChestData.json", fmt::format(R"({{"ChestDatas": [{}]}})", rows));
     test::LoadGame();
-    for (const int id : {-1, 0, 2, 3}) ChestDataManager::ReceiveChest(id);
+    for (const int id : {-1, 0, 2, chests + 1}) ChestDataManager::ReceiveChest(id);
     test::LoadGame();
     EXPECT_EQ(std::tuple(GameDataManager::gold, GameDataManager::diamond, GameDataManager::strenth),
               std::tuple(1050, 4, 7));

@@ -13,6 +13,7 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -115,6 +116,17 @@ TEST_F(StartUp, ABrokenTableEndsItBeforeAnythingIsStored) {
     test::RunSeconds(4);
     EXPECT_THAT(App::Failure(), testing::Optional(HasSubstr("Conf/MissionsData.json")));
     EXPECT_EQ(Settings::GetString("mapsetMission"), "-1|-1|7");
+    EXPECT_FALSE(Settings::Has("GameDataVersion"));
+}
+
+TEST_F(StartUp, AFaultyValueEndsItWithTheSameMessage) {
+    test::WriteResource("Conf/TrainLevData.json", R"({"trainLevData": [
+        {"id": 1, "scene": 7, "arrowCount": 3, "distBridle": 10, "targetData": [{"passData": 1}]}]})");
+    Launch();
+    test::RunSeconds(4);
+    EXPECT_THAT(App::Failure(),
+                testing::Optional(AllOf(HasSubstr("The game's data is damaged; please install it again."),
+                                        HasSubstr("Conf/TrainLevData.json, row 1: \"scene\" is 7"))));
     EXPECT_FALSE(Settings::Has("GameDataVersion"));
 }
 

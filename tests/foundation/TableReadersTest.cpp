@@ -39,6 +39,11 @@ TEST(TableReaders, LevelsTakeTheirDefaults) {
     EXPECT_TRUE(round.gameTargetList.empty());
 }
 
+TEST(TableReaders, TheLastIdOfAnIntStillNamesItsLevel) {
+    test::WriteResource("Conf/Levels.json", R"({"umengID": "L", "rows": [{"id": 2147483647}]})");
+    EXPECT_EQ(JsonUtil::parseMissionDatas("Conf/Levels", "rows").front().umengID, "L2147483648");
+}
+
 TEST(TableReaders, ArenasRivalsAndLayoutsTakeTheirDefaults) {
     test::WriteResource("Conf/RushData.json", R"({"umengID": "R", "RushDataDatas": [
         {"id": 4, "distBridle": 20, "minWind": 1, "maxWind": 2, "partiOffset": {"x": 1, "z": 3}}]})");

@@ -66,6 +66,24 @@ TEST_F(OpponentModel, AnArrowIsWorthMoreInWindAtADistanceAndOnTheMove) {
     EXPECT_EQ(model.CalOneArrowEvaluate(10, 2, 30, 10), 28);  // x 1.5
 }
 
+TEST_F(OpponentModel, EvaluationsStopAtTheLimitsOfAnInt) {
+    EXPECT_EQ(model.CalOneArrowEvaluate(3e38f, 0, 10, 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(model.CalOneArrowEvaluate(-3e38f, 0, 10, 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(model.CalOneArrowEvaluate(std::numeric_limits<float>::quiet_NaN(), 0, 10, 0), 0);
+}
+
+TEST_F(OpponentModel, RivalsThatNoPlayerIsExpectedToBeatStillGiveALevel) {
+    Match::curLevel = 3;
+    Play(900, true);
+    for (GameAiMatch& rival : model.aiMatchDatas.at(2).matchData) rival.reWinRate = 0;
+    for (int match = 0; match < 10; ++match) {
+        Play(900, match % 2 == 0);
+        EXPECT_GT(model.winRateAdjust, 0);
+        EXPECT_GE(model.GetAiLev(), 1);
+        EXPECT_LE(model.GetAiLev(), std::ssize(model.aiMatchDatas.at(2).matchData));
+    }
+}
+
 TEST_F(OpponentModel, APlayerWhoHasNeverScoredMeetsTheArenasFirstRival) {
     const std::map<int, std::set<int>> expected{{1, {1}}, {2, {2, 3, 4}}, {3, {4}}, {6, {4}}};
     for (const auto& [arena, levels] : expected) {

@@ -108,6 +108,15 @@ TEST_F(LevelGoals, AwardsGrowWithTheStarsAndGoldWithTheArrow) {
     EXPECT_EQ(Goals::BalanceMissionReward(1), 10);
 }
 
+TEST_F(LevelGoals, AnAwardBeyondAnIntStopsAtItsLimit) {
+    Play({});
+    GameDataManager::trainLevDatas[0].reward = std::numeric_limits<int>::max();
+    Goals::ResetTargetData();
+    Goals::starCount = 3;
+    Goals::BalanceAwardWhenFinish(true);
+    EXPECT_EQ(Goals::award, std::numeric_limits<int>::max());
+}
+
 TEST(GoalTexts, DifferBetweenTheHudAndTheMissionList) {
     const struct {
         GameTargetData goal;

@@ -119,7 +119,8 @@ void EquipDataManager::LoadSpecEquipProps() {
         for (size_t i = 0; i < levels.size(); ++i) {
             EquipsPropLevData& prop =
                 equipConfData.equipDataList.at(SpecEquipList[i] - 1).levelDataList.at(propIndex);
-            prop.level = std::clamp(levels[i], 1, TopLevel(prop.propType));
+            // A property without levels leaves the item at 0, which gives no value.
+            prop.level = std::min(std::max(levels[i], 1), TopLevel(prop.propType));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "modes/classic/ClassicDentargMatch.h"
 
 #include "foundation/JsonUtil.h"
+#include "foundation/PublicFunction.h"
 #include "modes/classic/ClassicDataManager.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void ClassicDentargMatch::CalAiEvaluate() {
 
 int ClassicDentargMatch::CalAiLevEvaluate(float score, float wind, float distance, float move,
                                           float /*shootInterval*/, float /*totoalTime*/) const {
-    return static_cast<int>(CalArrowValue(score, wind, distance, move) * kEvaluationScale);
+    return SaturatingInt(CalArrowValue(score, wind, distance, move) * kEvaluationScale);
 }
 
 int ClassicDentargMatch::CalMatchEvaluate(int sum) const {

@@ -23,20 +23,20 @@ int DrawSpecEquip() {
     return EquipDataManager::GetSpecEquip(Random::Range(0, EquipDataManager::GetSpecEquipCount()));
 }
 
-/// An ordinary item, the finer the rarer.
+/// An ordinary item, the finer the rarer; 0 when its group has none.
 int DrawPrizeEquip() {
     constexpr int kGroupBelow[] = {400, 250, 80, 20};
     const int roll = Random::Range(0, 1000);
     const auto group =
         static_cast<int>(std::ranges::count_if(kGroupBelow, [roll](int top) { return roll < top; }));
-    return EquipDataManager::GetPrizeEquip(group,
-                                           Random::Range(0, EquipDataManager::GetPrizeStarEquipCount(group)));
+    const int count = EquipDataManager::GetPrizeStarEquipCount(group);
+    return count > 0 ? EquipDataManager::GetPrizeEquip(group, Random::Range(0, count)) : 0;
 }
 
 int DrawEquipId() {
     if (Random::Range(0, 100) >= 70) {
         const int id = DrawPrizeEquip();
-        if (!EquipDataManager::IsOwnedEquip(id)) return id;
+        if (id > 0 && !EquipDataManager::IsOwnedEquip(id)) return id;
     }
     return DrawSpecEquip();
 }

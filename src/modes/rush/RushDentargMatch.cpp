@@ -2,6 +2,7 @@
 
 #include "foundation/GameConfig.h"
 #include "foundation/JsonUtil.h"
+#include "foundation/PublicFunction.h"
 #include "modes/rush/RushDataManager.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void RushDentargMatch::CalAiEvaluate() {
 int RushDentargMatch::CalAiLevEvaluate(float score, float wind, float distance, float move,
                                        float shootInterval, float totoalTime) const {
     const float shots = std::trunc(totoalTime / shootInterval);
-    return static_cast<int>(CalArrowValue(score, wind, distance, move) * shots * kEvaluationScale);
+    return SaturatingInt(CalArrowValue(score, wind, distance, move) * shots * kEvaluationScale);
 }
 
 int RushDentargMatch::CalMatchEvaluate(int sum) const {

@@ -4,6 +4,7 @@
 #include "foundation/MusicManager.h"
 #include "foundation/ResourceManager.h"
 #include "shooting/GameControl.h"
+#include "shooting/SpecicalTargetsData.h"
 #include "shooting/targets/SpecialTargets.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void BalloonGroup::Init() {
 void BalloonGroup::OnStart() {
     constexpr float kRowGap = 20;
     const SpecicalTargetData& layout = CurrentLayout(TargetType::baloon);
-    const std::string rowName = fmt::format("target/ballonrow{}", layout.childArray);
+    const std::string rowName = SpecicalTargetsData::GetRowTemplate(TargetType::baloon, layout.childArray);
     for (int i = 0; i < layout.rowCount; ++i) {
         const Ref<Object> row = CreateRow(object(), rowName, kRowGap * static_cast<float>(i));
         for (const Ref<Object>& anchor : row->Find("ChildArray")->Children()) {

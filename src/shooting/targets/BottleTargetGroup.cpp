@@ -63,7 +63,8 @@ void BottleTargetGroup::InitForChangeMode(const SpecicalTargetData& layout) {
 }
 
 void BottleTargetGroup::AddRow(const SpecicalTargetData& layout, int row) {
-    const std::string rowName = fmt::format("target/bottleRow{}", layout.childArray);
+    const std::string rowName =
+        SpecicalTargetsData::GetRowTemplate(TargetType::bottlePlat, layout.childArray);
     giftsFlag.resize(CreateRow(object(), rowName, kBottleRowGap * static_cast<float>(row))->ChildCount());
 }
 

@@ -30,7 +30,9 @@ void GiftTargetGroup::OnStart() {
 
     const int giftCount = static_cast<int>(layout.color.size());
     for (int r = 0; r < layout.rowCount; ++r) {
-        const Ref<Object> row = CreateRow(object(), "target/giftRow", kGiftRowGap * static_cast<float>(r));
+        const Ref<Object> row =
+            CreateRow(object(), SpecicalTargetsData::GetRowTemplate(TargetType::gift, layout.childArray),
+                      kGiftRowGap * static_cast<float>(r));
         for (int i = 0; i < giftCount; ++i) PlaceGift(*row, i + 1, layout.color[i], layout.scale.at(i));
     }
     if (isSupple == 1) Run(CheckSuppleDelay(kFirstRefillDelay));

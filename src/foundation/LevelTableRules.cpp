@@ -1,0 +1,289 @@
+// The values that the level, mode and description tables must keep to. The code indexes, counts, divides and
+// converts with them, so a value outside these bounds is refused when the game loads, as a damaged table.
+
+#include "economy/EconomyTables.h"
+#include "foundation/ConfTable.h"
+#include "foundation/GameConfig.h"
+#include "foundation/JsonUtil.h"
+#include "foundation/ResourceManager.h"
+#include "modes/classic/ClassicDataManager.h"
+#include "shooting/SpecicalTargetsData.h"
+#include "shooting/targets/GiftTargetGroup.h"
+#include "shooting/targets/SpecialTargets.h"
+
+namespace game::JsonUtil {
+namespace {
+
+using ConfTable::CheckRows;
+using ConfTable::Row;
+
+// Row counts. Every level of the training map is a button and a place on its picture; the others are lists
+// that the screens draw from, or show whole.
+constexpr size_t kMostTrainLevels = 1000;
+constexpr size_t kMostMissions = 1000;
+constexpr size_t kMostPrizeLevels = 100;
+constexpr size_t kMostChallengeRounds = 100;
+constexpr size_t kMostArenas = 20;
+constexpr size_t kMostRivalLevels = 100;
+constexpr size_t kMostLayouts = 200;
+constexpr size_t kMostCourses = 20;
+constexpr size_t kMostDescriptions = 1000;
+
+// The bounds of a level's values, well beyond any level that plays well, so that no sum or product of them
+// overflows.
+constexpr float kNearest = 5;     ///< Metres: nearer, the bow stands in the target.
+constexpr float kFarthest = 100;  ///< Metres: the ranges end there.
+constexpr float kMostWind = 10;   ///< Beyond a gale.
+constexpr float kMostMoveRange = 50;
+constexpr float kLongestCycle = 600;  ///< Seconds for one round of a moving target.
+constexpr int kMostArrows = 99;       ///< 99 stands for arrows without end in a race against the clock.
+constexpr int kMostTargets = 10;
+constexpr int kMostObstacles = 3;  ///< The obstacle frames have three.
+constexpr int kMostReward = 1'000'000;
+constexpr float kMostDifficulty = 100;
+constexpr size_t kMostGoals = 3;  ///< Each goal is a star.
+constexpr int kMostGoalCount = 100'000;
+constexpr int kMostGoalSeconds = 600;
+constexpr int kBullsEye = 11;
+constexpr float kMostPrecision = 11;
+constexpr int kMostOnline = 1'000'000;
+constexpr int kMostFee = 100'000'000;
+constexpr int kMostExp = 1'000'000;
+constexpr int kMostLayoutRows = 10;
+
+/// Classic and rush arenas open the opponent model at its fourth level.
+constexpr size_t kFewestRivalLevels = 4;
+
+int RangeCount() {
+    return std::ssize(GameConfig::senceName);
+}
+
+bool IsSpecial(TargetType type) {
+    return type >= TargetType::baloon && type <= TargetType::bottleMXN;
+}
+
+bool IsMoving(TargetType type) {
+    return type != TargetType::stationary && type != TargetType::olympics;
+}
+
+void CheckTargetType(const Row& row, TargetType type, bool mayBeSpecial) {
+    row.Within("bridleMoveType", static_cast<int>(type), 0, static_cast<int>(TargetType::stationaryObstacle));
+    row.Expect(mayBeSpecial || !IsSpecial(type), "bridleMoveType",
+               "is a group of special targets, which needs a level");
+}
+
+void CheckWind(const Row& row, float minWind, float maxWind) {
+    row.Within("minWind", minWind, 0.0f, kMostWind);
+    row.Within("maxWind", maxWind, minWind, kMostWind);
+}
+
+void CheckMovement(const Row& row, TargetType type, float range, float cycle) {
+    if (!IsMoving(type) || IsSpecial(type)) return;
+    row.Within("bridleMoveRange", range, 0.0f, kMostMoveRange);
+    row.Within("bridleMoveCycle", cycle, 0.0f, kLongestCycle);
+}
+
+struct Layouts {
+    std::vector<SpecicalTargetData> balloons = ParseSpecicalTargetDatas(TargetType::baloon);
+    std::vector<SpecicalTargetData> gifts = ParseSpecicalTargetDatas(TargetType::gift);
+    std::vector<SpecicalTargetData> bottles = ParseSpecicalTargetDatas(TargetType::bottlePlat);
+
+    std::pair<std::string_view, size_t> TableOf(TargetType type) const {
+        switch (type) {
+            case TargetType::baloon: return {"Conf/BallonData", balloons.size()};
+            case TargetType::gift: return {"Conf/GiftTargetData", gifts.size()};
+            default: return {"Conf/BottleTargetData", bottles.size()};
+        }
+    }
+};
+
+void CheckGoal(const Row& row, const GameTargetData& goal, const GameLevData& level) {
+    using enum GameTargetType;
+    row.Within("type", static_cast<int>(goal.type), 0, static_cast<int>(hitColorBottle));
+    row.Within("passData", goal.passData, 1, kMostGoalCount);
+    switch (goal.type) {
+        case MoreTanRings:
+        case AtRing: row.Within("condData", goal.condData, 1, kBullsEye); break;
+        case RushShoot: row.Within("condData", goal.condData, 1, kMostGoalSeconds); break;
+        case hitColorGift:
+        case hitColorBottle: row.Within("condData", goal.condData, 1, kColorCount); break;
+        default: break;
+    }
+    if (goal.type == RushShoot)
+        row.Expect(level.arrowCount == kMostArrows, "type", "races against the clock, which needs 99 arrows");
+}
+
+/// What every level, mission, prize level and challenge round keeps to.
+void CheckRound(const Row& row, const GameLevData& level) {
+    row.Within("reward", level.reward, 0, kMostReward);
+    row.Within("arrowCount", level.arrowCount, 1, kMostArrows);
+    row.Within("degreeOfDifficulty", level.degreeOfDifficulty, 0.0f, kMostDifficulty);
+    CheckWind(row, level.minWind, level.maxWind);
+    row.Within("distBridle", level.distBridle, kNearest, kFarthest);
+    row.Within("scene", level.scene, 1, RangeCount());
+    CheckMovement(row, level.bridleMoveType, level.bridleMoveRange, level.bridleMoveCycle);
+}
+
+void CheckLevel(const Row& row, const GameLevData& level, const Layouts& layouts, size_t chests) {
+    CheckRound(row, level);
+    CheckTargetType(row, level.bridleMoveType, true);
+    row.Within("awardType", static_cast<int>(level.awardType), static_cast<int>(AwardType::gold),
+               static_cast<int>(AwardType::strength));
+    row.Within("obstacle", level.obstacle, 0, kMostObstacles);
+    if (IsSpecial(level.bridleMoveType)) {
+        const auto [path, rows] = layouts.TableOf(level.bridleMoveType);
+        row.RowOf("specId", level.specId, path, rows);
+    }
+    if (level.chestid > 0) row.RowOf("chestid", level.chestid, "Conf/ChestData", chests);
+    row.Within("chestid", level.chestid, -1, std::numeric_limits<int>::max());
+
+    row.Within("bridleCout", level.bridleCount, 1, kMostTargets);
+    if (level.bridleCount > 1) {
+        row.Within("bridleDistAdd", level.bridleDistAdd, 0.0f, kFarthest);
+        row.Within("bridleDistAdd",
+                   level.distBridle + level.bridleDistAdd * static_cast<float>(level.bridleCount - 1),
+                   kNearest, kFarthest);
+        row.Within("bridleDistLife", level.bridleDistLife, 1, kMostGoalCount);
+    }
+
+    row.Within("targetData", level.gameTargetList.size(), size_t{1}, kMostGoals);
+    for (size_t i = 0; i < level.gameTargetList.size(); ++i)
+        CheckGoal(row.Part("targetData", i), level.gameTargetList[i], level);
+    // Else the level is won before its first arrow.
+    row.Expect(std::ranges::any_of(level.gameTargetList, &GameTargetData::isNecessary), "targetData",
+               "has no goal that must be met");
+}
+
+void CheckLevels(std::string_view path, std::string_view rowsKey, int firstId, size_t most,
+                 const Layouts& layouts, size_t chests) {
+    CheckRows(path, parseMissionDatas(path, rowsKey), most, [&](const Row& row, const GameLevData& level) {
+        row.Id("id", level.id, firstId);
+        CheckLevel(row, level, layouts, chests);
+    });
+}
+
+void CheckArena(const Row& row, const ArenaData& arena) {
+    row.Within("fee", arena.fee, 0, kMostFee);
+    row.Within("reward", arena.reward, 0, kMostReward);
+    row.Within("exp", arena.exp, 0, kMostExp);
+    row.Within("scene", arena.scene, 1, RangeCount());
+    // The bow that a player should own there; compared, never looked up.
+    row.Within("threshold", arena.threshold, 0, kMostFee);
+    row.Within("minOnline", arena.minOnline, 0, kMostOnline);
+    row.Within("maxOnline", arena.maxOnline, arena.minOnline, kMostOnline);
+    row.Within("degreeOfDifficulty", arena.degreeOfDifficulty, 0.0f, kMostDifficulty);
+    CheckTargetType(row, arena.bridleMoveType, false);
+    CheckMovement(row, arena.bridleMoveType, arena.bridleMoveRange, arena.bridleMoveCycle);
+}
+
+void CheckRivals(std::string_view path, const std::vector<DentargAiData>& rivals, size_t arenas,
+                 bool isRush) {
+    CheckRows(path, rivals, kMostArenas, [&](const Row& row, const DentargAiData& arena) {
+        row.Id("id", arena.id, 1);
+        row.Within("levData", arena.matchData.size(), kFewestRivalLevels, kMostRivalLevels);
+        for (size_t i = 0; i < arena.matchData.size(); ++i) {
+            const Row level = row.Part("levData", i);
+            const GameAiMatch& rival = arena.matchData[i];
+            level.Id("level", rival.id, 1);
+            level.Within("minScore", rival.minScore, 0.0f, kMostPrecision);
+            level.Within("maxScore", rival.maxScore, rival.minScore, kMostPrecision);
+            // A rate of 0 would have the model wait for ever for the player to lose.
+            level.Within("reWinRate", rival.reWinRate, 0.01f, 1.0f);
+            if (!isRush) continue;
+            level.Within("minShootInterval", rival.minShootInterval, 0.1f, GameConfig::rushTotalTime);
+            level.Within("maxShootInterval", rival.maxShootInterval, rival.minShootInterval,
+                         GameConfig::rushTotalTime);
+        }
+    });
+    if (rivals.size() < arenas)
+        throw ContentError(fmt::format("{}.json: it has rivals for {} arenas, and there are {}", path,
+                                       rivals.size(), arenas));
+}
+
+void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layouts) {
+    const std::string_view path = Layouts{}.TableOf(type).first;
+    CheckRows(path, layouts, kMostLayouts, [&](const Row& row, const SpecicalTargetData& layout) {
+        row.Id("id", layout.id, 1);
+        row.Within("rowCount", layout.rowCount, 1, kMostLayoutRows);
+        row.Within("moveType", static_cast<int>(layout.moveType), 0,
+                   static_cast<int>(SpecTargetMoveType::staggerXZ));
+        row.Within("indicate", static_cast<int>(layout.indicate), 0, static_cast<int>(IndicateType::random));
+        row.Within("indInterval", layout.indicateInterval, 0.0f, kLongestCycle);
+        row.Within("moveRange", layout.moveRange, 0.0f, kMostMoveRange);
+        row.Within("moveCycle", layout.moveCycle, 0.0f, kLongestCycle);
+        row.Within("arrayType", static_cast<int>(layout.arrayType), 0,
+                   static_cast<int>(TargetArrayType::config));
+        row.Within("changeInterval", layout.changeInterval, 0.0f, kLongestCycle);
+        const std::string rowTemplate = SpecicalTargetsData::GetRowTemplate(type, layout.childArray);
+        row.Expect(static_cast<bool>(Template(ResourceManager::pathGamePref + rowTemplate)), "childArray",
+                   fmt::format("is {}, but there is no \"{}\"", layout.childArray, rowTemplate));
+        if (type != TargetType::gift) return;
+        constexpr size_t kSlots = std::tuple_size_v<decltype(GiftTargetGroup::giftsFlag)>;
+        row.Within("color", layout.color.size(), size_t{1}, kSlots);
+        row.Within("scale", layout.scale.size(), layout.color.size(), kSlots);
+        for (size_t i = 0; i < layout.color.size(); ++i) {
+            row.Part("color", i).Within("color", layout.color[i], 1, kColorCount);
+            row.Part("scale", i).Within("scale", layout.scale[i], 1, kScoreTypeCount);
+        }
+        row.Within("isSupple", layout.isSupple, 0, 1);
+        if (layout.isSupple == 1) row.Within("suppleInterval", layout.suppleSpeed, 1.0f, kLongestCycle);
+    });
+}
+
+}  // namespace
+
+void CheckLevelTables() {
+    const Layouts layouts;
+    CheckLayouts(TargetType::baloon, layouts.balloons);
+    CheckLayouts(TargetType::gift, layouts.gifts);
+    CheckLayouts(TargetType::bottlePlat, layouts.bottles);
+
+    const size_t chests = ParseChestDatas().size();
+    CheckLevels("Conf/TrainLevData", "trainLevData", 1, kMostTrainLevels, layouts, chests);
+    CheckLevels("Conf/MissionsData", "missionData", 0, kMostMissions, layouts, chests);
+    CheckLevels("Conf/PrizeLevData", "prizeLevData", 1, kMostPrizeLevels, layouts, chests);
+
+    const auto rounds = parseChallengeDatas("Conf/ChallengeData", "challengeDatas");
+    CheckRows("Conf/ChallengeData", rounds, kMostChallengeRounds,
+              [&](const Row& row, const GameLevData& round) {
+                  row.Id("id", round.id, 0);
+                  CheckRound(row, round);
+                  CheckTargetType(row, round.bridleMoveType, false);
+              });
+
+    const auto classic = parseClassicSoloDatas();
+    CheckRows("Conf/ClassicSoloData", classic, kMostArenas,
+              [&](const Row& row, const ClassicSoloData& arena) {
+                  row.Id("id", arena.id, 1);
+                  CheckArena(row, arena);
+                  row.Within("roundDatas", arena.roundDatas.size(), size_t{ClassicDataManager::kShootOff},
+                             size_t{ClassicDataManager::kShootOff});
+                  for (size_t i = 0; i < arena.roundDatas.size(); ++i) {
+                      const Row set = row.Part("roundDatas", i);
+                      const ClassicRoundData& round = arena.roundDatas[i];
+                      CheckWind(set, round.minWind, round.maxWind);
+                      set.Within("distBridle", round.distBridle, kNearest, kFarthest);
+                      set.Within("arrowCount", round.arrowCount, 1, kMostTargets);
+                      set.Within("diffcult", round.diffcult, 0.0f, kMostDifficulty);
+                  }
+              });
+    CheckRivals("Conf/ClassicAiMatchA", ParseClassicAiMatchADatas(), classic.size(), false);
+
+    const auto rush = parseRushSoloDatas();
+    CheckRows("Conf/RushData", rush, kMostArenas, [&](const Row& row, const RushData& arena) {
+        row.Id("id", arena.id, 1);
+        CheckArena(row, arena);
+        CheckWind(row, arena.minWind, arena.maxWind);
+        row.Within("distBridle", arena.distBridle, kNearest, kFarthest);
+    });
+    CheckRivals("Conf/RushAiMatchA", ParseRushAiMatchADatas(), rush.size(), true);
+
+    const auto courses = parseCourseDatas();
+    CheckRows("Conf/GameCourse", courses, kMostCourses,
+              [&](const Row& row, const GameCourseData& course) { row.Id("id", course.id, 1); });
+    const auto descriptions = ParseGameDescDatas();
+    CheckRows("Conf/GameDesc", descriptions, kMostDescriptions,
+              [&](const Row& row, const DsecPrimitive& text) { row.Id("id", text.id, 1); });
+}
+
+}  // namespace game::JsonUtil

@@ -1,0 +1,269 @@
+// Faulty values in the shipped tables, as a careless author would write them: each is refused at load with a
+// message that names the file, the row and the key.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <variant>
+
+#include "engine/host/Files.h"
+#include "foundation/ConfTable.h"
+#include "support/Harness.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+using Step = std::variant<std::string_view, int>;
+using Edit = std::function<Json(const Json&)>;
+
+Json Parsed(std::string_view text) {
+    return Json::Parse(text).value();
+}
+
+/// `node` with the value at `path` replaced. An index one past the end of an array appends a copy of the
+/// last element, so changed.
+Json With(const Json& node, std::span<const Step> path, const Json& value) {
+    if (path.empty()) return value;
+    const auto rest = path.subspan(1);
+    if (node.IsArray()) {
+        const int at = std::get<int>(path[0]);
+        const auto elements = node.Elements();
+        Json copy = Json::Array();
+        for (int i = 0; i < std::ssize(elements); ++i)
+            copy.Add(i == at ? With(elements[i], rest, value) : elements[i]);
+        if (at == std::ssize(elements)) copy.Add(With(elements.back(), rest, value));
+        return copy;
+    }
+    const auto key = std::get<std::string_view>(path[0]);
+    Json copy = Json::Object();
+    for (const std::string& name : node.Keys())
+        copy.Set(name, name == key ? With(node[name], rest, value) : node[name]);
+    if (!node.Has(key)) copy.Set(std::string(key), With({}, rest, value));
+    return copy;
+}
+
+Edit Set(std::vector<Step> path, std::string_view json) {
+    return [path, value = Parsed(json)](const Json& table) { return With(table, path, value); };
+}
+
+Edit Both(Edit first, Edit second) {
+    return [=](const Json& table) { return second(first(table)); };
+}
+
+/// That many copies of the first row.
+Edit Rows(std::string_view rowsKey, int count) {
+    return [=](const Json& table) {
+        Json rows = Json::Array();
+        for (int i = 0; i < count; ++i) rows.Add(table[rowsKey][0]);
+        return With(table, std::vector<Step>{rowsKey}, rows);
+    };
+}
+
+/// Only the first rows.
+Edit First(std::string_view rowsKey, int count) {
+    return [=](const Json& table) {
+        Json rows = Json::Array();
+        for (int i = 0; i < count; ++i) rows.Add(table[rowsKey][i]);
+        return With(table, std::vector<Step>{rowsKey}, rows);
+    };
+}
+
+struct Fault {
+    std::string_view table;
+    Edit edit;
+    /// In the message, after the file's name.
+    std::string_view where;
+};
+
+void ExpectRefused(const Fault& fault) {
+    const std::string file = fmt::format("{}.json", fault.table);
+    const std::string shipped = Files::Read(file).value();
+    test::WriteResource(file, fault.edit(Parsed(shipped)).Dump());
+    EXPECT_THAT([] { ConfTable::CheckAll(); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}, {}", file, fault.where))))
+        << file << ", " << fault.where;
+    test::WriteResource(file, shipped);
+}
+
+TEST(TableRules, TheShippedTablesKeepToThem) {
+    EXPECT_NO_THROW(ConfTable::CheckAll());
+}
+
+TEST(TableRules, RefuseIdsOutOfOrder) {
+    const Fault faults[] = {
+        {"Conf/TrainLevData", Set({"trainLevData", 4, "id"}, "6"), "row 5: \"id\" is 6 where 5 is due"},
+        {"Conf/MissionsData", Set({"missionData", 0, "id"}, "1"), "row 1: \"id\""},
+        {"Conf/ChallengeData", Set({"challengeDatas", 3, "id"}, "\"2147483647\""), "row 4: \"id\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 2, "id"}, "2"), "row 3: \"id\""},
+        {"Conf/EquipPropertyConf", Set({"propTypeDatas", 1, "type"}, "1"), "row 2: \"type\""},
+        {"Conf/RushAiMatchA", Set({"RushAiMatchData", 1, "levData", 0, "level"}, "0"),
+         "row 2, \"levData\" 1: \"level\""},
+        {"Conf/GiftTargetData", Set({"giftTargetDatas", 16, "id"}, "-2147483648"), "row 17: \"id\""},
+        {"Conf/GiftData", Set({"GiftDatas", 5, "id"}, "5"), "row 6: \"id\""},
+        {"Conf/DailyTask", Set({"DailyDatas", 0, "id"}, "0"), "row 1: \"id\""},
+        {"Conf/GameDesc", Set({"DescDatas", 43, "id"}, "1"), "row 44: \"id\""},
+    };
+    for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, RefuseReferencesPastTheirTables) {
+    const Fault faults[] = {
+        // A level added after the last, with a range that does not exist.
+        {"Conf/TrainLevData",
+         Both(Set({"trainLevData", 120, "id"}, "121"), Set({"trainLevData", 120, "scene"}, "7")),
+         "row 121: \"scene\" is 7, not from 1 to 6"},
+        {"Conf/ChallengeData", Set({"challengeDatas", 0, "scene"}, "0"), "row 1: \"scene\""},
+        {"Conf/RushData", Set({"RushDataDatas", 5, "scene"}, "9"), "row 6: \"scene\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "chestid"}, "25"),
+         "row 1: \"chestid\" is 25, which is no row"},
+        {"Conf/TrainLevData", Set({"trainLevData", 1, "bridleMoveType"}, "16"), "row 2: \"bridleMoveType\""},
+        {"Conf/PrizeLevData", Set({"prizeLevData", 2, "specId"}, "18"), "row 3: \"specId\""},
+        {"Conf/MissionsData",
+         Both(Set({"missionData", 0, "bridleMoveType"}, "9"), Set({"missionData", 0, "specId"}, "0")),
+         "row 1: \"specId\""},
+        {"Conf/ClassicSoloData", Set({"classicSoloDatas", 0, "threshold"}, "-1"), "row 1: \"threshold\""},
+        {"Conf/ClassicSoloData", Set({"classicSoloDatas", 1, "bridleMoveType"}, "10"),
+         "row 2: \"bridleMoveType\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 0, "equipType"}, "5"), "row 1: \"equipType\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 0, "Propetys", 0, "type"}, "9"),
+         "row 1, \"Propetys\" 1: \"type\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 0, "Propetys", 0, "Effectlev"}, "25"),
+         "row 1, \"Propetys\" 1: \"Effectlev\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 0, "unlockCond"}, "12"), "row 1: \"unlockCond\""},
+        {"Conf/EquipConf", Set({"newPlayerEquips", 1, "id"}, "1"),
+         "\"newPlayerEquips\" 2: \"id\" is an item of another type"},
+        {"Conf/EquipConf", Set({"newPlayerEquips", 0, "id"}, "0"), "\"newPlayerEquips\" 1: \"id\""},
+        {"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas", 0, "awardId", 2}, "73"),
+         "row 3, \"awardDatas\" 1, \"awtype\" 3: \"awardId\""},
+        {"Conf/GiftData", Set({"GiftDatas", 0, "desc"}, "\"45+pd\""), "row 1: \"desc\""},
+        {"Conf/DailyTask", Set({"DailyDatas", 0, "task"}, "8"), "row 1: \"task\""},
+        {"Conf/achievement", Set({"AchievementDatas", 0, "achiev"}, "0"), "row 1: \"achiev\""},
+        {"Conf/achievement", Set({"AchievementDatas", 0, "desc"}, "\"pd+x\""), "row 1: \"desc\""},
+        {"Conf/ChestData", Set({"ChestDatas", 0, "awtype", 0}, "6"), "row 1, \"awtype\" 1: \"awtype\""},
+        {"Conf/SignInData", Set({"SignInDatas", 0, "awtype"}, "4"), "row 1: \"awtype\""},
+        {"Conf/BallonData", Set({"ballonDatas", 0, "childArray"}, "4"), "row 1: \"childArray\""},
+        {"Conf/GiftTargetData", Set({"giftTargetDatas", 0, "color", 0}, "4"),
+         "row 1, \"color\" 1: \"color\""},
+        {"Conf/GiftTargetData", Set({"giftTargetDatas", 0, "scale"}, "[1]"), "row 1: \"scale\""},
+    };
+    for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, RefuseEmptyListsThatTheGameDrawsFrom) {
+    const Fault faults[] = {
+        {"Conf/ClassicAiMatchA", Set({"ClassicAiMatchData", 2, "levData"}, "[]"), "row 3: \"levData\""},
+        {"Conf/RushAiMatchA", Set({"RushAiMatchData", 0, "levData"}, "[{\"level\": 1}]"),
+         "row 1: \"levData\""},
+        {"Conf/ClassicSoloData", Set({"classicSoloDatas", 0, "roundDatas"}, "[]"), "row 1: \"roundDatas\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "targetData"}, "[]"), "row 1: \"targetData\""},
+        {"Conf/GiftData", Set({"GiftDatas", 0, "levData"}, "[]"), "row 1: \"levData\""},
+        {"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas"}, "[]"), "row 3: \"awardDatas\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 19, "Propetys"}, R"([{"type": 1, "Effectlev": 1}])"),
+         "row 20: \"Propetys\""},
+    };
+    for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
+    const Fault faults[] = {
+        // Levels: rewards, counts and distances that become whole numbers or divide.
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "reward"}, "2147483647"), "row 1: \"reward\""},
+        {"Conf/MissionsData", Set({"missionData", 3, "reward"}, "-50"), "row 4: \"reward\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "arrowCount"}, "0"), "row 1: \"arrowCount\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "distBridle"}, "1e30"), "row 1: \"distBridle\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "maxWind"}, "-1"), "row 1: \"maxWind\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "bridleCout"}, "100000"), "row 1: \"bridleCout\""},
+        {"Conf/MissionsData", Set({"missionData", 0, "awardType"}, "4"), "row 1: \"awardType\""},
+        {"Conf/ChallengeData", Set({"challengeDatas", 0, "degreeOfDifficulty"}, "3e38"),
+         "row 1: \"degreeOfDifficulty\""},
+        {"Conf/TrainLevData", Set({"trainLevData", 2, "targetData", 1, "type"}, "12"),
+         "row 3, \"targetData\" 2: \"type\""},
+        {"Conf/MissionsData", Set({"missionData", 0, "targetData", 0, "passData"}, "0"),
+         "row 1, \"targetData\" 1: \"passData\""},
+        {"Conf/ClassicSoloData", Set({"classicSoloDatas", 0, "roundDatas", 1, "distBridle"}, "-3"),
+         "row 1, \"roundDatas\" 2: \"distBridle\""},
+        {"Conf/RushData", Set({"RushDataDatas", 0, "maxOnline"}, "1"), "row 1: \"maxOnline\""},
+        // Rivals: a share that is divided by, scores that bound a draw.
+        {"Conf/ClassicAiMatchA", Set({"ClassicAiMatchData", 0, "levData", 0, "reWinRate"}, "0"),
+         "row 1, \"levData\" 1: \"reWinRate\""},
+        {"Conf/ClassicAiMatchA", Set({"ClassicAiMatchData", 0, "levData", 0, "minScore"}, "9"),
+         "row 1, \"levData\" 1: \"maxScore\""},
+        {"Conf/RushAiMatchA", Set({"RushAiMatchData", 0, "levData", 0, "minShootInterval"}, "0"),
+         "row 1, \"levData\" 1: \"minShootInterval\""},
+        // The economy: prices and amounts that are added to a purse.
+        {"Conf/EquipConf", Set({"EquipDatas", 0, "price"}, "-1"), "row 1: \"price\""},
+        {"Conf/EquipConf", Set({"EquipDatas", 0, "star"}, "6"), "row 1: \"star\""},
+        {"Conf/StrengthConf", Set({"StrengthDatas", 0, "price"}, "3e9"), "row 1: \"price\""},
+        {"Conf/RechargeConf", Set({"RechargeDatas", 0, "coins"}, "-100"), "row 1: \"coins\""},
+        {"Conf/ChestData", Set({"ChestDatas", 0, "award", 1}, "-5"), "row 1, \"awtype\" 2: \"award\""},
+        {"Conf/DailyTask", Set({"DailyDatas", 0, "passdata"}, "0"), "row 1: \"passdata\""},
+        {"Conf/SignInData", Set({"SignInDatas", 2, "award"}, "2147483647"), "row 3: \"award\""},
+        {"Conf/GiftData", Set({"GiftDatas", 0, "levData", 0, "max"}, "0"), "row 1, \"levData\" 1: \"max\""},
+        {"Conf/BottleTargetData", Set({"bottleTargetDatas", 0, "rowCount"}, "1000"), "row 1: \"rowCount\""},
+    };
+    for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, RefuseAwardsPaidForNothingOrNeverPaid) {
+    const Fault faults[] = {
+        // A level whose goals may all be missed is won before its first arrow.
+        {"Conf/TrainLevData",
+         Both(Set({"trainLevData", 0, "targetData", 0, "isNecessary"}, "0"),
+              Both(Set({"trainLevData", 0, "targetData", 1, "isNecessary"}, "0"),
+                   Set({"trainLevData", 0, "targetData", 2, "isNecessary"}, "0"))),
+         "row 1: \"targetData\" has no goal that must be met"},
+        // A pack that holds nothing, and awards beyond the two that the task screens show and pay.
+        {"Conf/GiftData", Set({"GiftDatas", 3, "awardDatas", 0, "award", 3}, "0"),
+         "row 4, \"awardDatas\" 1, \"awtype\" 4: \"award\""},
+        {"Conf/DailyTask",
+         Both(Set({"DailyDatas", 0, "awtype", 2}, "1"), Set({"DailyDatas", 0, "award", 2}, "10")),
+         "row 1: \"awtype\""},
+        {"Conf/achievement", Set({"AchievementDatas", 0, "awtype", 0}, "4"),
+         "row 1, \"awtype\" 1: \"awtype\""},
+    };
+    for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, RefuseMoreRowsThanAScreenCanList) {
+    const Fault faults[] = {
+        {"Conf/RechargeConf", Rows("RechargeDatas", 20'000), ""},
+        {"Conf/EquipConf", Rows("EquipDatas", 20'000), ""},
+        {"Conf/StrengthConf", Rows("StrengthDatas", 11), ""},
+        {"Conf/SignInData", Rows("SignInDatas", 8), ""},
+        {"Conf/TrainLevData", Rows("trainLevData", 20'000), ""},
+    };
+    for (const Fault& fault : faults) {
+        const std::string file = fmt::format("{}.json", fault.table);
+        const std::string shipped = Files::Read(file).value();
+        test::WriteResource(file, fault.edit(Parsed(shipped)).Dump());
+        EXPECT_THAT([] { ConfTable::CheckAll(); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(file + ": it has")))
+            << file;
+        test::WriteResource(file, shipped);
+    }
+}
+
+TEST(TableRules, RefuseTablesThatLeaveAKindOfRowWanting) {
+    const auto refused = [](std::string_view file, Edit edit, std::string_view message) {
+        const std::string shipped = Files::Read(file).value();
+        test::WriteResource(std::string(file), edit(Parsed(shipped)).Dump());
+        EXPECT_THAT([] { ConfTable::CheckAll(); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)))
+            << file;
+        test::WriteResource(std::string(file), shipped);
+    };
+    refused("Conf/ClassicAiMatchA.json", First("ClassicAiMatchData", 2),
+            "Conf/ClassicAiMatchA.json: it has rivals for 2 arenas");
+    refused("Conf/DailyTask.json",
+            Set({"DailyDatas"}, R"([{"id": 1, "task": 7, "passdata": 1, "desc": "1"}])"),
+            "Conf/DailyTask.json: its tasks are of 1 kinds");
+    // A property without levels, or too few, for the items that have it.
+    refused("Conf/EquipPropertyConf.json", Set({"propTypeDatas", 0, "levelDatas"}, "[]"),
+            "Conf/EquipConf.json, row 1, \"Propetys\" 1: \"Effectlev\" is 1, not from 0 to 0");
+    refused("Conf/EquipPropertyConf.json", First("propTypeDatas", 1),
+            "Conf/EquipConf.json, row 1, \"Propetys\" 2: \"type\"");
+}
+
+}  // namespace
+}  // namespace game
