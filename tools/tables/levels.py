@@ -22,8 +22,9 @@ STANDING = ("still", "row", "club")
 (SCORE, FEW_MISSES, RINGS_OR_ABOVE, BULLS_EYES, EXACT_SCORE, AT_RING, TIMED_SCORE,
  GIFT_COLOUR, GIFTS_LEFT, BOTTLES_LEFT, BOTTLE_COLOUR) = range(11)
 GOLD, DIAMONDS, STRENGTH = 1, 2, 3
+RANGE_COUNT = 6  # the game's ranges, by scene number from 1
 
-# One chapter of twenty levels for each range.
+# One chapter of twenty levels for each range; any level past the sixth chapter stays in the last range.
 TRAINING = """
 still still still still still balloons:single still line gifts:sizes row
 line lift shelf:plain club balloons:double wall:1 still circle gifts:slide line
@@ -147,7 +148,7 @@ def training_level(number, word):
              stage.score(arrows, lerp(-2.8, 0.2, skill), 0.8),
              stage.score(arrows, lerp(-1.4, 1.2, skill), 1)]
     return {
-        "id": number, "scene": (number - 1) // 20 + 1, "arrowCount": arrows, **stage.fields,
+        "id": number, "scene": min((number - 1) // 20 + 1, RANGE_COUNT), "arrowCount": arrows, **stage.fields,
         **stage.wind(0 if number <= 3 else lerp(0.6, 5, progress)),
         "reward": round_to(lerp(150, 2400, progress), 10), "isOverAdvance": False,
         "chestid": CHEST_LEVELS.index(number) + 1 if number in CHEST_LEVELS else -1,
