@@ -77,14 +77,18 @@ struct Fault {
     std::string_view where;
 };
 
-void ExpectRefused(const Fault& fault) {
-    const std::string file = fmt::format("{}.json", fault.table);
+/// Lays the shipped table so edited over it, and puts it back after.
+void ExpectRefused(std::string_view table, const Edit& edit, const std::string& message) {
+    const std::string file = fmt::format("{}.json", table);
     const std::string shipped = Files::Read(file).value();
-    test::WriteResource(file, fault.edit(Parsed(shipped)).Dump());
-    EXPECT_THAT([] { ConfTable::CheckAll(); },
-                testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}, {}", file, fault.where))))
-        << file << ", " << fault.where;
+    test::WriteResource(file, edit(Parsed(shipped)).Dump());
+    EXPECT_THAT([] { ConfTable::CheckAll(); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)))
+        << message;
     test::WriteResource(file, shipped);
+}
+
+void ExpectRefused(const Fault& fault) {
+    ExpectRefused(fault.table, fault.edit, fmt::format("{}.json, {}", fault.table, fault.where));
 }
 
 TEST(TableRules, TheShippedTablesKeepToThem) {
@@ -228,41 +232,25 @@ TEST(TableRules, RefuseAwardsPaidForNothingOrNeverPaid) {
 
 TEST(TableRules, RefuseMoreRowsThanAScreenCanList) {
     const Fault faults[] = {
-        {"Conf/RechargeConf", Rows("RechargeDatas", 20'000), ""},
-        {"Conf/EquipConf", Rows("EquipDatas", 20'000), ""},
-        {"Conf/StrengthConf", Rows("StrengthDatas", 11), ""},
-        {"Conf/SignInData", Rows("SignInDatas", 8), ""},
-        {"Conf/TrainLevData", Rows("trainLevData", 20'000), ""},
+        {"Conf/RechargeConf", Rows("RechargeDatas", 20'000)}, {"Conf/EquipConf", Rows("EquipDatas", 20'000)},
+        {"Conf/StrengthConf", Rows("StrengthDatas", 11)},     {"Conf/SignInData", Rows("SignInDatas", 8)},
+        {"Conf/TrainLevData", Rows("trainLevData", 20'000)},
     };
-    for (const Fault& fault : faults) {
-        const std::string file = fmt::format("{}.json", fault.table);
-        const std::string shipped = Files::Read(file).value();
-        test::WriteResource(file, fault.edit(Parsed(shipped)).Dump());
-        EXPECT_THAT([] { ConfTable::CheckAll(); },
-                    testing::ThrowsMessage<ContentError>(HasSubstr(file + ": it has")))
-            << file;
-        test::WriteResource(file, shipped);
-    }
+    for (const Fault& fault : faults)
+        ExpectRefused(fault.table, fault.edit, fmt::format("{}.json: it has", fault.table));
 }
 
 TEST(TableRules, RefuseTablesThatLeaveAKindOfRowWanting) {
-    const auto refused = [](std::string_view file, Edit edit, std::string_view message) {
-        const std::string shipped = Files::Read(file).value();
-        test::WriteResource(std::string(file), edit(Parsed(shipped)).Dump());
-        EXPECT_THAT([] { ConfTable::CheckAll(); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)))
-            << file;
-        test::WriteResource(std::string(file), shipped);
-    };
-    refused("Conf/ClassicAiMatchA.json", First("ClassicAiMatchData", 2),
-            "Conf/ClassicAiMatchA.json: it has rivals for 2 arenas");
-    refused("Conf/DailyTask.json",
-            Set({"DailyDatas"}, R"([{"id": 1, "task": 7, "passdata": 1, "desc": "1"}])"),
-            "Conf/DailyTask.json: its tasks are of 1 kinds");
+    ExpectRefused("Conf/ClassicAiMatchA", First("ClassicAiMatchData", 2),
+                  "Conf/ClassicAiMatchA.json: it has rivals for 2 arenas");
+    ExpectRefused("Conf/DailyTask",
+                  Set({"DailyDatas"}, R"([{"id": 1, "task": 7, "passdata": 1, "desc": "1"}])"),
+                  "Conf/DailyTask.json: its tasks are of 1 kinds");
     // A property without levels, or too few, for the items that have it.
-    refused("Conf/EquipPropertyConf.json", Set({"propTypeDatas", 0, "levelDatas"}, "[]"),
-            "Conf/EquipConf.json, row 1, \"Propetys\" 1: \"Effectlev\" is 1, not from 0 to 0");
-    refused("Conf/EquipPropertyConf.json", First("propTypeDatas", 1),
-            "Conf/EquipConf.json, row 1, \"Propetys\" 2: \"type\"");
+    ExpectRefused("Conf/EquipPropertyConf", Set({"propTypeDatas", 0, "levelDatas"}, "[]"),
+                  "Conf/EquipConf.json, row 1, \"Propetys\" 1: \"Effectlev\" is 1, not from 0 to 0");
+    ExpectRefused("Conf/EquipPropertyConf", First("propTypeDatas", 1),
+                  "Conf/EquipConf.json, row 1, \"Propetys\" 2: \"type\"");
 }
 
 }  // namespace
