@@ -127,8 +127,14 @@ Json Widgets() {
         }
         Json item = Json::Object({{"path", object->Path()}, {"rect", box}});
         if (text) item.Set("text", text->text);
+        if (text) item.Set("fontSize", std::round(text->ShownFontSize()));
         if (image) item.Set("sprite", image->ShownSprite().Path());
-        item.Set("tappable", isButton && !WhyNotTappable(*object));
+        const bool isTappable = isButton && !WhyNotTappable(*object);
+        item.Set("tappable", isTappable);
+        if (isTappable) {
+            const Vec2 span = TouchSpan(*object);
+            item.Set("reach", Json::Array({std::round(span.x), std::round(span.y)}));
+        }
         items.Add(item);
     }
     return Json::Object({{"items", items}});

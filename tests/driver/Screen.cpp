@@ -98,6 +98,28 @@ std::optional<std::string> WhyNotTappable(Object& object) {
     return isOwn ? std::nullopt : std::optional("covered by " + hit->Path());
 }
 
+Vec2 TouchSpan(Object& control) {
+    const Ref<Object> listener = Pointer::ListenerOf(control);
+    const Vec2 center = control.ScreenRect().Center();
+    const auto isOwn = [&](Vec2 pixel) {
+        return listener && Pointer::ListenerOf(Pointer::HitTest(pixel)) == listener;
+    };
+    // Past the screen's edge too: a finger that hits the bezel keeps the nearest control.
+    const float farthest = std::max(Screen::Size().x, Screen::Size().y);
+    Vec2 span{0};
+    for (const int axis : {0, 1}) {
+        Vec2 step{0};
+        step[axis] = 1;
+        for (const float direction : {-1.0f, 1.0f}) {
+            float reach = 0;
+            while (reach < farthest && isOwn(center + step * direction * (reach + 1))) ++reach;
+            span[axis] += reach;
+        }
+        if (isOwn(center)) span[axis] += 1;
+    }
+    return span / Canvas::Scale();
+}
+
 std::vector<Ref<Object>> ShownWidgets() {
     std::vector<Ref<Object>> widgets;
     for (const Canvas* canvas : Canvas::InOrder()) {

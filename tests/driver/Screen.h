@@ -30,6 +30,10 @@ engine::Ref<engine::ScrollView> ScrollViewAround(const engine::Object& object);
 /// Nothing when a touch on its centre would reach it.
 std::optional<std::string> WhyNotTappable(engine::Object& object);
 
+/// How far, in design units, a finger can move along each axis through the centre of a control and still
+/// touch it: its padding counts, a neighbour's face does not.
+engine::Vec2 TouchSpan(engine::Object& control);
+
 /// The texts, images and controls on screen, in drawing order.
 std::vector<engine::Ref<engine::Object>> ShownWidgets();
 /// Those named "pal...".

@@ -35,6 +35,8 @@ public:
     /// What it would take if it were not shrunk to fit, and what it takes.
     Vec2 NaturalSize() const { return naturalSize_; }
     Vec2 Size() const { return size_ * shrink_; }
+    /// The part of the font's size at which it is drawn.
+    float Shrink() const { return shrink_; }
 
     /// A picture at `density` pixels to the unit, with the paragraph in its very middle and room all round.
     Bitmap Draw(float density, const Ink& ink) const;

@@ -41,6 +41,11 @@ Vec2 Text::PreferredSize() {
     return Shape().paragraph.NaturalSize();
 }
 
+float Text::ShownFontSize() {
+    const Vec3 scale = glm::abs(object().WorldScale());
+    return fontSize * Shape().paragraph.Shrink() * std::min(scale.x, scale.y) / Canvas::Scale();
+}
+
 void Text::Paint(Painter& painter, const Mat4& world) {
     if (text.empty() || color.a <= 0 || fontSize <= 0) return;
     const Shaped& shaped = Shape();

@@ -30,6 +30,8 @@ public:
 
     /// The size that the text takes unshrunk, in the object's units. Needs no window.
     Vec2 PreferredSize();
+    /// The height of its letters as drawn, shrunk to fit, in its canvas's design units.
+    float ShownFontSize();
 
     void Paint(Painter& painter, const Mat4& world) override;
 
