@@ -8,7 +8,8 @@ import json
 from PIL import Image
 
 from kit import things
-from kit.picture import *
+from kit.picture import (BLUE, GOLD, GREEN, INK, Picture, RED, RESOURCES, SILVER, SPRITES, WHITE, WOOD, circle, path,
+                         rect, sparkle, sprite, star)
 from kit.rasters import lettering, rasterise
 from outputs import output
 

@@ -7,8 +7,9 @@ from xml.etree import ElementTree
 
 import numpy as np
 
-from mesh import (GLOSSY, RESOURCES, UNLIT, bevelled_box, box, circle, cylinder, disc, join, lathe, mix,
-                  plate, polygon, tube, write_glb)
+from mesh import (GLOSSY, UNLIT, bevelled_box, box, circle, cylinder, disc, join, lathe, mix, plate, polygon, tube,
+                  write_glb)
+from outputs import RESOURCES
 
 TEMPLATES = RESOURCES / "prefeb/Veradintide/game/target"
 RING, SIDES, EYE_HEIGHT = 0.06, 40, 1.6

@@ -1,6 +1,5 @@
 #!/usr/bin/python3
 """Photographs the six ranges for the arenas' cards, from the models that the other generators have written."""
-from pathlib import Path
 from xml.etree import ElementTree
 
 import numpy as np

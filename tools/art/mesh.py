@@ -15,8 +15,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from outputs import RESOURCES, output
-
+from outputs import output
 
 
 @dataclass(frozen=True)

@@ -2,7 +2,7 @@
 import math
 
 from . import things as t
-from .picture import *
+from .picture import GOLD, INK, WHITE, arc, circle, path, polar, sparkle, sprite
 
 CENTRED = (-64, -64, 128, 128)
 

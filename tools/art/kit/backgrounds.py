@@ -2,7 +2,8 @@
 import random
 
 from . import things as t
-from .picture import *
+from .picture import (BLUE, GOLD, HUES, Hue, INK, NAVY, RED, SILVER, WHITE, WOOD, circle, ellipse, mix, path, polygon,
+                      rect, sparkle, sprite, star)
 
 WIDTH, HEIGHT = 852, 1422
 MIDDLE = WIDTH / 2

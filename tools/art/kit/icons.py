@@ -1,6 +1,7 @@
 """White glyphs for buttons, coloured icons, currency packs and default heads."""
 from . import things as t
-from .picture import *
+from .picture import (BLUE, BRONZE, GOLD, GREEN, GREY, INK, NAVY, ORANGE, PURPLE, RED, SILVER, SNOW, TEAL, WHITE, WOOD,
+                      arc, circle, ellipse, icon, mix, path, polar, polygon, rect, sprite, star)
 
 STROKED_GLYPHS = {
     "back": "M12 -30L-18 0L12 30",

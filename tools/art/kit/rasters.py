@@ -8,7 +8,7 @@ from PIL import Image, ImageChops, ImageDraw
 from outputs import output
 
 from . import things as t
-from .picture import *
+from .picture import BLUE, GOLD, INK, ORANGE, Picture, RED, SPRITES, WHITE, circle, path, polar, rect, star
 
 FLAG_SOURCES = Path("/usr/share/iso-flags-svg/country-4x3")
 FLAG_SIZE = (96, 72)

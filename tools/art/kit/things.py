@@ -1,5 +1,6 @@
 """Objects that recur in icons and illustrations. Each is drawn about the origin, some 90 units across."""
-from .picture import *
+from .picture import (BLUE, GOLD, GREEN, GREY, Hue, INK, NAVY, ORANGE, RED, SILVER, SNOW, WHITE, WOOD, arc, circle,
+                      ellipse, mix, path, polar, polygon, rect, sparkle, star)
 
 GEM = Hue("#b5f6ff", "#3cc8fa", "#1a7fe0")
 

@@ -1,5 +1,6 @@
 """Buttons, panels, bars and the other stretchable parts that screens are assembled from."""
-from .picture import *
+from .picture import (BLUE, GOLD, GREEN, GREY, HUES, INK, NAVY, RED, SNOW, WHITE, circle, ellipse, icon, mix, path,
+                      polar, polygon, rect, sparkle, sprite, star)
 
 
 def button(p, hue, width=128, height=88, radius=24):

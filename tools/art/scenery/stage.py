@@ -11,8 +11,8 @@ import numpy as np
 from scipy.spatial import Delaunay
 from shapely import geometry, ops
 
-from mesh import RESOURCES, UNLIT, Material, Mesh, faces, join, mix, plate, rgba, unit, write_glb
-from outputs import output
+from mesh import UNLIT, Material, Mesh, faces, join, mix, plate, rgba, unit, write_glb
+from outputs import RESOURCES, output
 
 CARD = Material("card", unlit=True, double_sided=True)  # Thin things, lit alike on both sides.
 VEIL = Material("veil", unlit=True, double_sided=True, blend=True)  # Shadows, mist and glows.

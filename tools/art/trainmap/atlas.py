@@ -9,7 +9,7 @@ import random
 from collections import defaultdict, namedtuple
 
 from kit import backgrounds
-from kit.picture import *
+from kit.picture import Picture, RESOURCES, SPRITES, WHITE, WOOD, path, rect, sprite
 from outputs import output, replaces
 
 from . import props

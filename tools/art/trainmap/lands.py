@@ -1,9 +1,11 @@
 """The look of each range on the map, by its scene number."""
 from collections import namedtuple
 
-from kit.picture import *
+from kit.picture import BLUE, GOLD, Hue, NAVY, ORANGE, PURPLE, RED, SILVER, TEAL, WHITE, WOOD
 
-from .props import *
+from .props import (AMBER, BLOSSOM, DEEP, FROST, ICE, LEAF, MAPLE, STONE, WATER, bale, bush, crystals, fence,
+                    floodlight, flower_field, grandstand, hoarding, house, igloo, mushrooms, peak, pennant, pine,
+                    podium, pond, pumpkin, rock, snowman, sunflowers, target, tent, tree, windmill)
 
 # `ground` is the land's own tone between its light and dark patches; `road` has a middle, a rim and a shaded edge.
 # `specks` colour the flowers or leaves on the ground. Woods line the sides, and details fill what room is left.

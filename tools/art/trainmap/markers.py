@@ -1,6 +1,6 @@
 """What the game moves or swaps on the map: level buttons, stars, chests and the player's flag."""
 from kit import things
-from kit.picture import *
+from kit.picture import BLUE, GOLD, GREY, INK, RED, SNOW, WHITE, ellipse, icon, path, rect, sprite
 
 
 def level_button(name, hue):

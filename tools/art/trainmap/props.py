@@ -1,6 +1,7 @@
 """Scenery for the map. Each thing stands on the origin."""
 from kit import backgrounds, things
-from kit.picture import *
+from kit.picture import (BLUE, BRONZE, GOLD, Hue, INK, NAVY, ORANGE, PURPLE, RED, SILVER, SNOW, TEAL, WHITE, WOOD,
+                         circle, ellipse, path, polygon, rect, star)
 
 LEAF = Hue("#a4ec5c", "#55c043", "#2c9440")
 DEEP = Hue("#5fd07a", "#2ea560", "#1c8152")
