@@ -50,3 +50,13 @@ target_link_libraries(game-tests PRIVATE driver game)
 
 # The kills need the game in a process of its own.
 add_dependencies(game-tests archery-drive)
+
+# The generators in tools/: their lint and their tests. .ci/run also makes their outputs again and compares.
+if(NOT SANITIZE)
+  set(TOOLS ${CMAKE_SOURCE_DIR}/tools)
+  add_test(NAME ToolsLint COMMAND /usr/bin/python3 -m pyflakes ${TOOLS} ${CMAKE_SOURCE_DIR}/tests/tools)
+  add_test(NAME ToolsTest COMMAND /usr/bin/python3 -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/tools
+                                  -p *_test.py)
+  set_tests_properties(ToolsTest PROPERTIES
+                       ENVIRONMENT "PYTHONPATH=${TOOLS}:${TOOLS}/art:${TOOLS}/sound:${TOOLS}/tables")
+endif()
