@@ -8,6 +8,7 @@
 #include "shooting/GameLevTargetManager.h"
 #include "shooting/GameSenceInitor.h"
 #include "shooting/TrainingGame.h"
+#include "shooting/targets/ArrowInFace.h"
 #include "shooting/targets/BridleManager.h"
 #include "shooting/targets/TargetMovement.h"
 
@@ -127,6 +128,37 @@ TEST_F(Shot, AHitIsVisitedAndAMissIsNot) {
 
     EXPECT_EQ(bot.Shoot(kWide), 0);
     EXPECT_NEAR(WaitFor(nextRound), 0.7f, 0.04f);
+}
+
+TEST(ArrowInFace, ThickensWithTheViewsDistanceWithinBounds) {
+    constexpr float kFov = 55;
+    for (const auto& [distance, thickening] :
+         {std::pair(1.61f, 1.0f), {4.5f, 1.69f}, {6, 2.25f}, {40, 3.0f}}) {
+        EXPECT_NEAR(ArrowInFace::Thickening(distance, kFov), thickening, 0.01f) << distance;
+    }
+}
+
+TEST_F(Shot, TheLatestHitIsRingedForItsOwnViewsAndItsArrowReadsFromAfar) {
+    Start();
+    const auto stuck = [] { return Game().bridle->GetAll<ArrowInFace>(); };
+    const Ref<Object> mark = Game().bridle->FindBelow("hitMark");
+    for (const float dx : {0.2f, -0.3f}) {
+        ASSERT_GT(bot.Shoot({dx, 0.1f}), 0);
+        const Object& arrow = stuck().back()->object();
+        WaitFor(moveToBridleCenter);
+        ASSERT_TRUE(mark->IsActive());
+        const Vec3 ringed = mark->LocalPosition(), entry = Game().bridle->ToLocal(arrow.Position());
+        EXPECT_NEAR(ringed.x, entry.x, 0.001f);
+        EXPECT_NEAR(ringed.y, entry.y, 0.001f);
+        // The chase ends 4.5 m behind a target at 10 m; the glide then comes to 1.61 m before it.
+        EXPECT_NEAR(arrow.LocalScale().x, 1.69f, 0.1f);
+        EXPECT_FLOAT_EQ(arrow.LocalScale().z, 1);
+        WaitFor(nextRound);
+        EXPECT_NEAR(arrow.LocalScale().x, 1, 0.05f);
+        WaitFor(drawArrow);
+        EXPECT_FALSE(mark->IsActive());
+    }
+    EXPECT_EQ(stuck().size(), 2u);
 }
 
 TEST_F(Shot, SlowMotionIsForBullsEyesAndTheLastHit) {

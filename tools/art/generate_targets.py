@@ -59,6 +59,11 @@ def boss(inner, outer):
     return drum.paint(outer).paint(inner, lambda _, normals: normals[:, 2] < -0.9).smooth(30)
 
 
+def hit_mark():
+    """A white ring with a dark edge round the latest arrow in the face, which shows on every ring's colour."""
+    return (disc(0.04, SIDES, 0.028).paint(WHITE) + disc(0.047, SIDES, 0.04).paint(BLACK)).material(UNLIT)
+
+
 def highlights():
     bounds = {ring: ((10 - ring) * RING, (11 - ring) * RING) for ring in range(1, 10)}
     bounds.update({10: (RING / 2, RING), 11: (0, RING / 2)})
@@ -210,7 +215,7 @@ def main():
     folder = RESOURCES / "models/targets"
     write_glb(folder / "face.glb", {
         "paper": face(), "straw": boss(STRAW, "#c9933f"), "tournament": boss("#c4ccda", "#8d99b0"),
-        "moving": boss(ORANGE, "#d96a16"), **highlights()})
+        "moving": boss(ORANGE, "#d96a16"), "hitmark": hit_mark(), **highlights()})
     write_glb(folder / "stands.glb", {
         "easel": easel(), "tournament": tournament_stand(), "trolley": trolley(), "rails": rails(),
         "barrier": barrier(), "post": beam((0, 0, 0), (0, 1, 0), 0.07, STEEL),

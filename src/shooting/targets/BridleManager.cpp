@@ -13,6 +13,7 @@
 #include "shooting/GameSenceInitor.h"
 #include "shooting/ShooterManager.h"
 #include "shooting/targets/ArrowContact.h"
+#include "shooting/targets/ArrowInFace.h"
 #include "shooting/targets/TargetMovement.h"
 
 namespace game {
@@ -111,6 +112,8 @@ bool BridleManager::IsPlayerHitRightTarget(const Object& arrow) const {
 
 void BridleManager::TakeArrow(Object& arrow) {
     const Ref<ArrowObj> arrowObj = arrow.Get<ArrowObj>();
+    if (!arrow.Get<ArrowInFace>()) arrow.Add<ArrowInFace>();
+    HitMark::Mark(object(), arrow);
     if (arrowObj->isJudged) {
         MusicManager::PlaySound(kImpactSound);
         StickArrow(arrow, object());
