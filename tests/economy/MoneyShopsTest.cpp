@@ -145,6 +145,17 @@ TEST_F(CurrencyShops, AStoreThatDoesNotAnswerIsGivenUpAfterAMinute) {
     EXPECT_EQ(Wallet(), std::pair(34000, 0));
 }
 
+// Off Android the store and the videos answer at once, and the shop never waits.
+TEST(OfflineShops, SellOneThingAfterAnother) {
+    Driver game;
+    game.Run("set isPassCourse 1; set isGuidTraining 1; nooffers; until btnTrain; wait 1");
+    game.Run("tap btnGold; until palCoins; tap btnBuy#1; tap btnBuy#1; tap btnAdvForGold; wait 0.1");
+    EXPECT_FALSE(IsOnScreen("palWaiting"));
+    EXPECT_EQ(game::GameDataManager::gold, 1000 + 2 * 33000);
+    EXPECT_EQ(game::GameDataManager::diamond, 2);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 class GiftPacks : public RewardFixture {
 protected:
     /// `bought` has a bit for each pack. The store's prices come too late for the panel that opens by itself.
