@@ -1,6 +1,7 @@
 #include "foundation/Game.h"
 
 #include "foundation/ResourceManager.h"
+#include "screens/SaveAlertUi.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void NameResourceRoots() {
 
 void Launch() {
     NameResourceRoots();
+    SaveAlertUi::Create();
     Scenes::Change("Splash");
 }
 

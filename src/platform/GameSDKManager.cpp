@@ -2,10 +2,12 @@
 #include "platform/GameSDKManager.h"
 
 #include "engine/storage/Json.h"
+#include "engine/storage/Settings.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "platform/ReplyRoutes.h"
 #include "platform/SDKTestCaseManager.h"
+#include "screens/SaveAlertUi.h"
 
 namespace game {
 namespace {
@@ -148,6 +150,12 @@ void GameSDKManager::RequestProducts(Ref<Component> obj, int eid, int /*product*
 bool GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val) {
     if (IsPurchasePending()) {
         Log::Warning("a purchase of {} was asked for while another waits for the store", iapStr);
+        return false;
+    }
+    // While the game cannot be saved, a kill would lose what was paid for, and the money with it.
+    if (!Settings::TryWrite()) {
+        Log::Warning("No purchase of {} while the game cannot be saved", iapStr);
+        SaveAlertUi::Insist();
         return false;
     }
     pendingPurchase = {.isOpen = true, .callbackClass = obj};

@@ -92,7 +92,7 @@ public:
     /// `ShowVideo` with whatever kind is on offer now.
     void AskForVideo(SDKEventType purpose, Ref<Component> obj) { ShowVideo(purpose, obj, CanShowVideo()); }
     void RequestProducts(Ref<Component> obj, int eid, int product, int val);
-    /// False, asking nothing, while another purchase waits for its answer.
+    /// False, asking nothing, while another purchase waits for its answer or the game cannot be saved.
     bool DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val);
     /// A purchase waits for the store's answer, for `GameConfig::waitingTimeForSDK` seconds of play at most.
     /// The shops start none meanwhile, since the answer would not say which of the two it is for.

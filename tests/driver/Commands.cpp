@@ -278,6 +278,7 @@ const std::map<std::string_view, Action> kActions = {
     {"nooffers",   [](Driver&,   const Arguments&)   { CloseMenuOffers(); }},
     {"clock",      [](Driver&,   const Arguments& a) { SetClock(a.Text(0)); }},
     {"network",    [](Driver&,   const Arguments& a) { Device::SetReachable(a.IsOn()); }},
+    {"disk",       [](Driver& d, const Arguments& a) { d.SetDiskFull(ReadChoice(a.Text(0), "free full") == 1); }},
     {"focus",      [](Driver&,   const Arguments& a) { App::SetFocus(a.IsOn()); }},
     {"videos",     [](Driver& d, const Arguments& a) { SetVideos(d, a.IsOn()); }},
     {"reply",      [](Driver&,   const Arguments& a) { Android::PostReply("GameStaticController", a.Text(0), a.Text(1)); }},

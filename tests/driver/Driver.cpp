@@ -1,5 +1,9 @@
 #include "driver/Driver.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "driver/Screen.h"
 #include "engine/App.h"
 #include "engine/core/World.h"
@@ -23,6 +27,15 @@ constexpr int kFinger = 0;
 
 float MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<float, std::milli>(Timer::now() - start).count();
+}
+
+/// A file size limit of 0 makes every write to a file fail, and without a signal.
+void LimitFiles(bool isFull) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = isFull ? 0 : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 int CountObjects(const World::ObjectList& objects) {
@@ -59,6 +72,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
 }
 
 Driver::~Driver() {
+    SetDiskFull(false);
     App::Shutdown();
     Settings::Close();
     Audio::SetListener({});
@@ -151,11 +165,17 @@ void Driver::Tap(Object& object) {
     Up();
 }
 
+void Driver::SetDiskFull(bool isFull) {
+    if (std::exchange(isDiskFull_, isFull) != isFull) LimitFiles(isFull);
+}
+
 void Driver::Screenshot(const std::filesystem::path& file) {
     // Twice, since a 3D view may sit out the first drawing of its screen.
     Draw();
     Draw();
+    if (isDiskFull_) LimitFiles(false);
     SavePng(renderer_->Capture(), file);
+    if (isDiskFull_) LimitFiles(true);
 }
 
 Json Driver::TakeEvents() {

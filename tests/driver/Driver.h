@@ -75,6 +75,9 @@ public:
     void Tap(std::string_view path);
     void Tap(engine::Object& object);
 
+    /// Makes every write to a file fail, as on a full disk; screenshots are still written.
+    void SetDiskFull(bool isFull);
+
     // Looking
     void Screenshot(const std::filesystem::path& file);
     /// The sounds, calls and errors since the last time.
@@ -91,6 +94,7 @@ private:
     void Draw();
 
     DriverOptions options_;
+    bool isDiskFull_ = false;
     std::shared_ptr<RecordingAndroid> android_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;

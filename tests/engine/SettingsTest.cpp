@@ -238,17 +238,31 @@ TEST_F(SettingsTest, AStoreThatAnotherGameHasOpenIsLeftAlone) {
     EXPECT_EQ(Settings::GetInt("gold"), 7);
 }
 
+/// Every write to a file fails while it is full.
+class Disk {
+public:
+    Disk() {
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~Disk() { Free(); }
+    void Fill() {
+        const rlimit full{0, roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    void Free() { setrlimit(RLIMIT_FSIZE, &roomy); }
+
+private:
+    rlimit roomy;
+};
+
 TEST_F(SettingsTest, AFailedCommitIsLoggedOnceReportedAndTriedAgain) {
     Reopen();
-    rlimit roomy;
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
+    Disk disk;
     Settings::SetInt("gold", 7);
-    setrlimit(RLIMIT_FSIZE, &full);
+    disk.Fill();
     const bool wasAnyCommitted = Settings::Commit() || Settings::Commit();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    disk.Free();
     EXPECT_FALSE(wasAnyCommitted);
     EXPECT_FALSE(Settings::Save());
     EXPECT_EQ(Settings::GetInt("gold"), 7);
@@ -258,6 +272,34 @@ TEST_F(SettingsTest, AFailedCommitIsLoggedOnceReportedAndTriedAgain) {
     EXPECT_TRUE(Settings::Save());
     Reopen();
     EXPECT_EQ(Settings::GetInt("gold"), 7);
+}
+
+TEST_F(SettingsTest, AFullDiskIsFoundBeforeAnythingIsSavedAndItsEndWithNothingLeftToSave) {
+    Reopen();
+    Settings::SetInt("gold", 7);
+    Settings::Commit();
+    Disk disk;
+    disk.Fill();
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_FALSE(Settings::TryWrite());
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_FALSE(Settings::Commit());
+    disk.Free();
+    EXPECT_TRUE(Settings::Commit());
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save")));
+
+    // Changes that failed are not taken for stored by a write of its own that went through.
+    disk.Fill();
+    Settings::SetInt("gold", 8);
+    EXPECT_FALSE(Settings::Commit());
+    disk.Free();
+    EXPECT_FALSE(Settings::TryWrite());
+    EXPECT_TRUE(Settings::Commit());
+    EXPECT_TRUE(Settings::TryWrite());
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("gold"), 8);
+    EXPECT_TRUE(Settings::TryWrite());
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ void LoadOrBeginAnew(const std::filesystem::path& path) {
     }
 }
 
+void NoteFailure(const SettingsFile::Error& error) {
+    // Every frame tries again; the log hears of the first failure only.
+    if (!std::exchange(state.isFailing, true)) Log::Error("Cannot save the game: {}", error.what());
+}
+
+void NoteSuccess() {
+    if (std::exchange(state.isFailing, false)) Log::Info("The game is being saved again.");
+}
+
+void Touch() {
+    try {
+        state.file->Touch();
+        if (state.changed.empty()) NoteSuccess();
+    } catch (const SettingsFile::Error& error) {
+        NoteFailure(error);
+    }
+}
+
 }  // namespace
 
 bool Open(const std::filesystem::path& folder) {
@@ -127,15 +145,25 @@ bool Save() {
 }
 
 bool Commit() {
-    if (!state.file || state.changed.empty()) return !state.isFailing;
+    if (!state.file) return !state.isFailing;
+    if (state.changed.empty()) {
+        // A failure with nothing left to store is over once the disk takes a write again.
+        if (state.isFailing) Touch();
+        return !state.isFailing;
+    }
     try {
         state.file->Write(state.values, state.changed);
         state.changed.clear();
-        if (std::exchange(state.isFailing, false)) Log::Info("The game is being saved again.");
+        NoteSuccess();
     } catch (const SettingsFile::Error& error) {
-        // Every frame tries again; the log hears of the first failure only.
-        if (!std::exchange(state.isFailing, true)) Log::Error("Cannot save the game: {}", error.what());
+        NoteFailure(error);
     }
+    return !state.isFailing;
+}
+
+bool TryWrite() {
+    // Changes that failed are tried again by the frame's commit, and only that can end their failure.
+    if (state.file && (state.changed.empty() || !state.isFailing)) Touch();
     return !state.isFailing;
 }
 

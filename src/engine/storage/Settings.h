@@ -35,9 +35,13 @@ void Set(std::string_view key, Value value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Whether writes are reaching the disk: false from a failed commit until one succeeds. The writing itself
+/// Whether writes are reaching the disk: false from a failed write until one succeeds. The writing itself
 /// is left to `Commit`, so that a purchase made of several saves is never half stored.
 bool Save();
+/// `Save`, after a write of the store's own that holds no setting: for a caller that must know whether the
+/// disk takes writes now, and not only whether it took the last commit. The frame's changes still wait for
+/// its commit.
+bool TryWrite();
 /// Stores every change since the last successful commit as one transaction; a failure keeps them for the
 /// next. The frame loop calls this once a frame, on suspend and on quit.
 bool Commit();

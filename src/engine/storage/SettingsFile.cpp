@@ -42,6 +42,8 @@ public:
         sqlite3_reset(statement_);
     }
 
+    sqlite3_stmt* Get() const { return statement_; }
+
     bool NextRow() {
         const int result = sqlite3_step(statement_);
         if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(database_);
@@ -162,6 +164,12 @@ void SettingsFile::Write(const Values& values, const Keys& changed) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void SettingsFile::Touch() {
+    Statement read(database_.get(), "PRAGMA user_version");
+    const int version = read.NextRow() ? sqlite3_column_int(read.Get(), 0) : 0;
+    Execute(database_.get(), fmt::format("PRAGMA user_version = {}", (version + 1) & INT_MAX).c_str());
 }
 
 std::filesystem::path SettingsFile::MoveAside(const std::filesystem::path& path) {

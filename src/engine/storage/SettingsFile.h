@@ -30,6 +30,8 @@ public:
     Values Read();
     /// Brings the rows of `changed` in line with `values`, all or none.
     void Write(const Values& values, const Keys& changed);
+    /// Writes to the disk, and commits, a number in the file's header that holds no setting.
+    void Touch();
 
     /// Renames a closed database, with its log, to a name not yet taken, and returns that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);

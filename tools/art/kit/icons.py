@@ -343,6 +343,27 @@ def draw_heads():
             p.line(path(STROKED_GLYPHS["help"]), BLUE.light, 16)
 
 
+def warning(p, x, y):
+    p.body(circle(x, y, 17), RED.lit)
+    p.line(path(f"M{x} {y - 9}V{y + 2}M{x} {y + 9}V{y + 9.1}"), WHITE, 6)
+
+
+def draw_storage():
+    with icon("icons/storage") as p:  # a memory card that will take no more
+        p.body(path("M-22 -42H14L30 -26V38Q30 42 26 42H-26Q-30 42 -30 38V-34Z"), SILVER.lit, GREY.dark)
+        for x in range(-19, 17, 9):
+            p.fill(rect(x, -36, 6, 16, 2), GOLD.lit)
+        p.fill(rect(-21, -6, 42, 28, 5), BLUE.lit)
+        warning(p, 24, 27)
+    with icon("icons/save-kept") as p:  # a folder with the old save tucked inside
+        p.body(path("M-42 -30Q-42 -36 -36 -36H-12L-4 -28H36Q42 -28 42 -22V32H-42Z"), GOLD.shaded)
+        p.body(rect(-26, -38, 48, 52, 4), SNOW)
+        for y in (-28, -18, -8):
+            p.line(path(f"M-17 {y}H13"), GREY.base, 4)
+        p.body(path("M-44 -10H44L38 36Q37 40 33 40H-33Q-37 40 -38 36Z"), GOLD.lit)
+
+
 def draw():
-    for group in (draw_glyphs, draw_symbols, draw_things, draw_modes, draw_props, draw_packs, draw_heads):
+    for group in (draw_glyphs, draw_symbols, draw_things, draw_modes, draw_props, draw_packs, draw_heads,
+                  draw_storage):
         group()
