@@ -1,5 +1,5 @@
-// Every control on every screen, pop-up and HUD takes a fingertip, in the three shapes of phone that the game
-// is laid out for.
+// Every control on every screen, pop-up and HUD takes a fingertip, and every text can be read, in the three
+// shapes of phone that the game is laid out for.
 
 #include <gmock/gmock.h>
 
@@ -15,8 +15,9 @@ namespace {
 
 using namespace engine;
 
-/// 48 dp.
+/// 48 dp, and the height of letters below which a phone's reader squints.
 constexpr float kFingertip = Button::kTouchSize;
+constexpr float kSmallestText = 20;
 
 struct Shape {
     const char* name;
@@ -39,7 +40,7 @@ protected:
     /// Each once, where it was first seen.
     void Note(const std::string& path, std::string fault) { faults.try_emplace(path, std::move(fault)); }
 
-    /// Notes each control that a finger misses, as the player sees them.
+    /// Notes each control that a finger misses and each text that is too small, as the player sees them.
     void Look(std::string_view where) {
         // Counted in whole pixels, so that a button of exactly 80 units passes at any scale.
         const float pixel = 1 / Canvas::Scale();
@@ -52,6 +53,9 @@ protected:
                     Note(path, fmt::format(" takes a finger across {} x {}, on {} in {}", reach.x, reach.y,
                                            where, GetParam().name));
             }
+            if (item["fontSize"].Exists() && item["fontSize"].AsFloat() < kSmallestText - 0.5f)
+                Note(path, fmt::format(" shows \"{}\" at {}, on {} in {}", item["text"].AsString(),
+                                       item["fontSize"].AsFloat(), where, GetParam().name));
         }
     }
 
@@ -89,8 +93,9 @@ TEST_P(PhoneFit, Menus) {
     game.Run("save rich; nooffers; until btnTrain; wait 1");
     const Ref<Object> screens = test::Find("UiCvsManager");
     std::vector<std::string> names;
+    // The results wait for a game to show them; the HUDs' test plays one.
     for (const Ref<Object>& screen : screens->Children()) {
-        if (screen->Get<Canvas>()) names.push_back(screen->name);
+        if (screen->Get<Canvas>() && !screen->name.ends_with("Finish")) names.push_back(screen->name);
     }
     for (const std::string& name : names) {
         UIBaseManager::PushAndGotoCvs(name);
@@ -116,6 +121,24 @@ TEST_P(PhoneFit, PopupsFromTemplates) {
         Look(name);
         UIBaseManager::PopRemoveBorder();
         game.Wait(0.8f);
+    }
+}
+
+TEST_P(PhoneFit, Shops) {
+    game.Run("save rich; nooffers; until btnTrain; wait 1");
+    for (const char* wallet : {"btnGold", "btndiam", "btnStrength"}) {
+        game.Run(fmt::format("tap {}; wait 1", wallet));
+        Look(fmt::format("the shop of {}", wallet));
+        game.Run("back; wait 1");
+    }
+}
+
+/// The week's sign-in and the gift packs, which open by themselves, one above the other.
+TEST_P(PhoneFit, Offers) {
+    game.Run("save rich; until btnTrain; wait 4");
+    for (int i = 0; i < 3; ++i) {
+        Look(fmt::format("the offers on opening, less {}", i));
+        game.Run("back; wait 2");
     }
 }
 
