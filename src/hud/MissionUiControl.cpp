@@ -97,8 +97,19 @@ void MissionUiControl::reflushFinishBoder() {
     result->text = !IsDecided() ? "PAUSE" : isWon ? "PASSED" : "FAILED";
     result->color = Palette(!IsDecided() ? "white" : isWon ? "passed" : "failed");
     TickGoals(palTargetInFinish, IsDecided());
+    ShowHowFarPlayed();
     for (const char* name : {"won", "result/wonIcon"}) SetShown(palFinish, name, isWon);
     for (const char* name : {"lost", "result/lostIcon"}) SetShown(palFinish, name, !isWon);
+}
+
+/// Beside what each goal asks for, what the player made of it, red where it fell short.
+void MissionUiControl::ShowHowFarPlayed() {
+    for (int i = 0; i < GameLevTargetManager::GetTargetCount(); ++i) {
+        const Ref<Text> done =
+            ChildOf<Text>(palTargetInFinish, fmt::format("imgBtmTarget{}/txtTargetDone", i + 1));
+        done->text = fmt::format("{} /", ToText(GameLevTargetManager::GetPercentData(i)));
+        done->color = Palette(GameLevTargetManager::IsPassTarget(i, IsDecided()) ? "ink" : "red");
+    }
 }
 
 void MissionUiControl::ReflushTargetHelpBorder(bool isShow) {

@@ -48,6 +48,7 @@ public:
 private:
     void ShowMeter(bool isShown);
     void AimTimeCritica();
+    void ShowHowFarPlayed();
 
     Ref<Text> txtCutdown;
     bool isCutdown = false;  ///< The last seconds have been called out.

@@ -61,7 +61,8 @@ public:
     static void EspaseProc();
 
     // ---- Pop-ups (UiStacks.cpp). One that is closing takes no taps. The screen's mask, which a closer hides
-    // first, comes back if a pop-up that is still open relies on it.
+    // first, comes back if a pop-up that is still open relies on it. Only the top one shows: the one beneath
+    // it shrinks away until it is on top again, and so do the screen's `GivesWay` panels beneath the first.
 
     static inline bool isTopBan = false;        ///< The coin or diamond shop is open.
     static inline bool isBottomBan = false;     ///< The settings are open.
@@ -234,6 +235,8 @@ private:
                            bool isRemoveWhenExit);
     static BorderInfo CloseTopBorder();
     static void KeepMaskForOpenBorders();
+    /// Brings back what the top pop-up hid beneath it: the one below, or the screen's own panels.
+    static void RevealTopBorder();
     static void SetParticlesActive(bool isActive);
 
     static inline std::vector<ScreenEntry> listUI;

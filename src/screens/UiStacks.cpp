@@ -5,6 +5,7 @@
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
 #include "platform/GameSDKManager.h"
+#include "screens/GivesWay.h"
 #include "screens/UIBaseManager.h"
 #include "screens/UiCvsManager.h"
 
@@ -13,11 +14,13 @@ namespace {
 
 constexpr std::string_view kMenuScene = "MainMenu";
 constexpr float kFlyTime = 0.5f;
+constexpr float kRevealTime = 0.3f;
 
 /// What a pop-up keeps from one opening to the next.
 struct BorderMemory : Component {
     float parkedY = 0;
     Tween motion;
+    bool isTucked = false;  ///< Shrunk away beneath another pop-up.
 };
 
 Ref<BorderMemory> MemoryOf(Object& border) {
@@ -38,14 +41,48 @@ void SetBackdrop(const Object& border, bool isShown) {
     if (const Ref<Object> mask = border.Find("borderMask")) mask->SetActive(isShown);
 }
 
+/// A pop-up beneath another shrinks away whole, its backdrop with it, so that nothing of it shows through.
+/// One still flying in is put where it was going, for when it comes back.
+void Tuck(const BorderInfo& info) {
+    const Ref<BorderMemory> memory = MemoryOf(*info.object);
+    if (std::exchange(memory->isTucked, true)) return;
+    memory->motion.Stop();
+    if (info.showMode == BorderShowMode::flyFromTop) info.object->SetLocalY(0);
+    memory->motion = UIBaseManager::PopBorderScale(info.object);
+}
+
+void Untuck(Object& border) {
+    const Ref<BorderMemory> memory = MemoryOf(border);
+    if (!std::exchange(memory->isTucked, false)) return;
+    memory->motion.Stop();
+    memory->motion = Tween::Scale(Ref<Object>(border), 1, kRevealTime).With(Ease::outBack).Unscaled();
+}
+
+/// The panels of the screen that stand as pop-ups give way to the first pop-up over them.
+void TuckScreenPanels(bool isTucked, const Object* opening = nullptr) {
+    for (GivesWay* panel : std::vector(GivesWay::Shown())) {
+        if (!opening || !panel->object().IsWithin(*opening)) panel->SetTucked(isTucked);
+    }
+}
+
 void PlayExit(const BorderInfo& info) {
     if (!info.object) return;
     SetButtonsLive(*info.object, false);
-    Tween& motion = MemoryOf(*info.object)->motion;
+    const Ref<BorderMemory> memory = MemoryOf(*info.object);
+    Tween& motion = memory->motion;
     motion.Stop();
+    // Closed while hidden beneath another, it goes straight to where it waits.
+    if (std::exchange(memory->isTucked, false)) {
+        if (info.showMode == BorderShowMode::flyFromTop) info.object->SetLocalY(info.initPosY);
+        if (info.showMode != BorderShowMode::scaleUp) info.object->SetLocalScale(1);
+        return;
+    }
     if (info.showMode == BorderShowMode::scaleUp) motion = UIBaseManager::PopBorderScale(info.object);
-    if (info.showMode == BorderShowMode::flyFromTop)
+    if (info.showMode == BorderShowMode::flyFromTop) {
+        // Its way back from beneath another may have been cut short.
+        info.object->SetLocalScale(1);
         motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
+    }
 }
 
 /// For a pop-up whose screen was left while it was open. Once off the stack, nothing else could close it.
@@ -132,6 +169,7 @@ void UIBaseManager::UiInit(Widget uiMask) {
     isTopBan = isBottomBan = false;
     particles.clear();
     ResetBorderList();
+    for (GivesWay* panel : GivesWay::Shown()) panel->Restore();
     CheckTryEquipExpire();
 }
 
@@ -178,13 +216,22 @@ void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<
                                bool isRemoveWhenExit) {
     const Ref<BorderMemory> memory = MemoryOf(*border);
     const bool usesScreenMask = palMask && palMask->IsActiveSelf() && !border->Find("borderMask");
+    if (listBorder.empty()) {
+        TuckScreenPanels(true, border.Get());
+    } else if (const BorderInfo& below = listBorder.back(); below.object && below.object != border) {
+        Tuck(below);
+    }
+    memory->isTucked = false;
     listBorder.push_back(
         {border->name, border, memory->parkedY, showMode, self, isRemoveWhenExit, usesScreenMask});
     SetBackdrop(*border, true);
     SetButtonsLive(*border, true);
     memory->motion.Stop();
     if (showMode == BorderShowMode::scaleUp) memory->motion = PushBorderScale(border);
-    if (showMode == BorderShowMode::flyFromTop) memory->motion = PushBorderPos(border);
+    if (showMode == BorderShowMode::flyFromTop) {
+        border->SetLocalScale(1);
+        memory->motion = PushBorderPos(border);
+    }
 }
 
 BorderInfo UIBaseManager::CloseTopBorder() {
@@ -195,11 +242,17 @@ BorderInfo UIBaseManager::CloseTopBorder() {
     if (top.object) SetBackdrop(*top.object, false);
     PlayExit(top);
     KeepMaskForOpenBorders();
+    RevealTopBorder();
     return top;
 }
 
 void UIBaseManager::KeepMaskForOpenBorders() {
     if (palMask && std::ranges::any_of(listBorder, &BorderInfo::usesScreenMask)) palMask->Show();
+}
+
+void UIBaseManager::RevealTopBorder() {
+    if (listBorder.empty()) return TuckScreenPanels(false);
+    if (listBorder.back().object) Untuck(*listBorder.back().object);
 }
 
 void UIBaseManager::PopBorder() {
@@ -219,6 +272,7 @@ void UIBaseManager::RemoveBorder(std::string_view borderName) {
     PlayExit(*found);
     listBorder.erase(found);
     KeepMaskForOpenBorders();
+    RevealTopBorder();
 }
 
 Tween UIBaseManager::PushBorderPos(Widget border) {

@@ -98,12 +98,17 @@ TEST_P(MissionGoal, IsLostThenWonAndCollected) {
     MissUntilOver();
     game.Run("expect palFinish/result/txtResult FAILED");
     EXPECT_FALSE(IsTicked("palTargetInFinish"));
+    // Beside what the goal asks for, how far the player came.
+    const auto madeOfIt = [] { return TextOf("palTargetInFinish/imgBtmTarget1/txtTargetDone"); };
+    EXPECT_EQ(madeOfIt(), ToText(GameLevTargetManager::GetPercentData(0)) + " /");
     EXPECT_FALSE(IsOnScreen("btnContinue"));
     EXPECT_EQ(Data::GetCompleteCount(), 0);
 
     game.Run("tap palFinish/btnRestart; wait 1; until btnHelp; finish; until btnContinue");
     game.Run("expect palFinish/result/txtResult PASSED");
     EXPECT_TRUE(IsTicked("palTargetInFinish"));
+    EXPECT_EQ(madeOfIt(), ToText(GameLevTargetManager::GetPercentData(0)) + " /");
+    EXPECT_NE(madeOfIt(), "0 /");
     EXPECT_FALSE(IsOnScreen("lost/btnSkip"));
     EXPECT_EQ(Data::GetCompleteCount(), 1);
 

@@ -26,6 +26,7 @@ protected:
             <canvas name="cvsA" active="false">
               <box name="screen"><PressFeedback/></box>
               <box name="sparks"/>
+              <box name="result" size="200 100"><GivesWay/><image name="imgTitle" size="200 100"/></box>
               <include src="ui/Mask"/>
               <include src="ui/Popup" name="palCoins" style="parked"/>
               <include src="ui/Popup" name="palSignin" style="shrunk"/>
@@ -76,6 +77,41 @@ TEST_F(ScreenFramework, ASecondTapOnAClosingFormSparesThePopUpBeneath) {
     EXPECT_FALSE(form);
     ASSERT_EQ(Ui::GetBorderCount(), 1);
     EXPECT_TRUE(test::IsOnScreen("palCoins"));
+}
+
+TEST_F(ScreenFramework, OnlyTheTopPopUpShowsAndWhatItHidComesBackWhenItCloses) {
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"palCoins", "palForm(Clone)", "result/imgTitle"}) {
+            if (test::IsOnScreen(name)) names.emplace_back(name);
+        }
+        return names;
+    };
+    // The shop is still flying in when the form opens over it.
+    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
+    game.Wait(0.1f);
+    OpenForm();
+    game.Wait(0.6f);
+    EXPECT_THAT(shown(), ElementsAre("palForm(Clone)"));
+    Ui::PopRemoveBorder();
+    game.Wait(0.6f);
+    EXPECT_THAT(shown(), ElementsAre("palCoins"));
+    EXPECT_FLOAT_EQ(test::Find("palCoins")->LocalPosition().y, 0);
+    Ui::PopBorder();
+    game.Wait(0.6f);
+    EXPECT_THAT(shown(), ElementsAre("result/imgTitle"));
+
+    // Closed from beneath the form, the shop opens whole the next time.
+    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
+    OpenForm();
+    game.Wait(0.6f);
+    Ui::RemoveBorder("palCoins");
+    Ui::PopRemoveBorder();
+    game.Wait(1.1f);
+    EXPECT_THAT(shown(), ElementsAre("result/imgTitle"));
+    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
+    game.Wait(0.6f);
+    EXPECT_THAT(shown(), ElementsAre("palCoins"));
 }
 
 TEST_F(ScreenFramework, ClosingFindsTheLivePopUpAndNotItsDyingTwin) {
