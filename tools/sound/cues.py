@@ -6,7 +6,8 @@ import instruments as band
 import voice
 from synth import burst, chirp, clock, contour, fade, harmonics, hertz, lowpass, mix, modes, pitch, reverb, swept_noise
 
-# Loudness in decibels. What is heard many times a minute stays below what marks an event.
+# Loudness in decibels. What is heard many times a minute stays below what marks an event, and the shot and its
+# hit, the game's own feedback, stand above the menus' taps.
 TICK, TAP, ACTION, EVENT = -26, -22, -19, -16
 
 
@@ -258,10 +259,10 @@ CUES = {
     "findfinish": (EVENT, lambda: finale((0, 0.1, "D4 G4 B4"), (0.15, 0.35, "C4 G4 C5 E5"))),
     # Shooting
     "BowDraw": (TAP, bow_draw),
-    "ArrowShoot": (ACTION, bow_release),
-    "Arrow Shot": (TAP, lambda: arrow_flight(0.65)),
+    "ArrowShoot": (EVENT, bow_release),
+    "Arrow Shot": (ACTION, lambda: arrow_flight(0.65)),
     "Arrow Shot2": (ACTION, perfect_flight),
-    "ArrowImpactTarget": (ACTION, target_impact),
+    "ArrowImpactTarget": (EVENT, target_impact),
     "hitGround": (ACTION, ground_impact),
     "hitBallon": (ACTION, balloon_pop),
     "hitBoli": (ACTION, glass_break),
@@ -272,7 +273,7 @@ CUES = {
     "cutdown": (ACTION, countdown),
     "excting": (EVENT, excitement),
     # Rewards and results
-    "Coin": (TAP, coin),
+    "Coin": (ACTION, coin),
     "sale": (ACTION, cash_register),
     "reward": (EVENT, reward),
     "GetEquip": (EVENT, new_equipment),
