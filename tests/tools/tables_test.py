@@ -47,6 +47,16 @@ class TrainingCurveTest(unittest.TestCase):
                 if before:
                     self.assertGreaterEqual(level["reward"], before["reward"])
 
+    def test_levels_added_after_the_last_chapter_stay_in_the_last_range(self):
+        words = levels.TRAINING
+        try:
+            levels.TRAINING = [*words, "circle", "gifts:slide"]
+            added = levels.training()[len(words):]
+        finally:
+            levels.TRAINING = words
+        self.assertEqual([level["id"] for level in added], [len(words) + 1, len(words) + 2])
+        self.assertEqual({level["scene"] for level in added}, {RANGES[-1]})
+
     def test_a_target_stands_within_the_reach_of_the_bow_that_the_level_can_need(self):
         for level in self.table[2:]:
             with self.subTest(level=level["id"]):
