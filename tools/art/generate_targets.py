@@ -119,9 +119,12 @@ def track(name, color):
     points = points + (0, 0, 0.27)
     rail = (tube(points, 0.045, 4, side=(0, 0, 1)).paint(color) if len(points) > 6 else
             join(beam(a, b, 0.08, color) for a, b in zip(points, points[1:])))
-    ends = {tuple(points[points[:, 0].argmin()]), tuple(points[points[:, 0].argmax()])}
-    posts = join(beam((x, 0, 0.35), (x, y, 0.35), 0.07, STEEL) + box(0.34, 0.09, 0.6).paint(NAVY).move(x, 0.03, 0.35)
-                 for x, y, _ in sorted(ends))
+    held = {tuple(points[points[:, 0].argmin()]), tuple(points[points[:, 0].argmax()])}
+    if not closed:  # An open rail also stands on each of its dips, so that no stretch of it hangs in the air.
+        dips = (points[1:-1, 1] < points[:-2, 1]) & (points[1:-1, 1] <= points[2:, 1])
+        held |= {tuple(point) for point in points[1:-1][dips]}
+    posts = join(beam((x, 0, 0.35), (x, y, 0.35), 0.08, STEEL) + box(0.34, 0.09, 0.6).paint(NAVY).move(x, 0.03, 0.35)
+                 + beam((x, y - 0.06, 0.35), (x, y, z), 0.07, color) for x, y, z in sorted(held))
     return rail + posts
 
 
