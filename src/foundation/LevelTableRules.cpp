@@ -31,8 +31,8 @@ constexpr size_t kMostDescriptions = 1000;
 
 // The bounds of a level's values, well beyond any level that plays well, so that no sum or product of them
 // overflows.
-constexpr float kNearest = 5;     ///< Metres: nearer, the bow stands in the target.
-constexpr float kFarthest = 100;  ///< Metres: the ranges end there.
+constexpr float kNearest = 5;     ///< Metres: half the nearest target of the shipped levels.
+constexpr float kFarthest = 100;  ///< Metres: twice the farthest.
 constexpr float kMostWind = 10;   ///< Beyond a gale.
 constexpr float kMostMoveRange = 50;
 constexpr float kLongestCycle = 600;  ///< Seconds for one round of a moving target.
