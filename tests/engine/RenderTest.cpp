@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Paragraph.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "support/Harness.h"
@@ -323,6 +324,23 @@ TEST(RenderWithoutWindowTest, MeasuresSpritesAndKernedText) {
     };
     EXPECT_LT(widthOf("AVAVAV"), widthOf("AAAVVV") - 10);
     EXPECT_EQ(widthOf(""), 0);
+}
+
+TEST(RenderWithoutWindowTest, AWrappedLastWordIsNotLeftAlone) {
+    WriteFixtures();
+    const auto lines = [](std::string_view text, float width) {
+        return Paragraph(text, {.font = Font::bold, .fontSize = 20, .wrap = true, .box = {width, 0}}).Lines();
+    };
+    const auto widthOf = [](std::string_view text) {
+        return Paragraph(text, {.font = Font::bold, .fontSize = 20}).NaturalSize().x;
+    };
+    using Lines = std::vector<std::string>;
+    const float fourWords = widthOf("Every game pays more") + 1;
+    EXPECT_EQ(lines("Every game pays more gold.", fourWords), (Lines{"Every game pays", "more gold."}));
+    EXPECT_EQ(lines("Every game pays more\ngold.", fourWords), (Lines{"Every game pays more", "gold."}));
+    // Where two words do not fit on the last line, the one stays.
+    EXPECT_EQ(lines("Every game pays extraordinarily", widthOf("Every game pays") + 1),
+              (Lines{"Every game pays", "extraordinarily"}));
 }
 
 TEST(RenderWithoutWindowTest, RefusesWhatIsMissingOrDamaged) {

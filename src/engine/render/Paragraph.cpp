@@ -47,6 +47,7 @@ void Paragraph::BreakLines(std::string_view text) {
             lines_.emplace_back(given);
             continue;
         }
+        const size_t first = lines_.size();
         lines_.emplace_back();
         for (const std::string_view word : Words(given)) {
             std::string& line = lines_.back();
@@ -57,10 +58,24 @@ void Paragraph::BreakLines(std::string_view text) {
                 lines_.emplace_back(word);
             }
         }
+        if (lines_.size() - first >= 2) KeepCompany(widthOf);
     }
 
     size_ = {0, format_.fontSize + LineAdvance() * (std::ssize(lines_) - 1)};
     for (const std::string& line : lines_) size_.x = std::max(size_.x, widthOf(line));
+}
+
+template <class Measure>
+void Paragraph::KeepCompany(const Measure& widthOf) {
+    // A last word alone on its line looks dropped: the line above lends it a word, where that fits.
+    std::string& last = lines_.back();
+    std::string& above = lines_[lines_.size() - 2];
+    const size_t space = above.rfind(' ');
+    if (last.find(' ') != std::string::npos || space == std::string::npos) return;
+    std::string joined = above.substr(space + 1) + " " + last;
+    if (widthOf(joined) * shrink_ > format_.box.x) return;
+    last = std::move(joined);
+    above.resize(space);
 }
 
 float Paragraph::ShrinkNeeded() const {

@@ -35,6 +35,7 @@ public:
     /// What it would take if it were not shrunk to fit, and what it takes.
     Vec2 NaturalSize() const { return naturalSize_; }
     Vec2 Size() const { return size_ * shrink_; }
+    const std::vector<std::string>& Lines() const { return lines_; }
     /// The part of the font's size at which it is drawn.
     float Shrink() const { return shrink_; }
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void BreakLines(std::string_view text);
+    template <class Measure>
+    void KeepCompany(const Measure& widthOf);
     float ShrinkNeeded() const;
     float LineAdvance() const;
     Coverage DrawLetters(float density, Pixels margin, float align) const;
