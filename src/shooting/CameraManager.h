@@ -83,6 +83,7 @@ private:
     void LookAtArrow();
     /// True on arrival.
     bool GlideToShooter();
+    void FrameTheFace();
     void CameraGoAhead();
     void CameraViewArrow();
     void ViewBridleOver();
@@ -116,6 +117,10 @@ private:
     Vec3 backStartPos{0}, backEndPos{0};
     float backLastTime = 0;
     float viewBrideLastTime = 0;
+    bool isFramingFace = false;
+    float framingTime = 0;
+    float framingStartFov = 0;
+    Quat framingStartRotation{1, 0, 0, 0};
     float brideGoAheadTime = 0;
 
     // The chase. Offsets count from the arrow.

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "foundation/GameConfig.h"
 #include "hud/GameUiBaseManager.h"
 #include "hud/RingsManager.h"
@@ -159,6 +160,22 @@ TEST_F(Shot, TheLatestHitIsRingedForItsOwnViewsAndItsArrowReadsFromAfar) {
         EXPECT_FALSE(mark->IsActive());
     }
     EXPECT_EQ(stuck().size(), 2u);
+}
+
+TEST_F(Shot, AGameEndedByAHitShowsTheWholeFace) {
+    Level().arrowCount = 1;
+    for (GameTargetData& goal : Level().gameTargetList) goal.passData = 1;
+    Start();
+    ASSERT_GT(bot.Shoot({0.45f, 0.2f}), 0);
+    WaitFor(Sucess);
+    driver.Wait(1);
+    const Vec3 middle = Game().bridleManager->GetBridleCenterPos();
+    const Vec2 screen = Screen::Size();
+    for (const Vec3& rim : {Vec3(-0.7f, 0, 0), Vec3(0.7f, 0, 0), Vec3(0, -0.7f, 0), Vec3(0, 0.7f, 0)}) {
+        const Vec3 point = Camera::Main()->WorldToScreen(middle + rim);
+        EXPECT_TRUE(point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y)
+            << rim.x << " " << rim.y << " is at " << point.x << " " << point.y;
+    }
 }
 
 TEST_F(Shot, SlowMotionIsForBullsEyesAndTheLastHit) {
