@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/App.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/MusicManager.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
@@ -21,6 +22,7 @@ struct BorderMemory : Component {
     float parkedY = 0;
     Tween motion;
     bool isTucked = false;  ///< Shrunk away beneath another pop-up.
+    float restScale = 1;
 };
 
 Ref<BorderMemory> MemoryOf(Object& border) {
@@ -30,6 +32,24 @@ Ref<BorderMemory> MemoryOf(Object& border) {
         memory->parkedY = border.LocalPosition().y;
     }
     return memory;
+}
+
+/// On a window wider or taller than the design, a pop-up grows with it as far as it fits, so that it reads as
+/// large beside the screen as it does at 9:16, where it stays as designed. Its ribbon keeps clear of the top
+/// bar, and its foot of the bottom.
+float RestScale(const Object& border) {
+    constexpr float kSideMargin = 64, kTopBar = 128, kBottomMargin = 48, kRibbon = 36;
+    if (border.box.anchor != Vec2(0.5f) || border.Size().x <= 0 || border.Size().y <= 0) return 1;
+    const Vec2 canvas = Screen::Size() / Canvas::Scale();
+    const Vec2 beyond = canvas / Canvas::kDesignSize;
+    // A pixel's rounding away from the design is no other shape.
+    if (std::max(beyond.x, beyond.y) < 1.01f) return 1;
+    const float fitsAcross = (canvas.x - kSideMargin) / border.Size().x;
+    // It stays centred on the screen.
+    const float half = border.Size().y / 2;
+    const float fitsDown =
+        std::min((canvas.y / 2 - kTopBar) / (half + kRibbon), (canvas.y / 2 - kBottomMargin) / half);
+    return std::clamp(std::min(fitsAcross, fitsDown), 1.0f, std::max(beyond.x, beyond.y));
 }
 
 /// Deaf buttons look the same and still cover what lies beneath them.
@@ -55,7 +75,8 @@ void Untuck(Object& border) {
     const Ref<BorderMemory> memory = MemoryOf(border);
     if (!std::exchange(memory->isTucked, false)) return;
     memory->motion.Stop();
-    memory->motion = Tween::Scale(Ref<Object>(border), 1, kRevealTime).With(Ease::outBack).Unscaled();
+    memory->motion =
+        Tween::Scale(Ref<Object>(border), memory->restScale, kRevealTime).With(Ease::outBack).Unscaled();
 }
 
 /// The panels of the screen that stand as pop-ups give way to the first pop-up over them.
@@ -74,13 +95,13 @@ void PlayExit(const BorderInfo& info) {
     // Closed while hidden beneath another, it goes straight to where it waits.
     if (std::exchange(memory->isTucked, false)) {
         if (info.showMode == BorderShowMode::flyFromTop) info.object->SetLocalY(info.initPosY);
-        if (info.showMode != BorderShowMode::scaleUp) info.object->SetLocalScale(1);
+        if (info.showMode != BorderShowMode::scaleUp) info.object->SetLocalScale(memory->restScale);
         return;
     }
     if (info.showMode == BorderShowMode::scaleUp) motion = UIBaseManager::PopBorderScale(info.object);
     if (info.showMode == BorderShowMode::flyFromTop) {
         // Its way back from beneath another may have been cut short.
-        info.object->SetLocalScale(1);
+        info.object->SetLocalScale(memory->restScale);
         motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
     }
 }
@@ -227,9 +248,14 @@ void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<
     SetBackdrop(*border, true);
     SetButtonsLive(*border, true);
     memory->motion.Stop();
-    if (showMode == BorderShowMode::scaleUp) memory->motion = PushBorderScale(border);
+    memory->restScale = RestScale(*border);
+    if (showMode == BorderShowMode::scaleUp) {
+        border->Show();
+        border->SetLocalScale(0.01f);
+        memory->motion = Tween::Scale(border, memory->restScale, kRevealTime).With(Ease::outBack).Unscaled();
+    }
     if (showMode == BorderShowMode::flyFromTop) {
-        border->SetLocalScale(1);
+        border->SetLocalScale(memory->restScale);
         memory->motion = PushBorderPos(border);
     }
 }

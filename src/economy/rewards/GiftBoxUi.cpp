@@ -46,7 +46,7 @@ void GiftBoxUi::OnHidden() {
 
 void GiftBoxUi::LoadItems() {
     DestroyChildren(giftContent);
-    SetShown(canvas, "txtNogift", GiftDataManager::GetReceiveGiftCount() <= 0);
+    ShowWhetherEmpty(GiftDataManager::GetReceiveGiftCount() <= 0);
     int position = 0;
     for (int i = 0; i < GiftDataManager::GetGiftDataCount(); ++i) {
         const GiftType type = GiftDataManager::GetGiftData(i)->type;
@@ -134,7 +134,13 @@ void GiftBoxUi::ReOrderItems(Ref<GiftBoxItem> removed) {
 
 Routine GiftBoxUi::CheckHasOtherGift() {
     co_await Seconds{2};
-    if (GiftDataManager::GetReceiveGiftCount() <= 0) SetShown(canvas, "txtNogift", true);
+    if (GiftDataManager::GetReceiveGiftCount() <= 0) ShowWhetherEmpty(true);
+}
+
+/// The picture over the cards makes way for the empty box.
+void GiftBoxUi::ShowWhetherEmpty(bool isEmpty) {
+    SetShown(canvas, "txtNogift", isEmpty);
+    SetShown(canvas, "hero", !isEmpty);
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ private:
     void CheckGift(Ref<GiftBoxItem> item);
     static void RestoreItemFade(Ref<GiftBoxItem> item);
     void ReOrderItems(Ref<GiftBoxItem> removed);
+    void ShowWhetherEmpty(bool isEmpty);
     Routine CheckHasOtherGift();
 
     bool isDeleting = false;

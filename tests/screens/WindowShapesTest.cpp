@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "driver/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "screens/UIBaseManager.h"
+#include "support/Harness.h"
+#include "support/LoadedGame.h"
+
+namespace game {
+namespace {
+
+struct Shape {
+    const char* name;
+    engine::Vec2 size;
+    float stretch;  ///< How much taller than the design the canvas is.
+};
+
+// 9:16 is the design; 9:20 is taller, 3:4 wider.
+const Shape kShapes[] = {
+    {"Design", {512, 909}, 1}, {"Tall", {540, 1200}, 1200 / (540 / 640.0f) / 1136}, {"Wide", {768, 1024}, 1}};
+
+class WindowShapes : public testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        test::WriteResource("scenes/Splash.xml", R"(<scene><canvas name="switcher"><UiCvsManager/>
+            <canvas name="cvsA" active="false">
+              <box name="result" size="fill fill">
+                <TallScreen/>
+                <box name="title" size="400 100" pos="0 400"/>
+                <box name="back" size="88 88" anchor="top-left" pos="12 -16"/>
+                <box name="group" size="fill fill"><box name="buttons" size="400 100" pos="0 -400"/></box>
+              </box>
+              <box name="cards" size="400 600"><TallScreen spread="0" grow="1"/></box>
+              <include src="ui/Mask"/>
+              <include src="ui/Popup" name="palSmall" style="shrunk" title="SMALL" size="520 600"/>
+              <include src="ui/Popup" name="palTall" style="shrunk" title="TALL" size="600 980"/>
+            </canvas>
+          </canvas></scene>)");
+        test::LoadGame();
+        UIBaseManager::PushUiName("cvsA");
+        game.Wait(0.1f);
+    }
+
+    static float OffsetY(std::string_view path) { return test::Find(path)->Offset().y; }
+    /// Design units from the top of the window.
+    static float TopOf(std::string_view path) {
+        return (engine::Screen::Size().y - test::Find(path)->ScreenRect().max.y) / engine::Canvas::Scale();
+    }
+
+    test::Driver game{test::DriverOptions{.size = GetParam().size}};
+};
+
+TEST_P(WindowShapes, ATallWindowSpreadsAScreenOverItsHeightAndLeavesTheDesignAsItIs) {
+    const float stretch = GetParam().stretch;
+    EXPECT_NEAR(OffsetY("title"), 400 * stretch, 0.5f);
+    EXPECT_NEAR(OffsetY("group/buttons"), -400 * stretch, 0.5f);  // Through a box that fills the screen.
+    EXPECT_FLOAT_EQ(OffsetY("back"), -16);                        // What hangs from an edge stays there.
+    EXPECT_NEAR(test::Find("cards")->LocalScale().x, stretch, 0.001f);
+}
+
+TEST_P(WindowShapes, APopUpGrowsWithTheWindowAsFarAsItFitsBelowTheTopBar) {
+    const auto openedScale = [this](const char* name) {
+        UIBaseManager::PushBorder(name, BorderShowMode::scaleUp);
+        game.Wait(0.5f);
+        const float scale = test::Find(name)->LocalScale().x;
+        if (scale > 1) {
+            EXPECT_GE(TopOf(std::string(name) + "/imgTitle"), 127) << name;
+        }
+        UIBaseManager::PopBorder();
+        game.Wait(0.5f);
+        return scale;
+    };
+    const float small = openedScale("palSmall");
+    if (GetParam().size.x == 512) {
+        EXPECT_FLOAT_EQ(small, 1);
+    } else {
+        EXPECT_GT(small, 1.02f);
+    }
+    // Already too tall to grow, and never shrunk below its design.
+    EXPECT_FLOAT_EQ(openedScale("palTall"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowShapes, testing::ValuesIn(kShapes),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+}  // namespace
+}  // namespace game
