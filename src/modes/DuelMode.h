@@ -44,8 +44,8 @@ public:
     virtual int Score(bool isSelf) const = 0;
 
 protected:
-    DuelMode(GameMode gameMode, int board, std::string_view matchingCanvas, std::string_view rule)
-        : gameMode(gameMode), board(board), matchingCanvas(matchingCanvas), rule(rule) {}
+    DuelMode(GameMode mode, int leaderboard, std::string_view matching, std::string_view ruleText)
+        : gameMode(mode), board(leaderboard), matchingCanvas(matching), rule(ruleText) {}
     ~DuelMode() = default;
 };
 

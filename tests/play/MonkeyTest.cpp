@@ -20,7 +20,7 @@ TEST_P(MonkeyPlays, WithoutAnErrorADebtOrADeadEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, MonkeyPlays, testing::Combine(testing::Values("new", "rich", "broke", "damaged"), testing::Bool()),
-    [](const auto& info) { return std::get<0>(info.param) + (std::get<1>(info.param) ? "OnAndroid" : ""); });
+    [](const auto& run) { return std::get<0>(run.param) + (std::get<1>(run.param) ? "OnAndroid" : ""); });
 
 }  // namespace
 }  // namespace test

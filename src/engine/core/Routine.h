@@ -51,7 +51,7 @@ private:
 
 /// `co_await Seconds{1.5f}` waits that much game time; 0 or less lasts one frame.
 struct Seconds : std::suspend_always {
-    explicit Seconds(float duration) : duration(duration) {}
+    explicit Seconds(float length) : duration(length) {}
     void await_suspend(std::coroutine_handle<> routine) const;
     float duration;
 };

@@ -17,7 +17,7 @@ using Texel = glm::u8vec4;
 template <class T>
 struct Grid {
     Grid() = default;
-    explicit Grid(Pixels size, T value = T{}) : size(size), cells(size.x * size.y, value) {}
+    explicit Grid(Pixels extent, T value = T{}) : size(extent), cells(extent.x * extent.y, value) {}
 
     T& At(int x, int y) { return cells[y * size.x + x]; }
     const T& At(int x, int y) const { return cells[y * size.x + x]; }

@@ -31,7 +31,7 @@ protected:
         float startDelay;  ///< From the rival's appearance to the loading of the range.
     };
 
-    explicit MatchingScreen(Pace pace) : pace(pace) {}
+    explicit MatchingScreen(Pace layoutPace) : pace(layoutPace) {}
 
     virtual const DuelMode& Mode() const;
     int GetSelf() const;
