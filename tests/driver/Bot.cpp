@@ -218,19 +218,21 @@ int CurrentScore() {
     }
 }
 
-void EnterGame(Driver& driver, GameMode mode, int number) {
-    if (!GameDataManager::isGameInit) LoadGame();
-    // The game itself only ever enters what its screens offer.
-    if (mode == GameMode::train && (number < 1 || number > GameDataManager::totalTrainLevel))
-        throw DriverError(fmt::format("there is no training level {}", number));
-    if (mode == GameMode::mission && !MissionDataManager::GetCurMissionData(number - 1))
-        throw DriverError(fmt::format("the mission list has no slot {}", number));
-    GameDataManager::gameMode = mode;
-    GameSenceInitor::ChooseGame(mode, number);
-    if (mode == GameMode::classicsolo || mode == GameMode::rush) GameDataManager::GeneralOtherId();
-    Scenes::Change(SceneOperator::GetGameSceneName());
-    driver.Frame();
-    driver.Frame();
+void EnterGame(Driver& driver, GameMode mode, int number, Where where) {
+    return driver.Command(where, [&] {
+        if (!GameDataManager::isGameInit) LoadGame();
+        // The game itself only ever enters what its screens offer.
+        if (mode == GameMode::train && (number < 1 || number > GameDataManager::totalTrainLevel))
+            throw DriverError(fmt::format("there is no training level {}", number));
+        if (mode == GameMode::mission && !MissionDataManager::GetCurMissionData(number - 1))
+            throw DriverError(fmt::format("the mission list has no slot {}", number));
+        GameDataManager::gameMode = mode;
+        GameSenceInitor::ChooseGame(mode, number);
+        if (mode == GameMode::classicsolo || mode == GameMode::rush) GameDataManager::GeneralOtherId();
+        Scenes::Change(SceneOperator::GetGameSceneName());
+        driver.Frame();
+        driver.Frame();
+    });
 }
 
 void Bot::AnswerPrompts() {
@@ -254,24 +256,26 @@ bool Bot::WaitForTurn() {
     return !IsOver() && !StatusIs(ShootStatus::waitContinue);
 }
 
-bool Bot::Draw() {
-    // A prompt may swallow a touch, so a bow that does not move is touched anew.
-    constexpr int kTries = 10;
-    for (int tries = 0; tries < kTries; ++tries) {
-        if (!WaitForTurn()) return false;
-        if (StatusIs(ShootStatus::aiming)) return true;
-        AnswerPrompts();
-        driver_.Down(kThumb * Screen::Size());
-        driver_.Frame();
-        while (StatusIs(ShootStatus::drawArrow) && CurrentGame()->shooterManager->isDrawing &&
-               !CurrentGame()->GetGameUi()->isGameUiClick) {
+bool Bot::Draw(Where where) {
+    return driver_.Command(where, [&]() -> bool {
+        // A prompt may swallow a touch, so a bow that does not move is touched anew.
+        constexpr int kTries = 10;
+        for (int tries = 0; tries < kTries; ++tries) {
+            if (!WaitForTurn()) return false;
+            if (StatusIs(ShootStatus::aiming)) return true;
+            AnswerPrompts();
+            driver_.Down(kThumb * Screen::Size());
             driver_.Frame();
+            while (StatusIs(ShootStatus::drawArrow) && CurrentGame()->shooterManager->isDrawing &&
+                   !CurrentGame()->GetGameUi()->isGameUiClick) {
+                driver_.Frame();
+            }
+            if (StatusIs(ShootStatus::aiming)) return true;
+            driver_.Up();
+            if (!IsOver()) driver_.Wait(0.3f);
         }
-        if (StatusIs(ShootStatus::aiming)) return true;
-        driver_.Up();
-        if (!IsOver()) driver_.Wait(0.3f);
-    }
-    throw DriverError("the bow cannot be drawn");
+        throw DriverError("the bow cannot be drawn");
+    });
 }
 
 void Bot::Steer(Vec2 speed) {
@@ -288,39 +292,43 @@ void Bot::Steer(Vec2 speed) {
     driver_.Move(pad->ToWorld({stick->Center() + direction * low * stick->Radius(), 0}));
 }
 
-bool Bot::Aim(Vec2 offset) {
-    Ref<Object> target;
-    Vec2 lastBearing{0};
-    for (float time = 0; StatusIs(ShootStatus::aiming); time += driver_.frameTime) {
-        const Ref<Object> previous = std::exchange(target, ChooseTarget(target));
-        const Vec3 goal = PlaceOnArrival(*target) + Vec3(offset, 0);
-        const Vec3 landing(Landing(goal.z), goal.z);
-        const Vec2 drift = target == previous ? Bearing(goal) - lastBearing : Vec2(0);
-        lastBearing = Bearing(goal);
+bool Bot::Aim(Vec2 offset, Where where) {
+    return driver_.Command(where, [&]() -> bool {
+        Ref<Object> target;
+        Vec2 lastBearing{0};
+        for (float time = 0; StatusIs(ShootStatus::aiming); time += driver_.frameTime) {
+            const Ref<Object> previous = std::exchange(target, ChooseTarget(target));
+            const Vec3 goal = PlaceOnArrival(*target) + Vec3(offset, 0);
+            const Vec3 landing(Landing(goal.z), goal.z);
+            const Vec2 drift = target == previous ? Bearing(goal) - lastBearing : Vec2(0);
+            lastBearing = Bearing(goal);
 
-        const Vec2 error = Bearing(goal) - Bearing(landing);
-        const float miss = glm::radians(glm::length(error)) * glm::distance(goal, Eye());
-        const bool isOnTarget = miss <= kTolerance + kToleranceGrowth * time;
-        const bool isGoodMoment = !IsBlocked(landing) && IsWorthHitting(*target);
-        if ((isOnTarget && isGoodMoment) || time >= kPatience || CurrentGame()->isBullEye) return true;
-        Steer((error * kGain + drift) / driver_.frameTime);
-    }
-    return false;
+            const Vec2 error = Bearing(goal) - Bearing(landing);
+            const float miss = glm::radians(glm::length(error)) * glm::distance(goal, Eye());
+            const bool isOnTarget = miss <= kTolerance + kToleranceGrowth * time;
+            const bool isGoodMoment = !IsBlocked(landing) && IsWorthHitting(*target);
+            if ((isOnTarget && isGoodMoment) || time >= kPatience || CurrentGame()->isBullEye) return true;
+            Steer((error * kGain + drift) / driver_.frameTime);
+        }
+        return false;
+    });
 }
 
-std::optional<int> Bot::Shoot(Vec2 offset) {
-    if (!Draw()) return std::nullopt;
-    const bool isAimed = Aim(offset);
-    const int before = CurrentScore();
-    Release();
-    if (!isAimed) return IsOver() ? std::nullopt : std::optional(0);
+std::optional<int> Bot::Shoot(Vec2 offset, Where where) {
+    return driver_.Command(where, [&]() -> std::optional<int> {
+        if (!Draw()) return std::nullopt;
+        const bool isAimed = Aim(offset);
+        const int before = CurrentScore();
+        Release();
+        if (!isAimed) return IsOver() ? std::nullopt : std::optional(0);
 
-    driver_.WaitFor([] { return IsOver() || !CurrentGame()->IsShootingAndOutTarget(true); },
-                    "the arrow to land");
-    if (GameDataManager::gameMode != GameMode::course) return CurrentScore() - before;
-    // The tutorial keeps no score.
-    const GameControl& game = *CurrentGame();
-    return game.isHitBridle ? game.bridleManager->CalHitScore(*game.shooterManager->arrow).score : 0;
+        driver_.WaitFor([] { return IsOver() || !CurrentGame()->IsShootingAndOutTarget(true); },
+                        "the arrow to land");
+        if (GameDataManager::gameMode != GameMode::course) return CurrentScore() - before;
+        // The tutorial keeps no score.
+        const GameControl& game = *CurrentGame();
+        return game.isHitBridle ? game.bridleManager->CalHitScore(*game.shooterManager->arrow).score : 0;
+    });
 }
 
 void Bot::WaitForGoalColor() {
@@ -339,20 +347,22 @@ void Bot::WaitForGoalColor() {
     waitUpTo(kLongestWait, true);
 }
 
-void Bot::Finish(const std::function<Vec2()>& misjudge) {
-    while (true) {
-        if (WaitForTurn()) {
-            WaitForGoalColor();
-            const Vec2 error = misjudge && Draw() ? misjudge() : Vec2(0);
-            if (IsOver()) return Release();  // A clock ran out over the drawn bow.
-            Shoot(OffsetForGoals() + error);
-        } else if (IsOver()) {
-            return;
-        } else {
-            driver_.Until("btnNotPay");
-            driver_.Tap("btnNotPay");
+void Bot::Finish(const std::function<Vec2()>& misjudge, Where where) {
+    return driver_.Command(where, [&] {
+        while (true) {
+            if (WaitForTurn()) {
+                WaitForGoalColor();
+                const Vec2 error = misjudge && Draw() ? misjudge() : Vec2(0);
+                if (IsOver()) return Release();  // A clock ran out over the drawn bow.
+                Shoot(OffsetForGoals() + error);
+            } else if (IsOver()) {
+                return;
+            } else {
+                driver_.Until("btnNotPay");
+                driver_.Tap("btnNotPay");
+            }
         }
-    }
+    });
 }
 
 }  // namespace test

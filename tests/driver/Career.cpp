@@ -39,34 +39,36 @@ Json InChildProcess(const std::function<Json()>& work) {
 
 }  // namespace
 
-Json PlayCareer(Driver& driver, int levels, const Archer& archer) {
-    const std::filesystem::path& save = driver.Options().save;
-    if (save.empty() || game::GameDataManager::isGameInit || Settings::Has("isPassCourse"))
-        throw DriverError("a career needs an empty save folder, and must be the first command");
+Json PlayCareer(Driver& driver, int levels, const Archer& archer, Where where) {
+    return driver.Command(where, [&]() -> Json {
+        const std::filesystem::path& save = driver.Options().save;
+        if (save.empty() || game::GameDataManager::isGameInit || Settings::Has("isPassCourse"))
+            throw DriverError("a career needs an empty save folder, and must be the first command");
 
-    // A database must not be carried into a child.
-    Settings::Close();
-    Json days = Json::Array();
-    for (int day = 1; day <= kLongestCareer; ++day) {
-        const Json record = InChildProcess([&] {
-            Settings::Open(save);
-            Random::Pin(driver.Options().seed * kLongestCareer + day);
-            try {
-                return CareerDay(driver, archer, levels, day).Play();
-            } catch (const DriverError& error) {
-                throw DriverError(fmt::format("{}; {}", error.what(), driver.Run("state").Dump()));
+        // A database must not be carried into a child.
+        Settings::Close();
+        Json days = Json::Array();
+        for (int day = 1; day <= kLongestCareer; ++day) {
+            const Json record = InChildProcess([&] {
+                Settings::Open(save);
+                Random::Pin(driver.Options().seed * kLongestCareer + day);
+                try {
+                    return CareerDay(driver, archer, levels, day).Play();
+                } catch (const DriverError& error) {
+                    throw DriverError(fmt::format("{}; {}", error.what(), driver.Run("state").Dump()));
+                }
+            });
+            if (record.Has("error"))
+                throw DriverError(fmt::format("day {}: {}", day, record["error"].AsString()));
+            days.Add(record);
+            WallClock::Set(WallClock::Now() + std::chrono::days(1));
+            if (record["isOver"].AsBool()) {
+                Settings::Open(save);
+                return days;
             }
-        });
-        if (record.Has("error"))
-            throw DriverError(fmt::format("day {}: {}", day, record["error"].AsString()));
-        days.Add(record);
-        WallClock::Set(WallClock::Now() + std::chrono::days(1));
-        if (record["isOver"].AsBool()) {
-            Settings::Open(save);
-            return days;
         }
-    }
-    throw DriverError("the career has no end: " + days[kLongestCareer - 1].Dump());
+        throw DriverError("the career has no end: " + days[kLongestCareer - 1].Dump());
+    });
 }
 
 }  // namespace test

@@ -12,6 +12,6 @@ namespace test {
 /// The day turns only at start-up, so each is played in a child process, and `driver` must not have run a
 /// frame. Afterwards it holds the career's save. Gives one record for each day; throws `DriverError` on any
 /// logged error, on a bow too weak for the next level, and when the career does not come to its end.
-engine::Json PlayCareer(Driver& driver, int levels, const Archer& archer);
+engine::Json PlayCareer(Driver& driver, int levels, const Archer& archer, Where where = Where::current());
 
 }  // namespace test

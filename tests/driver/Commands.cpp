@@ -316,10 +316,28 @@ Json Execute(Driver& driver, const std::vector<std::string>& words) {
 
 }  // namespace
 
-Json Driver::Run(std::string_view lines) {
-    Json answer;
-    for (const std::vector<std::string>& words : SplitCommands(lines)) answer = Execute(*this, words);
-    return answer;
+Json Driver::Run(std::string_view lines, Where where) {
+    return Command(where, [&] {
+        Json answer;
+        for (const std::vector<std::string>& words : SplitCommands(lines)) answer = Execute(*this, words);
+        return answer;
+    });
+}
+
+std::string Driver::Failure(std::string_view lines, Where where) {
+    // The commands run as steps of this one, whose own failure is that none of them fails.
+    const size_t firstNew = errors_.size();
+    ++depth_;
+    std::optional<std::string> reason;
+    try {
+        Run(lines);
+        CheckErrors(firstNew);
+    } catch (const DriverError& error) {
+        reason = error.what();
+    }
+    --depth_;
+    if (!reason) Fail(DriverError(fmt::format("\"{}\" did not fail", lines)), where);
+    return *reason;
 }
 
 }  // namespace test

@@ -79,7 +79,11 @@ Driver::~Driver() {
     Log::SetSink({});
 }
 
-void Driver::Frame() {
+void Driver::Frame(Where where) {
+    Command(where, [this] { OneFrame(); });
+}
+
+void Driver::OneFrame() {
     if (App::Failure()) throw DriverError(*App::Failure());
     const Timer::time_point start = Timer::now();
     const bool isToBeDrawn = App::Frame(frameTime);
@@ -108,74 +112,99 @@ void Driver::Draw() {
     heaviest_.triangles = std::max(heaviest_.triangles, renderer_->GetStats().triangles);
 }
 
-void Driver::Wait(float seconds) {
-    for (long frames = std::lround(seconds / frameTime); frames > 0; --frames) Frame();
+void Driver::Wait(float seconds, Where where) {
+    Command(where, [&] {
+        for (long frames = std::lround(seconds / frameTime); frames > 0; --frames) OneFrame();
+    });
 }
 
-void Driver::WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds) {
-    for (long frames = std::lround(seconds / frameTime); !condition(); --frames) {
-        if (frames <= 0) throw DriverError(fmt::format("waited {} s in vain for {}", seconds, what));
-        Frame();
-    }
+void Driver::WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds,
+                     Where where) {
+    Command(where, [&] {
+        for (long frames = std::lround(seconds / frameTime); !condition(); --frames) {
+            if (frames <= 0) throw DriverError(fmt::format("waited {} s in vain for {}", seconds, what));
+            OneFrame();
+        }
+    });
 }
 
-void Driver::Until(std::string_view path, float seconds) {
-    Ref<Object> object;
-    WaitFor([&] { return (object = TryFind(path)) && IsReachable(*object); }, path, seconds);
+void Driver::Until(std::string_view path, float seconds, Where where) {
+    Command(where, [&] {
+        Ref<Object> object;
+        WaitFor([&] { return (object = TryFind(path)) && IsReachable(*object); }, path, seconds);
 
-    // Something that never stops moving is given a second.
-    for (float settled = 0; settled < 1 && object; settled += frameTime) {
-        const Rect before = object->ScreenRect();
-        Frame();
-        if (object && before.min == object->ScreenRect().min && before.max == object->ScreenRect().max) break;
-    }
+        // Something that never stops moving is given a second.
+        for (float settled = 0; settled < 1 && object; settled += frameTime) {
+            const Rect before = object->ScreenRect();
+            OneFrame();
+            if (object && before.min == object->ScreenRect().min && before.max == object->ScreenRect().max)
+                break;
+        }
+    });
 }
 
-void Driver::Down(Vec2 pixel) {
+void Driver::Down(Vec2 pixel, Where where) {
     Input::PostDown(kFinger, pixel);
-    Frame();
+    Frame(where);
 }
 
-void Driver::Move(Vec2 pixel) {
+void Driver::Move(Vec2 pixel, Where where) {
     Input::PostMove(kFinger, pixel);
-    Frame();
+    Frame(where);
 }
 
-void Driver::Up() {
+void Driver::Up(Where where) {
     Input::PostUp(kFinger);
-    Frame();
+    Frame(where);
 }
 
-void Driver::Back() {
+void Driver::Back(Where where) {
     Input::PostBack();
-    Frame();
+    Frame(where);
 }
 
-void Driver::Tap(std::string_view path) {
-    Tap(*Find(path));
+void Driver::Tap(std::string_view path, Where where) {
+    Command(where, [&] { Tap(*Find(path)); });
 }
 
-void Driver::Tap(Object& object) {
-    if (const Ref<ScrollView> view = ScrollViewAround(object); view && !IsOnScreen(object))
-        view->CenterOn(object);
-    if (const std::optional<std::string> reason = WhyNotTappable(object)) {
-        throw DriverError(fmt::format("{} is {}", object.Path(), *reason));
+void Driver::Tap(Object& object, Where where) {
+    Command(where, [&] {
+        if (const Ref<ScrollView> view = ScrollViewAround(object); view && !IsOnScreen(object))
+            view->CenterOn(object);
+        if (const std::optional<std::string> reason = WhyNotTappable(object)) {
+            throw DriverError(fmt::format("{} is {}", object.Path(), *reason));
+        }
+        Down(object.ScreenRect().Center());
+        Up();
+    });
+}
+
+void Driver::Screenshot(const std::filesystem::path& file, Where where) {
+    Command(where, [&] {
+        // Twice, since a 3D view may sit out the first drawing of its screen.
+        Draw();
+        Draw();
+        if (isDiskFull_) LimitFiles(false);
+        SavePng(renderer_->Capture(), file);
+        if (isDiskFull_) LimitFiles(true);
+    });
+}
+
+void Driver::CheckErrors(size_t firstNew) {
+    for (size_t i = firstNew; i < errors_.size(); ++i) {
+        const auto expected = std::ranges::find(expectedErrors_, errors_[i]);
+        if (expected == expectedErrors_.end()) throw DriverError("the game logged an error: " + errors_[i]);
+        expectedErrors_.erase(expected);
     }
-    Down(object.ScreenRect().Center());
-    Up();
 }
 
 void Driver::SetDiskFull(bool isFull) {
     if (std::exchange(isDiskFull_, isFull) != isFull) LimitFiles(isFull);
 }
 
-void Driver::Screenshot(const std::filesystem::path& file) {
-    // Twice, since a 3D view may sit out the first drawing of its screen.
-    Draw();
-    Draw();
-    if (isDiskFull_) LimitFiles(false);
-    SavePng(renderer_->Capture(), file);
-    if (isDiskFull_) LimitFiles(true);
+void Driver::Fail(const DriverError& error, const Where& where) {
+    if (onFailure) onFailure(error, where);
+    throw error;
 }
 
 Json Driver::TakeEvents() {

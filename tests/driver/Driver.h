@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Where a command was given: by default, the line that calls the driver.
+using Where = std::source_location;
+
 struct DriverOptions {
     /// Without one the settings live in memory.
     std::filesystem::path save;
@@ -40,7 +44,8 @@ struct DriverOptions {
 };
 
 /// The real game without a display, under a test's hand (docs/testing.md). One to a process. No frame runs
-/// until it is asked for; whatever fails throws `DriverError`.
+/// until it is asked for. Whatever fails throws `DriverError`, and so does a command whose frames log an
+/// error that was not expected.
 ///
 ///     Driver game;
 ///     game.Run("set isPassCourse 1; until btnTrain; tap btnTrain");
@@ -51,15 +56,26 @@ public:
     ~Driver();
 
     /// Commands separated by line ends or ";"; gives the last one's answer.
-    engine::Json Run(std::string_view lines);
+    engine::Json Run(std::string_view lines, Where where = Where::current());
+    /// Runs commands that must fail, and gives the reason.
+    std::string Failure(std::string_view lines, Where where = Where::current());
+    /// An error that the game is about to log: the command whose frames log it does not fail for it.
+    void ExpectError(std::string line) { expectedErrors_.push_back(std::move(line)); }
+
+    /// Makes `body` one command: calls to the driver within it are steps of it. When the command fails,
+    /// `onFailure`, if set, is told where it was given; else the failure is thrown.
+    template <class Body>
+    decltype(auto) Command(const Where& where, Body&& body);
+    static inline void (*onFailure)(const DriverError& error, const Where& where) = nullptr;
 
     // Time
-    void Frame();
-    void Wait(float seconds);
+    void Frame(Where where = Where::current());
+    void Wait(float seconds, Where where = Where::current());
     /// Runs frames until `condition` holds; `what` names it if `seconds` pass first.
-    void WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds = 30);
+    void WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds = 30,
+                 Where where = Where::current());
     /// Waits until the object is on screen and has come to rest.
-    void Until(std::string_view path, float seconds = 30);
+    void Until(std::string_view path, float seconds = 30, Where where = Where::current());
     float frameTime = 1.0f / 60;
     /// Draws every so many frames; 0 for none.
     int drawEvery = 0;
@@ -67,19 +83,19 @@ public:
     std::function<void()> afterFrame;
 
     // Touch, one frame each, in the engine's pixels (from the bottom left)
-    void Down(engine::Vec2 pixel);
-    void Move(engine::Vec2 pixel);
-    void Up();
-    void Back();
+    void Down(engine::Vec2 pixel, Where where = Where::current());
+    void Move(engine::Vec2 pixel, Where where = Where::current());
+    void Up(Where where = Where::current());
+    void Back(Where where = Where::current());
     /// Scrolls to the object if need be, and touches its centre.
-    void Tap(std::string_view path);
-    void Tap(engine::Object& object);
+    void Tap(std::string_view path, Where where = Where::current());
+    void Tap(engine::Object& object, Where where = Where::current());
 
     /// Makes every write to a file fail, as on a full disk; screenshots are still written.
     void SetDiskFull(bool isFull);
 
     // Looking
-    void Screenshot(const std::filesystem::path& file);
+    void Screenshot(const std::filesystem::path& file, Where where = Where::current());
     /// The sounds, calls and errors since the last time.
     engine::Json TakeEvents();
     /// The figures of the frames since the last time.
@@ -92,6 +108,10 @@ public:
 
 private:
     void Draw();
+    void OneFrame();
+    /// Fails a command at its end for the errors that its frames logged unexpectedly.
+    void CheckErrors(size_t firstNew);
+    [[noreturn]] static void Fail(const DriverError& error, const Where& where);
 
     DriverOptions options_;
     bool isDiskFull_ = false;
@@ -101,6 +121,9 @@ private:
 
     std::vector<std::string> errors_;
     size_t reportedErrors_ = 0;
+    std::vector<std::string> expectedErrors_;
+    /// Of the commands now running, one within another.
+    int depth_ = 0;
     std::vector<engine::Json> sounds_;
     std::vector<float> logicMs_, frameMs_;
     float sceneChangeMs_ = 0;
@@ -108,6 +131,29 @@ private:
     long frames_ = 0;
     engine::Renderer::Stats heaviest_;
 };
+
+template <class Body>
+decltype(auto) Driver::Command(const Where& where, Body&& body) {
+    if (depth_ > 0) return body();
+    const size_t firstNew = errors_.size();
+    ++depth_;
+    try {
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            CheckErrors(firstNew);
+        } else {
+            decltype(auto) result = body();
+            CheckErrors(firstNew);
+            return result;
+        }
+    } catch (const DriverError& error) {
+        Fail(error, where);
+    }
+}
 
 /// The median, the 99th percentile and the largest, as "p50", "p99" and "max".
 engine::Json Percentiles(std::vector<float> samples);

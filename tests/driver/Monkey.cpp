@@ -74,32 +74,34 @@ Monkey::~Monkey() {
     if (RecordingAndroid* android = driver_.Android()) android->onCall = nullptr;
 }
 
-Monkey::Visits Monkey::Play(float seconds) {
-    situationSince_ = lastAtHome_ = Clock::UnscaledNow();
-    videosCountedBefore_ = GameDataManager::videoCount;
-    // Asked for before it came.
-    asked_ = {.purchases = GameSDKManager::IsPurchasePending(),
-              .videos = GameSDKManager::pendingVideo.isOpen};
-    if (RecordingAndroid* android = driver_.Android()) {
-        android->onCall = [this](std::string_view method, const Android::Arguments& arguments) {
-            Tally(method, Android::Describe(arguments));
-        };
-    }
-
-    for (const float end = Clock::UnscaledNow() + seconds; Clock::UnscaledNow() < end;) {
-        Act();
-        if (Below(12) == 0) {
-            for (const std::string& what : std::exchange(lacking_, {})) driver_.Run(what + " on");
+Monkey::Visits Monkey::Play(float seconds, Where where) {
+    return driver_.Command(where, [&]() -> Visits {
+        situationSince_ = lastAtHome_ = Clock::UnscaledNow();
+        videosCountedBefore_ = GameDataManager::videoCount;
+        // Asked for before it came.
+        asked_ = {.purchases = GameSDKManager::IsPurchasePending(),
+                  .videos = GameSDKManager::pendingVideo.isOpen};
+        if (RecordingAndroid* android = driver_.Android()) {
+            android->onCall = [this](std::string_view method, const Android::Arguments& arguments) {
+                Tally(method, Android::Describe(arguments));
+            };
         }
-        while (driver_.Android() && Below(2) == 0) Reply();
-        // Mostly in a hurry, to land inside animations; now and then patient, to get past them.
-        driver_.Wait(Below(4) == 0 ? UpTo(2.5f) : UpTo(0.3f));
-        driver_.Frame();
-        const Json state = driver_.Run("state");
-        NoteVisit(state);
-        Check(state);
-    }
-    return visits_;
+
+        for (const float end = Clock::UnscaledNow() + seconds; Clock::UnscaledNow() < end;) {
+            Act();
+            if (Below(12) == 0) {
+                for (const std::string& what : std::exchange(lacking_, {})) driver_.Run(what + " on");
+            }
+            while (driver_.Android() && Below(2) == 0) Reply();
+            // Mostly in a hurry, to land inside animations; now and then patient, to get past them.
+            driver_.Wait(Below(4) == 0 ? UpTo(2.5f) : UpTo(0.3f));
+            driver_.Frame();
+            const Json state = driver_.Run("state");
+            NoteVisit(state);
+            Check(state);
+        }
+        return visits_;
+    });
 }
 
 void Monkey::Act() {

@@ -24,7 +24,7 @@ public:
         std::set<std::string> canvases, modes, panels;
     };
 
-    Visits Play(float seconds);
+    Visits Play(float seconds, Where where = Where::current());
 
 private:
     void Act();

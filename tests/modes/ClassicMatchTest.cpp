@@ -352,8 +352,9 @@ TEST_F(ClassicMatch, AWinRightAfterAnotherPaysNothing) {
     Begin(player);
     for (int arrow = 0; arrow < 4; ++arrow) bot.Shoot();
     CDManager::SetLastSumbitScoreTime();
-    WaitForMenus();
     expectedErrors = {"multidata is invalid"};
+    driver.ExpectError(expectedErrors[0]);
+    WaitForMenus();
     EXPECT_EQ(UIBaseManager::GetTopUiName(), "cvsClassicFinish");
     EXPECT_EQ(GameDataManager::gold, gold);
     EXPECT_EQ(model.winCount[0], 0);

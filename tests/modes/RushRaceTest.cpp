@@ -127,8 +127,9 @@ TEST_F(RushRace, AWinRightAfterAnotherPaysNothing) {
     Begin();
     bot.Finish();
     CDManager::SetLastSumbitScoreTime();
-    WaitForMenus();
     expectedErrors = {"multidata is invalid"};
+    driver.ExpectError(expectedErrors[0]);
+    WaitForMenus();
     EXPECT_EQ(Player::gold, gold);
     EXPECT_EQ(model.winCount[0], 0);
 }

@@ -6,6 +6,7 @@
 #include "modes/challenge/AIChallegeDataManager.h"
 #include "screens/RankingFixture.h"
 #include "shooting/GameControl.h"
+#include "support/Harness.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,21 @@ TEST_F(ChallengeRun, TheStartBoardCanShowATrainingLevelInstead) {
     EXPECT_EQ(ChildOf<Text>(hud.cvsTarget, "txtHistoryData")->text, "0");
 }
 
+TEST_F(ChallengeRun, TheHudTellsAFailedRequestFromAFileThatIsNoPicture) {
+    test::LoopbackServer pages{{{"/page", test::LoopbackServer::Ok("<html></html>")}}};
+    game.Run("play train 3");
+    GameUiManger& hud = *test::CurrentGame()->gameUiManager;
+    for (const auto& [path, logged] :
+         {std::pair{"/page", "error : load head image failed"},
+          std::pair{"/missing", "error :The requested URL returned error: 404"}}) {
+        test::LogCapture log;
+        hud.DownloadTextrue(pages.Url(path));
+        AwaitDownload([&] { return !log.lines.empty(); });
+        EXPECT_THAT(log.lines, testing::ElementsAre(logged)) << path;
+    }
+    EXPECT_FALSE(hud.selfTexture);
+}
+
 TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) {
     Begin();
     AwaitDownload([] { return bool(test::CurrentGame()->gameUiManager->selfTexture); });
@@ -64,7 +80,7 @@ TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) 
     EXPECT_FALSE(IsOnScreen("palGameTarget"));
     ShootRings({7, 7, 7});
     game.Until("palWaitingForAi");
-    EXPECT_THROW(game.Tap("btnFinishGame"), test::DriverError);
+    EXPECT_THAT(game.Failure("tap btnFinishGame"), testing::EndsWith("is disabled"));
     OpenEndBoard();
 
     // The field has played on for many rounds; the board must not show those.

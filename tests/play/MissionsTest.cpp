@@ -208,8 +208,8 @@ TEST_F(Missions, CanBeSkippedFromThePausePanel) {
 
 TEST_F(Missions, TheDriverEntersOnlyTheSlotsOfTheList) {
     Data::curMissions = {0, 1};
-    EXPECT_THROW(game.Run("play mission 3"), test::DriverError);
-    EXPECT_THROW(game.Run("play train 0"), test::DriverError);
+    EXPECT_EQ(game.Failure("play mission 3"), "the mission list has no slot 3");
+    EXPECT_EQ(game.Failure("play train 0"), "there is no training level 0");
     game.Run("play mission 2; until btnHelp; expect txtLev CHALLENGE2");
 }
 
@@ -291,6 +291,21 @@ TEST_F(Missions, FiveDiamondsEndTheCoolDown) {
     game.Run("tap btnPayForChallengeCD; wait 1; expect txtMissionIdx CHALLENGE16");
     EXPECT_EQ(GameDataManager::diamond, 0);
     EXPECT_FALSE(IsOnScreen("btmMissionCD") || IsOnScreen("txtMissionIdx#5"));
+}
+
+TEST_F(Missions, TheButtonsOfTheCoolDownSwellUnderTheFinger) {
+    OpenListAtLastCard(15);
+    game.Run("tap btnFinish; until txtCd");
+    for (const char* name : {"btnAdvForFlush", "btnRefreshWithAdv", "btnPayForChallengeCD"}) {
+        const Ref<Object> button = test::Find(name);
+        game.Down(button->ScreenRect().Center());
+        EXPECT_EQ(button->LocalScale(), Vec3(1.05f, 1.05f, 1)) << name;
+        // Let go elsewhere, which clicks nothing.
+        game.Move({1, 1});
+        game.Up();
+        EXPECT_EQ(button->LocalScale(), Vec3(1)) << name;
+    }
+    EXPECT_TRUE(IsOnScreen("btmMissionCD"));
 }
 
 TEST_F(Missions, TheLastMissionLeavesTheListEmpty) {

@@ -36,7 +36,7 @@ TEST_F(Ranking, ShowsThePodiumAndTheRestAndPaysForARiseOnce) {
     game.Run("set googleHistRank 9; set ChallengeBestRings 310");
     OpenRanking();
     EXPECT_TRUE(IsOnScreen("imgLoding"));
-    EXPECT_THROW(game.Tap("ChallengeRanking/btnPlay"), test::DriverError);
+    EXPECT_THAT(game.Failure("tap ChallengeRanking/btnPlay"), testing::EndsWith("is disabled"));
     const int gold = GameDataManager::gold;
 
     AnswerLeaderboard(6, 5);
@@ -85,7 +85,7 @@ TEST_F(Ranking, ASpentTicketAlwaysLeadsToTheRun) {
     OpenRanking();
     AnswerLeaderboard(4, 4);
     game.Run("tap ChallengeRanking/btnPlay; back");
-    EXPECT_THROW(game.Tap("btnBack"), test::DriverError);
+    EXPECT_THAT(game.Failure("tap btnBack"), testing::HasSubstr("covered"));
     game.Until("palCurRank");
     EXPECT_EQ(Settings::GetInt("GameTicket"), 2);
 }
