@@ -132,6 +132,34 @@ void MissionUIManager::ReflushMissionsFailedCallback() {
     CheckShowAdvButton();
 }
 
+// ---- Press feedback
+
+void MissionUIManager::ClickBtnReflushBegan() {
+    UIBaseManager::MakeBtnScale(btnAdvForFlush, true);
+}
+
+void MissionUIManager::ClickBtnReflushCancel() {
+    UIBaseManager::MakeBtnScale(btnAdvForFlush, false);
+}
+
+void MissionUIManager::ClickBtnPayChallengeCDBegan() {
+    UIBaseManager::MakeBtnScale(btnPayForChallengeCD, true);
+}
+
+void MissionUIManager::ClickBtnPayChallengeCDCancle() {
+    UIBaseManager::MakeBtnScale(btnPayForChallengeCD, false);
+}
+
+void MissionUIManager::ClickBtnAdvChallengeCDBegan() {
+    UIBaseManager::MakeBtnScale(btnAdvForChallengeCD, true);
+}
+
+void MissionUIManager::ClickBtnAdvChallengeCDCancle() {
+    UIBaseManager::MakeBtnScale(btnAdvForChallengeCD, false);
+}
+
+// ---- The collect-first prompt
+
 void MissionUIManager::ShowReceiveReward() {
     const Ref<Object> prompt = ResourceManager::CreateUiObj("txtGetReward", object());
     prompt->SetLocalScale(0.1f);

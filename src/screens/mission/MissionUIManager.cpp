@@ -34,9 +34,12 @@ void MarkSelected(Ref<Button> button, bool isSelected) {
 COMPONENT(MissionUIManager, Component) {
     FIELDS(contentMissions, missionItem, txtAllMissionFinished, imgAwardModel, imgStrenthModel, cvsMission,
            txtGold, txtExp, txtComplete, palPayForSkip, palMask, palMaskMission, btnAdvForFlush, btnSkipAdv,
-           btmMissionCD, btnAdvForChallengeCD, topUiManager, buyEquipPush, equipUnlockEvent);
+           btmMissionCD, btnAdvForChallengeCD, btnPayForChallengeCD, topUiManager, buyEquipPush,
+           equipUnlockEvent);
     HANDLERS(EnableContentGrid, BackToMainMenu, ShowSkipPal, ClickSkipYes, ClickSkipViewAdv, ClickSkipNo,
-             ClickBtnPayRefresh, ClickBtnAdvRefresh, ClickBtnReflush, ViewAdvForReflushMissions);
+             ClickBtnPayRefresh, ClickBtnAdvRefresh, ClickBtnReflush, ViewAdvForReflushMissions,
+             ClickBtnReflushBegan, ClickBtnReflushCancel, ClickBtnPayChallengeCDBegan,
+             ClickBtnPayChallengeCDCancle, ClickBtnAdvChallengeCDBegan, ClickBtnAdvChallengeCDCancle);
 }
 
 void MissionUIManager::InitUi() {

@@ -27,7 +27,7 @@ public:
     Ref<Object> palPayForSkip, palMask, palMaskMission;
     Ref<Button> btnAdvForFlush, btnSkipAdv;
     Ref<Object> btmMissionCD;
-    Ref<Button> btnAdvForChallengeCD;
+    Ref<Button> btnAdvForChallengeCD, btnPayForChallengeCD;
     Ref<TopUiManager> topUiManager;
     Ref<BuyEquipPush> buyEquipPush;
     Ref<EquipUnlockEvent> equipUnlockEvent;
@@ -70,6 +70,13 @@ public:
     void ViewAdvForReflushMissions();
     void ReflushMissionsFailedCallback();
     void RefreshChallengeFailedCallback();
+    // Press feedback
+    void ClickBtnReflushBegan();
+    void ClickBtnReflushCancel();
+    void ClickBtnPayChallengeCDBegan();
+    void ClickBtnPayChallengeCDCancle();
+    void ClickBtnAdvChallengeCDBegan();
+    void ClickBtnAdvChallengeCDCancle();
 
     // Awards (MissionAwards.cpp)
     /// Pays a completed mission and takes it out of the pool.
