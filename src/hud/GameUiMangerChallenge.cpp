@@ -100,7 +100,9 @@ void GameUiManger::LoadSelfHead() {
 }
 
 void GameUiManger::DownloadTextrue(std::string url) {
-    if (!url.empty()) Run(FetchPicture(std::move(url), [this](Sprite picture) { selfTexture = picture; }));
+    if (url.empty()) return;
+    Run(FetchPicture(
+        std::move(url), [this](Sprite picture) { selfTexture = picture; }, "error : load head image failed"));
 }
 
 void GameUiManger::RefreshSelfHead(Ref<Image> headImage) const {

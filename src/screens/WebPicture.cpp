@@ -4,11 +4,13 @@
 
 namespace game {
 
-Routine FetchPicture(std::string url, std::function<void(Sprite)> use) {
+Routine FetchPicture(std::string url, std::function<void(Sprite)> use, std::string noPicture) {
     const Download download(url);
     while (!download.IsDone()) co_await NextFrame{};
     if (download.GetPicture()) {
         use(Sprite(download.GetPicture()));
+    } else if (download.IsReceived() && !noPicture.empty()) {
+        Log::Info("{}", noPicture);
     } else {
         Log::Info("error :{}", download.Error());
     }

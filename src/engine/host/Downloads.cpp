@@ -96,6 +96,7 @@ struct Transfer {
         Disconnect();
         if (result == CURLE_OK) {
             stage = Stage::received;
+            isReceived = true;
         } else if (result == CURLE_WRITE_ERROR) {
             error = fmt::format("the file is larger than {} bytes", limits.bytes);
         } else {
@@ -128,6 +129,7 @@ struct Transfer {
     std::future<Picture> decoding;
     std::shared_ptr<const Picture> picture;
     std::string error;
+    bool isReceived = false;
 };
 
 namespace {
@@ -207,6 +209,10 @@ bool Download::IsDone() const {
 
 const std::string& Download::Error() const {
     return transfer_->error;
+}
+
+bool Download::IsReceived() const {
+    return transfer_->isReceived;
 }
 
 std::shared_ptr<const Picture> Download::GetPicture() const {

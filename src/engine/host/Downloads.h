@@ -50,6 +50,8 @@ public:
     bool IsDone() const;
     /// Why it failed; empty while it runs and after a success.
     const std::string& Error() const;
+    /// The whole file has arrived: a failure after that lies in the file, which is no picture of ours.
+    bool IsReceived() const;
     /// Null while it runs and after a failure.
     std::shared_ptr<const Picture> GetPicture() const;
 
