@@ -1,3 +1,4 @@
+#include "hud/results/ClassicFinishManager.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/rush/RushDataManager.h"
 #include "screens/ArenaFixture.h"
@@ -124,7 +125,16 @@ TEST_F(DuelResult, AfterADetourTheButtonsStillMeanTheirArenaAndTheirRival) {
 TEST_F(DuelResult, TheShowerLayoutPoursSixtyCoinsAndLeadsToTheSearch) {
     Replace("cvsRushFinish", "menus/cvsRushFinishShower");
     ShowRush(30, 44);
-    game.Run("wait 4.4; expect txtResult LOSE");
+    game.Wait(1.5f);
+    // The heads gather on the middle, each at its own depth.
+    const auto& screen = *test::Find("cvsRushFinish")->GetAll<ClassicFinishManager>().at(0);
+    const Ref<Object> heads[] = {screen.btmHead1, screen.btmHead2};
+    heads[0]->SetLocalPosition(heads[0]->LocalPosition() + Vec3(0, 0, 7));
+    const Vec3 before[] = {heads[0]->LocalPosition(), heads[1]->LocalPosition()};
+    game.Run("wait 2.9; expect txtResult LOSE");
+    for (const int i : {0, 1}) {
+        EXPECT_EQ(heads[i]->LocalPosition(), Vec3(0, before[i].y + (i == 0 ? 50 : -50), before[i].z)) << i;
+    }
     EXPECT_FALSE(IsShown("btnBack") || IsShown("imgAGold(Clone)"));
     EXPECT_EQ(CountSounds("Coin"), 60);
     game.Run("until palPushTryEquip; back; wait 0.5; tap btnPlayAgain");

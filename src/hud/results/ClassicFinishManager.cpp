@@ -73,8 +73,10 @@ Routine ClassicFinishManager::CreateAGold(float delay, Ref<Object> stake) {
 }
 
 void ClassicFinishManager::GatherHeads() {
-    UIBaseManager::LocalMoveTo(btmHead1, {0, btmHead1->LocalPosition().y + 50, 0}, 0.5f, Ease::linear);
-    UIBaseManager::LocalMoveTo(btmHead2, {0, btmHead2->LocalPosition().y - 50, 0}, 0.5f, Ease::linear);
+    for (const auto& [head, rise] : {std::pair{btmHead1, 50.0f}, std::pair{btmHead2, -50.0f}}) {
+        const Vec3 at = head->LocalPosition();
+        UIBaseManager::LocalMoveTo(head, {0, at.y + rise, at.z}, 0.5f, Ease::linear);
+    }
 }
 
 void ClassicFinishManager::CheckEquipPush() {
