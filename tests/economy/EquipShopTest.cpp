@@ -126,6 +126,20 @@ TEST_F(EquipShop, TheShowcaseFliesAnArrowInAndTurnsABowHalfRound) {
     EXPECT_FALSE(test::TryFind("ErulerArrow"));
 }
 
+TEST_F(EquipShop, TheShowcaseHoldsASightsCloseUpWhereItsZoomEnded) {
+    OpenShop();
+    game.Tap("btnSight");
+    const Ref<Camera> camera = Find("ErulerSight")->Parent()->Get<Camera>();
+    // Frames that step over the end of the zoom, 1.5 s into the turn, which follows 0.8 s of entrance.
+    game.frameTime = 0.07f;
+    game.Wait(2.4f);
+    const float held = camera->fov;
+    EXPECT_NEAR(held, 20.5f, 0.01f);
+    game.Wait(1.4f);
+    EXPECT_EQ(camera->fov, held);
+    EXPECT_GT(Find("ErulerSight/TransformObj")->LocalPosition().x, 0.03f) << "the sight drifts meanwhile";
+}
+
 TEST_F(EquipShop, ATrialEndsInADiscountedOffer) {
     OpenShop();
     StartTrial(kDailyBow);

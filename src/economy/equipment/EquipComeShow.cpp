@@ -147,8 +147,12 @@ void EquipComeShow::LoopGo(float progress) {
             break;
         case EquipType::gear: showCamera->fov = Lerp(kRestFov, kCloseFov, Within(progress, 0, 0.75f)); break;
         case EquipType::sight:
-            showCamera->fov = Lerp(kRestFov, kSightFov, Within(progress, 0, 0.3f));
-            transformObj->SetLocalPosition({kSightDrift * Within(progress, 0.3f, 0.8f), 0, 0});
+            // Once zoomed, the view stays where the zoom left it while the sight drifts.
+            if (progress <= 0.3f) {
+                showCamera->fov = Lerp(kRestFov, kSightFov, Within(progress, 0, 0.3f));
+            } else {
+                transformObj->SetLocalPosition({kSightDrift * Within(progress, 0.3f, 0.8f), 0, 0});
+            }
             break;
     }
 }
