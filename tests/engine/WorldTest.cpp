@@ -139,9 +139,9 @@ TEST(World, AReplyTooLongToReadIsRefusedWithOneLine) {
     Android::PostReply("bridge", "Note", longest);
     const test::LogCapture log;
     RunFrames();
-    const std::vector<std::string> events = TakeEvents();
-    ASSERT_EQ(events.size(), 1u);  // Each is long: not printed whole.
-    EXPECT_EQ(events[0], "bridge " + longest);
+    const std::vector<std::string> delivered = TakeEvents();
+    ASSERT_EQ(delivered.size(), 1u);  // Each is long: not printed whole.
+    EXPECT_EQ(delivered[0], "bridge " + longest);
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("refused the reply bridge.Note of 262145 bytes")));
 }
 
