@@ -16,7 +16,13 @@ TEST_P(DamagedSave, StillLetsTheWholeGameBePlayed) {
     EXPECT_GE(Monkey(game).Play(400).canvases.size(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rubbish, DamagedSave, testing::Range<size_t>(0, Saves::Rubbish().size()));
+std::string RubbishName(const testing::TestParamInfo<size_t>& rubbish) {
+    constexpr const char* kKinds[] = {"int", "float", "text"};
+    return fmt::format("{}{}", kKinds[Saves::Rubbish()[rubbish.param].index()], rubbish.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rubbish, DamagedSave, testing::Range<size_t>(0, Saves::Rubbish().size()),
+                         RubbishName);
 
 }  // namespace
 }  // namespace test

@@ -14,8 +14,6 @@ struct Duel {
     /// For the analytics.
     int bonusSource;
     const char* scoreLabel;
-
-    friend void PrintTo(const Duel& duel, std::ostream* out) { *out << duel.name; }
 };
 
 class Duels : public ArenaFixture, public testing::WithParamInterface<Duel> {
@@ -95,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(, Duels,
                          testing::Values(Duel{"btnClassic", DuelMode::Classic, "Classic", "classicPlayCount",
                                               "classicWinCount", 5, "classic_score_1_set2"},
                                          Duel{"btnOlympics", DuelMode::Rush, "Rush", "rushPlayCount",
-                                              "rushWinCount", 6, "time_score_1"}));
+                                              "rushWinCount", 6, "time_score_1"}),
+                         [](const auto& duel) { return duel.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -211,7 +211,8 @@ constexpr int kPlayers = 2;
 #else
 constexpr int kPlayers = 20;
 #endif
-INSTANTIATE_TEST_SUITE_P(Players, Killed, testing::Range(0, kPlayers));
+INSTANTIATE_TEST_SUITE_P(Players, Killed, testing::Range(0, kPlayers),
+                         [](const auto& player) { return fmt::format("player{}", player.param); });
 
 }  // namespace
 }  // namespace test

@@ -15,10 +15,6 @@
 
 namespace game {
 
-static void PrintTo(GameTargetType kind, std::ostream* out) {
-    *out << "kind" << static_cast<int>(kind);
-}
-
 namespace {
 
 using test::IsOnScreen;
@@ -122,10 +118,19 @@ TEST_P(MissionGoal, IsLostThenWonAndCollected) {
     EXPECT_FALSE(IsOnScreen("btnFinish"));
 }
 
+std::string GoalName(const testing::TestParamInfo<GameTargetType>& kind) {
+    constexpr const char* kNames[] = {"RequireSocre",      "MissArrowLessThan", "MoreTanRings",
+                                      "HitBullEye",        "JustSocre",         "AtRing",
+                                      "RushShoot",         "hitColorGift",      "giftNotMoreThan",
+                                      "bottleNotMoreThan", "hitColorBottle"};
+    return kNames[static_cast<int>(kind.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, MissionGoal,
                          testing::Values(RequireSocre, MissArrowLessThan, MoreTanRings, HitBullEye, JustSocre,
                                          AtRing, RushShoot, hitColorGift, giftNotMoreThan, bottleNotMoreThan,
-                                         hitColorBottle));
+                                         hitColorBottle),
+                         GoalName);
 
 TEST_F(Missions, TheProgressPanelFollowsTheShotsAndTheFirstTapClosesIt) {
     StartFirstWith(RequireSocre);

@@ -111,7 +111,8 @@ TEST_P(DuelOffers, ADefeatBringsOneOfferAtATime) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, DuelOffers, testing::Values("Classic", "Rush"));
+INSTANTIATE_TEST_SUITE_P(, DuelOffers, testing::Values("Classic", "Rush"),
+                         [](const auto& kind) { return kind.param; });
 
 }  // namespace
 }  // namespace game

@@ -47,7 +47,8 @@ TEST_P(RichSave, AgreesWithTheLevelAndTheTrainingThatItHolds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RichSave, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, RichSave, testing::Values(1, 2, 3, 4),
+                         [](const auto& seed) { return fmt::format("seed{}", seed.param); });
 
 }  // namespace
 }  // namespace test

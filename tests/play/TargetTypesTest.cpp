@@ -23,8 +23,29 @@ TEST_P(TargetTypes, TheFirstTrainingLevelIsPlayedToThreeStars) {
     EXPECT_THAT(driver.Errors(), testing::IsEmpty());
 }
 
+std::string TargetTypeName(const testing::TestParamInfo<int>& type) {
+    constexpr const char* kNames[] = {"stationary",
+                                      "line",
+                                      "olympics",
+                                      "circular",
+                                      "diamond",
+                                      "VerticalLine",
+                                      "SArc",
+                                      "Heart",
+                                      "Peach",
+                                      "baloon",
+                                      "gift",
+                                      "bottlePlat",
+                                      "bottleMXN",
+                                      "lineObstacle",
+                                      "verticalObstacle",
+                                      "stationaryObstacle"};
+    return kNames[type.param];
+}
+
 INSTANTIATE_TEST_SUITE_P(All, TargetTypes,
-                         testing::Range(0, static_cast<int>(TargetType::stationaryObstacle) + 1));
+                         testing::Range(0, static_cast<int>(TargetType::stationaryObstacle) + 1),
+                         TargetTypeName);
 
 }  // namespace
 }  // namespace test
