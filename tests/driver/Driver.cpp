@@ -192,7 +192,9 @@ void Driver::Screenshot(const std::filesystem::path& file, Where where) {
 
 void Driver::CheckErrors(size_t firstNew) {
     for (size_t i = firstNew; i < errors_.size(); ++i) {
-        const auto expected = std::ranges::find(expectedErrors_, errors_[i]);
+        const auto expected = std::ranges::find_if(expectedErrors_, [&](const std::string& part) {
+            return errors_[i].find(part) != std::string::npos;
+        });
         if (expected == expectedErrors_.end()) throw DriverError("the game logged an error: " + errors_[i]);
         expectedErrors_.erase(expected);
     }

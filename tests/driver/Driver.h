@@ -59,8 +59,9 @@ public:
     engine::Json Run(std::string_view lines, Where where = Where::current());
     /// Runs commands that must fail, and gives the reason.
     std::string Failure(std::string_view lines, Where where = Where::current());
-    /// An error that the game is about to log: the command whose frames log it does not fail for it.
-    void ExpectError(std::string line) { expectedErrors_.push_back(std::move(line)); }
+    /// An error that the game is about to log, or a part of it: the command whose frames log it does not fail
+    /// for it.
+    void ExpectError(std::string part) { expectedErrors_.push_back(std::move(part)); }
 
     /// Makes `body` one command: calls to the driver within it are steps of it. When the command fails,
     /// `onFailure`, if set, is told where it was given; else the failure is thrown.

@@ -49,6 +49,7 @@ TEST_F(FullDisk, AShopStartsNoPurchaseAndSaysWhy) {
     OpenMenu("nooffers; set RechargeBitmap '\"0\"'; set GameLev 11");
     // Nothing has been saved since the disk filled up, so only the purchase itself can find out.
     game.SetDiskFull(true);
+    game.ExpectError("Cannot save the game");
     for (const Shop& shop : shops) {
         game.Run(shop.open);
         game.Tap(shop.buy);
@@ -74,6 +75,7 @@ TEST_F(FullDisk, TheWarningStaysOverAMatchThatPlaysOnAndGoesWhenASaveSucceeds) {
     OpenMenu();
     game.Run("play train 1; wait 1");
     game.SetDiskFull(true);
+    game.ExpectError("Cannot save the game");
     game.Run("shoot; wait 0.5");
     EXPECT_TRUE(IsWarned());
     EXPECT_EQ(engine::Canvas::InOrder().back()->object().name, "cvsSaveAlert(Clone)");
@@ -122,9 +124,9 @@ TEST_P(DamagedSaveNotice, TellsOnTheFirstScreenWhereTheOldSaveIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveNotice, testing::Combine(testing::Bool(), testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Damaged" : "Sound") +
-                                    (std::get<1>(info.param) ? "OnTheMenu" : "InTheTutorial");
+                         [](const auto& save) {
+                             return std::string(std::get<0>(save.param) ? "Damaged" : "Sound") +
+                                    (std::get<1>(save.param) ? "OnTheMenu" : "InTheTutorial");
                          });
 
 }  // namespace
