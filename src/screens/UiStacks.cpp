@@ -236,7 +236,11 @@ Ref<Object> UIBaseManager::PushNewBorder(std::string_view borderName, Widget par
 void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<Component> self,
                                bool isRemoveWhenExit) {
     const Ref<BorderMemory> memory = MemoryOf(*border);
-    const bool usesScreenMask = palMask && palMask->IsActiveSelf() && !border->Find("borderMask");
+    const bool hasBackdrop = bool(border->Find("borderMask"));
+    const bool usesScreenMask = palMask && palMask->IsActiveSelf() && !hasBackdrop;
+    // One backdrop dims the screen, so that every pop-up dims it alike: the screen's mask gives way to the
+    // pop-up's own, and comes back for one beneath that relies on it.
+    if (hasBackdrop && palMask) palMask->Hide();
     if (listBorder.empty()) {
         TuckScreenPanels(true, border.Get());
     } else if (const BorderInfo& below = listBorder.back(); below.object && below.object != border) {

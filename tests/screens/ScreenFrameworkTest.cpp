@@ -114,6 +114,15 @@ TEST_F(ScreenFramework, OnlyTheTopPopUpShowsAndWhatItHidComesBackWhenItCloses) {
     EXPECT_THAT(shown(), ElementsAre("palCoins"));
 }
 
+TEST_F(ScreenFramework, APopUpWithABackdropOfItsOwnDimsTheScreenAlone) {
+    const Ref<Object> screenMask = ChildOf(test::Find("cvsA"), "palMask");
+    Ui::UiInit(screenMask);
+    screenMask->Show();
+    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
+    EXPECT_FALSE(screenMask->IsActiveSelf());
+    EXPECT_TRUE(test::Find("palCoins")->Find("borderMask")->IsActiveSelf());
+}
+
 TEST_F(ScreenFramework, ClosingFindsTheLivePopUpAndNotItsDyingTwin) {
     OpenForm();
     Ui::PopRemoveBorder();
