@@ -106,14 +106,15 @@ def bow_arm():
     return {name: part.rotate(z=CANT) for name, part in parts.items()}
 
 
-# About the nocking point. Three fingers hook the string below it; their last joints are the stalls'.
-STRING_FINGERS = ([(45, -27, -20, 10), (29, -17, 6, 8.4), (11, -16, 14, 7.2), (-7, -17, 7, 7)],
-                  [(49, -42, -16, 10), (28, -33, 9, 8.5), (8, -32, 14, 7.2), (-10, -33, 7, 7)],
-                  [(50, -56, -16, 9.5), (26, -49, 8, 8), (5, -48, 14, 6.8), (-12, -48, 7, 6.6)])
+# About the nocking point. The fore finger hooks the string above the nock and the next two below it, so that the
+# nock sits between them; their last joints are the stalls'.
+STRING_FINGERS = ([(45, 6, -20, 10), (29, 16, 6, 8.4), (11, 17, 14, 7.2), (-7, 16, 7, 7)],
+                  [(49, -25, -16, 10), (28, -16, 9, 8.5), (8, -15, 14, 7.2), (-10, -16, 7, 7)],
+                  [(50, -39, -16, 9.5), (26, -32, 8, 8), (5, -31, 14, 6.8), (-12, -31, 7, 6.6)])
 DRAW_HAND = Hand(
-    forearm=(72, -92, -76, 17), wrist=(62, -80, -62, 16.5),
-    fingers=(*(finger[:3] for finger in STRING_FINGERS), [(50, -69, -20, 8.5), (31, -66, -2, 7), (19, -66, -10, 6.2)]),
-    thumb=[(54, -72, -60, 12), (39, -53, -53, 10.5), (29, -41, -40, 8.8), (24, -35, -24, 7.8)])
+    forearm=(72, -75, -76, 17), wrist=(62, -63, -62, 16.5),
+    fingers=(*(finger[:3] for finger in STRING_FINGERS), [(50, -52, -20, 8.5), (31, -49, -2, 7), (19, -49, -10, 6.2)]),
+    thumb=[(54, -55, -60, 12), (39, -36, -53, 10.5), (29, -24, -40, 8.8), (24, -18, -24, 7.8)])
 
 
 def _stall(finger):
