@@ -15,9 +15,10 @@ RUSH = [(2, 12, 0.5, 0.7, 14), (4, 18, 1.2, 0.9, 13), (6, 22, 1.8, 1.1, 12),
         (16, 27, 2.4, 1.3, 11), (18, 32, 3.0, 1.5, 10), (21, 38, 3.6, 1.7, 9)]
 
 
-def arena(i, bow):
+def arena(i, bow, card="arena"):
+    """`card` names the picture on the arena's card, in classicselect/."""
     return {
-        "id": i + 1, "scene": i + 1, "mapPath": f"arena_{i + 1}", "fee": FEES[i], "reward": DIAMONDS[i],
+        "id": i + 1, "scene": i + 1, "mapPath": f"{card}_{i + 1}", "fee": FEES[i], "reward": DIAMONDS[i],
         "exp": 400 + 50 * i, "threshold": bow, "minOnline": ONLINE[i][0], "maxOnline": ONLINE[i][1],
         "bridleCount": 1, "degreeOfDifficulty": i + 1, "partiOffset": {"x": 0, "y": 0, "z": 0},
     }
@@ -36,7 +37,7 @@ def classic():
 
 def rush():
     return [{
-        **arena(i, bow), "distBridle": distance, **wind(gale),
+        **arena(i, bow, "rush"), "distBridle": distance, **wind(gale),
         "bridleMoveType": 1, "bridleMoveRange": travel, "bridleMoveCycle": lap,
     } for i, (bow, distance, gale, travel, lap) in enumerate(RUSH)]
 
