@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-constexpr int kFullStrength = GameConfig::maxStrenthRestroeThreshold;
-constexpr float kRefillInterval = GameConfig::strengthRestroreTime;
+const int kFullStrength = GameConfig::maxStrenthRestroeThreshold;
+const float kRefillInterval = GameConfig::strengthRestroreTime;
 
 /// What is left of `duration` since the stamp: negative once it is over, and 0 if it never began.
 float Remaining(std::string_view stamp, float duration) {

@@ -83,7 +83,7 @@ void GameDataManager::LoadGameData() {
     fixedDeltaTime = Clock::PhysicsStep();
     gameFailedTime = 0;
 
-    constexpr bool isTest = GameConfig::isTestData;
+    const bool isTest = GameConfig::isTestData;
     ticket = Stored::Count("GameTicket", isTest ? kTestTickets : GameConfig::ticketCount);
     gold = Stored::Count("GameGold", isTest ? 0 : kFirstGold);
     diamond = Stored::Count("GameDiamond");

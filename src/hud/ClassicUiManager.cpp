@@ -146,7 +146,7 @@ void ClassicUiManager::StartReflushAimTime() {
 }
 
 void ClassicUiManager::ReflushAimTime() {
-    constexpr float kLimit = GameConfig::maxAimTime;
+    const float kLimit = GameConfig::maxAimTime;
     const float left = kLimit - gameControl->aimTime;
     const bool isCritical = left < kLimit / 4;
     SetAimBar(left / kLimit, isCritical ? TimeCritical() : left > kLimit / 2 ? TimeAmple() : TimeShort());

@@ -16,7 +16,7 @@ struct Band {
     std::array<float, 3> gain;
 };
 
-constexpr Band kBands[] = {
+const Band kBands[] = {
     {GameConfig::minBullEye, {1, 1, 1}},
     {10, {0.6f, 0.7f, 0.7f}},
     {9, {0.43f, 0.5f, 0.5f}},

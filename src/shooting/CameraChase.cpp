@@ -37,7 +37,7 @@ constexpr float kLowestEye = 0.15f;
 /// Where a perfect chase is, along the arrow, half way through.
 constexpr float kPerfectPassZ = -0.1f;
 /// How long a classic perfect chase takes to swing behind its arrow.
-constexpr float kClassicSwingTime = 2 * GameConfig::shootForestTime;
+const float kClassicSwingTime = 2 * GameConfig::shootForestTime;
 
 }  // namespace
 

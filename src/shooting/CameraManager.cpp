@@ -29,7 +29,7 @@ float Advance(float& clock, float duration) {
 }
 
 float Trail(float angle, float negativeEdge, float positiveEdge) {
-    constexpr float lag = GameConfig::maxDownAimStaticRotation;
+    const float lag = GameConfig::maxDownAimStaticRotation;
     if (angle >= 180) return angle <= negativeEdge ? angle + lag : 0;
     return angle >= positiveEdge ? angle - lag : 0;
 }

@@ -46,8 +46,8 @@ constexpr float kLongestSearch = 60;
 /// The player keeps this many entry fees in hand.
 constexpr int kFeesInHand = 2;
 /// The training levels after which the game first points to these modes.
-constexpr int kDuelsFrom = GameConfig::multigameUnlock - 1;
-constexpr int kMissionsFrom = GameConfig::challengeUnlock - 1;
+const int kDuelsFrom = GameConfig::multigameUnlock - 1;
+const int kMissionsFrom = GameConfig::challengeUnlock - 1;
 
 /// The part of `total` that goes with so many training levels, rounded up.
 int ShareOf(int total, int levels) {

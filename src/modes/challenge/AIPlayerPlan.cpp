@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr int kStartArrows = GameConfig::challengeArrowCount;
+const int kStartArrows = GameConfig::challengeArrowCount;
 /// A miss, here, is any arrow that wins none back: it is 2 to 10 rings short of a ten.
 constexpr int kLeastLoss = 2;
 constexpr int kMostLoss = 10;

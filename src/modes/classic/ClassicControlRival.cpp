@@ -125,7 +125,7 @@ bool ClassicControl::SetAiAimAction() {
 }
 
 ClassicControl::AimMove ClassicControl::DrawAimMove() const {
-    constexpr float kRing = GameConfig::radiusPerRing;
+    const float kRing = GameConfig::radiusPerRing;
     switch (otherCurAimCount <= kWideMoves ? 1 : Random::Between(1, 4)) {
         case 1: return {Random::Float(0, 5 * kRing), isAiHitOtherBrilde ? 4.8f : 1.8f};
         case 2: return {Random::Float(0, 2 * kRing), 0.6f};
