@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/GameConfig.h"
 #include "foundation/SceneOperator.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
@@ -50,7 +51,8 @@ class RushMode final : public ModeOf<RushDataManager, RushDentargMatch> {
 public:
     RushMode()
         : ModeOf(GameMode::rush, 1, "cvsRushMatch",
-                 "The player who scores more than their rival in 45 seconds wins the game") {}
+                 fmt::format("The player who scores more than their rival in {} seconds wins the game",
+                             GameConfig::rushTotalTime)) {}
 
     int ArenaCount() const override { return RushDataManager::GetRushDataCount(); }
     const ArenaData& Arena(int number) const override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "foundation/Game.h"
@@ -20,7 +21,8 @@ public:
     /// The leaderboard's index at the bridge.
     const int board;
     const std::string_view matchingCanvas;
-    const std::string_view rule;
+    /// Shown on the arena cards.
+    const std::string rule;
 
     // Arenas count from 1.
     virtual int ArenaCount() const = 0;
@@ -44,8 +46,8 @@ public:
     virtual int Score(bool isSelf) const = 0;
 
 protected:
-    DuelMode(GameMode mode, int leaderboard, std::string_view matching, std::string_view ruleText)
-        : gameMode(mode), board(leaderboard), matchingCanvas(matching), rule(ruleText) {}
+    DuelMode(GameMode mode, int leaderboard, std::string_view matching, std::string ruleText)
+        : gameMode(mode), board(leaderboard), matchingCanvas(matching), rule(std::move(ruleText)) {}
     ~DuelMode() = default;
 };
 

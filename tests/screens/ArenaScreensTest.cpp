@@ -92,6 +92,15 @@ TEST_F(ArenaSelect, TheFeeAndTheBowAreCheckedBeforeTheSearch) {
     EXPECT_EQ(ShownCanvas(), "cvsClassicMatch");
 }
 
+TEST_F(ArenaSelect, TheRushGuideAndRulesTellTheRacesLength) {
+    GameDataManager::isGuidRush = false;
+    Open("cvsRushSelect");
+    const std::string seconds = ToText(GameConfig::rushTotalTime) + " seconds";
+    EXPECT_THAT(TextOf("palRaceTime/txtWords"), testing::HasSubstr(seconds));
+    game.Run("wait 2.1; tap btmPorm/btnNext; tap btnRules; wait 0.6");
+    EXPECT_THAT(TextOf("palRule/Text"), testing::HasSubstr(" " + seconds + " "));
+}
+
 TEST_F(ArenaSelect, TheRushGuideHoldsThePlayerForTwoSeconds) {
     GameDataManager::isGuidRush = false;
     Open("cvsRushSelect");

@@ -187,6 +187,8 @@ void RushSelectUi::OnStart() {
 }
 
 void RushSelectUi::GuidRush() {
+    SetText(Guide(), "btmPorm/palRaceTime/txtWords",
+            fmt::format("You and your rival shoot at once, for {} seconds.", GameConfig::rushTotalTime));
     Guide()->Show();
     isBanBack = true;
     isLookingRule.Take(2);
