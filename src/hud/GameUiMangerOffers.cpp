@@ -107,6 +107,7 @@ void GameUiManger::ShowSkipPal() {
     }
     ChildOf<Button>(palPayForSkip, "btnOk")->interactable =
         GameDataManager::gold >= GameConfig::skipDimondNeed;
+    SetText(palPayForSkip, "btnOk/price/txtPrice", GameConfig::skipDimondNeed);
     SetShown(palPayForSkip, true);
     MoveToCenter(palPayForSkip);
 }

@@ -4,6 +4,7 @@
 #include "driver/Screen.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/CDManager.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "hud/ExcetingUi.h"
 #include "hud/RingsManager.h"
@@ -233,7 +234,9 @@ TEST_F(Missions, ASkipCostsGoldOnceAndEveryWayOutUncoversTheList) {
     GameDataManager::ChangeGold(1799 - GameDataManager::gold);
     OpenList();
     for (const char* wayOut : {"back", "tap btnCancel", "tap btnOk; down 350 550; up"}) {
-        game.Run(fmt::format("tap btnSkip#1; until btnOk; {}; wait 0.7", wayOut));
+        game.Run("tap btnSkip#1; until btnOk");
+        EXPECT_EQ(TextOf("btnOk/price/txtPrice"), ToText(GameConfig::skipDimondNeed));
+        game.Run(fmt::format("{}; wait 0.7", wayOut));
         EXPECT_FALSE(IsOnScreen("palMaskMission") || IsOnScreen("btnOk")) << wayOut;
         EXPECT_EQ(UIBaseManager::GetBorderCount(), 0) << wayOut;
     }
@@ -288,6 +291,7 @@ TEST_F(Missions, ALaterPoolCoolsDownForHalfAnHour) {
 TEST_F(Missions, FiveDiamondsEndTheCoolDown) {
     OpenListAtLastCard(15);
     game.Run("tap btnFinish; until txtCd");
+    EXPECT_EQ(TextOf("btnPayForChallengeCD/price/txtPrice"), ToText(GameConfig::chalengeRefreshPay));
     GameDataManager::ChangeDiamond(4 - GameDataManager::diamond);
     game.Run("tap btnPayForChallengeCD; until palDiamond; back; wait 1.5");
     EXPECT_TRUE(CDManager::IsChallengeInCd());

@@ -1,6 +1,7 @@
 // How the mission list comes by its next pool: at once, after a cool-down, or for a video.
 #include "foundation/BitMapManager.h"
 #include "foundation/CDManager.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
 #include "foundation/ResourceManager.h"
@@ -66,6 +67,7 @@ void MissionUIManager::ReflushMissionsCallback() {
 
 void MissionUIManager::BeginRefreshChallengeCD() {
     const bool hasVideo = GameSDKManager::s_instance->HasVideo();
+    SetText(btnPayForChallengeCD, "price/txtPrice", GameConfig::chalengeRefreshPay);
     btmMissionCD->Show();
     SetShown(btnAdvForFlush, hasVideo);
     SetShown(btmMissionCD, "btnRefreshWithAdv", hasVideo);

@@ -156,6 +156,7 @@ void MissionUIManager::GotoGame() {
 
 void MissionUIManager::OfferSkip(int index) {
     curIndex = index;
+    SetText(palPayForSkip, "btnOk/price/txtPrice", GameConfig::skipDimondNeed);
     UIBaseManager::PushBorder(palPayForSkip->name, BorderShowMode::flyFromTop);
     palMaskMission->Show();
     SpriteFrameManager::BatchStop();
