@@ -220,12 +220,14 @@ TEST_F(RushRace, WithoutAMeterANineIsFastAndAMissDoesNoHarm) {
 TEST_F(RushRace, TheStartSignalTheClockAndTheWindKeepTime) {
     const auto color = [] { return test::Find("txtCutdown")->Get<Text>()->color; };
     Begin();
-    driver.Run("wait 0.5; expect txtReady READY; wait 1; expect txtReady GO!; expect txtCutdown 45");
+    const int length = static_cast<int>(GameConfig::rushTotalTime);
+    driver.Run(fmt::format(
+        "wait 0.5; expect txtReady READY; wait 1; expect txtReady GO!; expect txtCutdown {}", length));
     EXPECT_GT(test::Find("txtReady")->Get<Text>()->color.a, 0.9f);
     WaitForClock(0.3f);
     EXPECT_FALSE(IsShown("imgReady"));
     EXPECT_TRUE(test::IsOnScreen("txtCutdown") && test::IsOnScreen("excetingUi"));
-    EXPECT_EQ(TextOf("txtCutdown"), "44");
+    EXPECT_EQ(TextOf("txtCutdown"), ToText(length - 1));
 
     // In the first arena each new wind is stronger.
     const float firstWind = Control().environmentManager->windForce;
@@ -378,6 +380,18 @@ TEST_F(RushBalance, ABetterPlayerMeetsBetterRivals) {
     const Record poor = Play(2, kSkills[0], 8), good = Play(2, kSkills[2], 8);
     EXPECT_GT(good.rivalLevel, poor.rivalLevel + 3);
     EXPECT_GT(poor.winRate, 0);
+}
+
+// A short form of the tuning below: in the first and the last arena, a poor and a good archer each win some
+// races and lose some.
+TEST_F(RushBalance, EveryArcherWinsSomeRacesAndLosesSome) {
+    for (const int arena : {1, 6}) {
+        for (const Skill& skill : {kSkills[0], kSkills[2]}) {
+            const Record record = Play(arena, skill, 16);
+            EXPECT_GE(record.winRate, 0.1f) << "arena " << arena << ", " << skill.name;
+            EXPECT_LE(record.winRate, 0.9f) << "arena " << arena << ", " << skill.name;
+        }
+    }
 }
 
 // For tuning Conf/RushAiMatchA; it takes minutes. Run it with --gtest_also_run_disabled_tests.
