@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "screens/UIBaseManager.h"
 #include "screens/UiHelpers.h"
+#include "support/Harness.h"
 
 namespace game {
 namespace {
@@ -30,11 +31,11 @@ constexpr Shape kShapes[] = {{"9:16", {512, 909}}, {"9:20", {540, 1200}}, {"3:4"
 
 class PhoneFit : public testing::TestWithParam<Shape> {
 protected:
-    PhoneFit() : game({.size = GetParam().size}) {}
+    explicit PhoneFit(test::DriverOptions options = {}) : game(InShape(std::move(options))) {}
 
     void TearDown() override {
         for (const auto& [path, fault] : faults) ADD_FAILURE() << path << fault;
-        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+        EXPECT_THAT(game.Errors(), errors);
     }
 
     /// Each once, where it was first seen.
@@ -72,8 +73,15 @@ protected:
         }
     }
 
+    static test::DriverOptions InShape(test::DriverOptions options) {
+        options.size = GetParam().size;
+        return options;
+    }
+
     test::Driver game;
     std::map<std::string, std::string> faults;
+    /// What the game may log by the end.
+    testing::Matcher<const std::vector<std::string>&> errors = testing::IsEmpty();
 
 private:
     /// A pop-up is drawn in the kit's frame.
@@ -182,9 +190,38 @@ TEST_P(PhoneFit, Tutorial) {
     Look("the tutorial, aiming");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PhoneFit, testing::ValuesIn(kShapes), [](const auto& shape) {
+std::string ShapeName(const testing::TestParamInfo<Shape>& shape) {
     return fmt::format("{}x{}", shape.param.size.x, shape.param.size.y);
-});
+}
+
+/// A save folder that holds rubbish, made before the game opens it.
+struct DamagedSave {
+    DamagedSave() { folder.Write("settings.db", "a letter to somebody, not a save"); }
+    test::TempFolder folder;
+};
+
+class PhoneFitOnDisk : private DamagedSave, public PhoneFit {
+protected:
+    PhoneFitOnDisk() : PhoneFit({.save = folder.Path()}) {}
+};
+
+/// The notices of the save, which stand over whatever screen is showing.
+TEST_P(PhoneFitOnDisk, SaveNotices) {
+    errors = testing::ElementsAre(testing::HasSubstr("cannot be read"),
+                                  testing::HasSubstr("Cannot save the game"));
+    game.ExpectError("cannot be read");
+    game.Run("set isPassCourse 1; set isGuidTraining 1; nooffers; until btnTrain; wait 1");
+    ASSERT_TRUE(test::IsOnScreen("imgSaveKept"));
+    Look("the menu, after a damaged save");
+    game.ExpectError("Cannot save the game");
+    game.Run("play train 1; wait 1; disk full; shoot; wait 0.5");
+    ASSERT_TRUE(test::IsOnScreen("imgSaveFailing"));
+    Look("a training level that cannot be saved");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhoneFitOnDisk, testing::ValuesIn(kShapes), ShapeName);
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhoneFit, testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
 }  // namespace game
