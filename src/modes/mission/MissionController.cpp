@@ -15,10 +15,22 @@ namespace {
 
 /// How far past the special targets an arrow flies before its hits are totalled.
 constexpr float kSpecialOverBuffer = 15;
+/// The missions from which the excitement meter is harder to fill.
+constexpr int kFirstNormalMission = 30;
+constexpr int kFirstHardMission = 140;
+/// Without a meter, the ring that earns a quick return: the higher one up to this distance.
+constexpr float kNearDistance = 35;
+constexpr float kNearQuickRing = 8;
+constexpr float kFarQuickRing = 7;
+/// Away from the training levels a special prize is rarer, by this factor; one in so many is a diamond.
+constexpr int kPrizeRarity = 3;
+constexpr int kDiamondOdds = 3;
+/// The analytics' stage of a level begun.
+constexpr int kLevelBegun = 1;
 
 GameDifficult DifficultyOf(int missionId) {
-    if (missionId < 30) return GameDifficult::low;
-    return missionId < 140 ? GameDifficult::normal : GameDifficult::hard;
+    if (missionId < kFirstNormalMission) return GameDifficult::low;
+    return missionId < kFirstHardMission ? GameDifficult::normal : GameDifficult::hard;
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ void MissionController::StartProc() {
     missionUiManager->BeginGame();
     status = ShootStatus::showSence;
     Run(GoToFinishUi("cvsMissionSelect"));
-    TrackLevel(1);
+    TrackLevel(kLevelBegun);
 
     isCutDown = false;
     lastCutDownTime = 0;
@@ -111,7 +123,9 @@ void MissionController::SelfHitBridlePorc(int score, int realScore, float, float
 
 bool MissionController::EarnsQuickReturn(float precisionScore) {
     const Ref<ExcetingUi> meter = missionUiManager->excetingUi;
-    if (!meter) return precisionScore >= (GetBridleDesignDistance() <= 35 ? 8 : 7);
+    if (!meter)
+        return precisionScore >=
+               (GetBridleDesignDistance() <= kNearDistance ? kNearQuickRing : kFarQuickRing);
     meter->RefreshExcetingPercentWithScore(precisionScore,
                                            DifficultyOf(GameDataManager::GetGameLevData()->id));
     return meter->IsInExceting();
@@ -122,7 +136,7 @@ void MissionController::ScoreProcWithLevMode(int score, int realScore) {
 }
 
 void MissionController::DrawPrizeForSpecic() {
-    DrawSpecialPrize(3 * GameConfig::specialPrizeProb, 3);
+    DrawSpecialPrize(kPrizeRarity * GameConfig::specialPrizeProb, kDiamondOdds);
 }
 
 void MissionController::JudegeFinishOrGoNextRound() {
