@@ -154,18 +154,13 @@ Routine BottleTargetGroup::ShowBottleDelay(float delay, int slot) {
     co_await Grow(BottleAt(slot), 0, 1);
 }
 
-COMPONENT(BottleTarget, Component) {}
+COMPONENT(BottleTarget, SlotTarget) {}
 
 void BottleTarget::Init(Ref<GameControl> gamecontrol, Ref<BottleTargetGroup> group, BottleTargetType colType,
                         int sctype, int pos) {
-    const TargetSize& size = TargetSize::Of(sctype);
-    gameControl = gamecontrol;
     bottleGroup = group;
     colorType = colType;
-    scoreType = size.scoreType;
-    score = size.score;
-    posInGroup = pos;
-    object().Parent()->SetLocalScale(size.scale);
+    Place(gamecontrol, pos, sctype);
 }
 
 void BottleTarget::OnContact(const Contact& contact) {

@@ -4,6 +4,7 @@
 
 #include "shooting/SpecicalTargetData.h"
 #include "shooting/targets/BridleManager.h"
+#include "shooting/targets/SpecialTargets.h"
 
 namespace game {
 
@@ -43,15 +44,10 @@ private:
 };
 
 /// One bottle. The smaller it is, the more it scores.
-class BottleTarget : public Component {
+class BottleTarget : public SlotTarget {
 public:
-    Ref<GameControl> gameControl;
     Ref<BottleTargetGroup> bottleGroup;
-    int score = 1;
-    int scoreType = 1;
     BottleTargetType colorType = BottleTargetType::red;
-    /// Its slot, from 0.
-    int posInGroup = -1;
 
     void Init(Ref<GameControl> gamecontrol, Ref<BottleTargetGroup> group, BottleTargetType colType,
               int sctype, int pos);

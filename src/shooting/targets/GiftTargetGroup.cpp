@@ -116,21 +116,16 @@ void GiftTargetGroup::IndicateFirstLeftFrom(int color) {
     }
 }
 
-COMPONENT(GiftTargets, Component) {}
+COMPONENT(GiftTargets, SlotTarget) {}
 
 void GiftTargets::Init(Ref<GameControl> gamecontrol, Ref<GiftTargetGroup> group, GiftTargetType colType,
                        int pos, int sctype) {
-    const TargetSize& size = TargetSize::Of(sctype);
-    gameControl = gamecontrol;
     targetGroup = group;
     colorType = colType;
-    posInGroup = pos;
-    scoreType = size.scoreType;
-    score = size.score;
-
+    // A smaller box is lowered, to stay on its shelf.
+    const float lowering = Place(gamecontrol, pos, sctype).offsetY;
     const Ref<Object> box = object().Parent();
-    box->SetLocalScale(size.scale);
-    box->SetLocalY(box->LocalPosition().y - size.offsetY);
+    box->SetLocalY(box->LocalPosition().y - lowering);
 }
 
 void GiftTargets::OnContact(const Contact& contact) {

@@ -4,6 +4,7 @@
 
 #include "shooting/SpecicalTargetData.h"
 #include "shooting/targets/BridleManager.h"
+#include "shooting/targets/SpecialTargets.h"
 
 namespace game {
 
@@ -40,15 +41,12 @@ private:
 };
 
 /// One gift box, on its child "gift". The smaller it is, the more it scores.
-class GiftTargets : public Component {
+class GiftTargets : public SlotTarget {
 public:
-    Ref<GameControl> gameControl;
     Ref<GiftTargetGroup> targetGroup;
-    /// Its slot, from 1.
-    int posInGroup = 1;
-    int score = 1;
-    int scoreType = 1;
     GiftTargetType colorType = GiftTargetType::blue;
+
+    GiftTargets() { posInGroup = 1; }
 
     void Init(Ref<GameControl> gamecontrol, Ref<GiftTargetGroup> group, GiftTargetType colType, int pos,
               int sctype);

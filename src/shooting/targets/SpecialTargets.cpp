@@ -34,6 +34,18 @@ Ref<Object> CreateRow(Object& group, std::string_view resName, float depth) {
     return row;
 }
 
+COMPONENT(SlotTarget, Component) {}
+
+const TargetSize& SlotTarget::Place(Ref<GameControl> gamecontrol, int pos, int sctype) {
+    const TargetSize& size = TargetSize::Of(sctype);
+    gameControl = gamecontrol;
+    posInGroup = pos;
+    scoreType = size.scoreType;
+    score = size.score;
+    object().Parent()->SetLocalScale(size.scale);
+    return size;
+}
+
 void SetPrize(GameControl& control, int count) {
     if (GameDataManager::gameMode == GameMode::drawPrize) control.gameDrawPrize->Init(count, control);
 }

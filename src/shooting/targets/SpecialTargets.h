@@ -27,6 +27,21 @@ struct TargetSize {
     static const TargetSize& Of(int scoreType);
 };
 
+/// A bottle or a gift box: it stands in a slot of its group, and scores by its size.
+class SlotTarget : public Component {
+public:
+    Ref<GameControl> gameControl;
+    int score = 1;
+    int scoreType = 1;
+    /// Its slot: from 0 for a bottle, from 1 for a gift box.
+    int posInGroup = -1;
+
+protected:
+    /// Binds it to the game and the slot, and gives it the points of its size and its box, the parent, that
+    /// size. Gives the size.
+    const TargetSize& Place(Ref<GameControl> gamecontrol, int pos, int sctype);
+};
+
 /// The current level's row in the table of that type. Throws `ContentError` if there is none.
 const SpecicalTargetData& CurrentLayout(TargetType type);
 /// Adds a row from its template, `depth` of the group's units down range.
