@@ -114,6 +114,7 @@ void PrizeUiManager::FinishPassTargetGame() {
     SetShown(btnPauseGame, false);
     MoveToCenter(palFinish);
     SetShown(palFinish, "btnRestart", true);
+    SetText(palFinish, "btnRestart/price/txtPrice", GameConfig::payForGiftGameOnce);
     SetShown(palFinish, "btnGotoLogo", true);
     PlayShopScale();
     After(0.5f, [this] { showInterstitial(0); });

@@ -2,6 +2,7 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/GiftDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
+#include "foundation/GameConfig.h"
 #include "screens/TopUiManager.h"
 
 namespace game {
@@ -60,7 +61,9 @@ TEST_F(CurrencyShops, TheMenuStaysCoveredUnderTheStrengthShop) {
 
 TEST_F(CurrencyShops, TheGoldShopsVideoPaysDiamondsAndTheBarShowsThem) {
     OpenMenu();
-    game.Run("tap btnGold; until palCoins; tap btnAdvForGold");
+    game.Run("tap btnGold; until palCoins");
+    EXPECT_EQ(TextOf("btnAdvForGold/price/txtPrice"), fmt::format("+{}", GameConfig::goldPerAdv));
+    game.Tap("btnAdvForGold");
     EndVideo(false);
     EXPECT_EQ(Wallet(), std::pair(1000, 0));
     for (int i = 0; i < 2; ++i) {

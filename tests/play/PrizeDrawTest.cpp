@@ -4,6 +4,7 @@
 #include "driver/Screen.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "foundation/CDManager.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "hud/GameUiBaseManager.h"
 #include "modes/prize/GameDrawPrize.h"
@@ -153,6 +154,7 @@ TEST_F(PrizeDraw, IsPlayedFreeThenPaidAndPaysWhatItShows) {
     PlayAndCheckWinnings();
 
     SetDiamonds(20);
+    EXPECT_EQ(TextOf("btnRestart/price/txtPrice"), ToText(GameConfig::payForGiftGameOnce));
     game.Run("tap btnRestart; wait 1");
     EXPECT_EQ(GameDataManager::diamond, 15);
     PlayAndCheckWinnings();

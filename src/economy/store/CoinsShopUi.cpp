@@ -34,6 +34,7 @@ void TrackPurchase(const RechargeData& product) {
 
 void CoinsShopUi::OnStart() {
     StartProc();
+    SetText(object().Parent(), "btnAdvForGold/price/txtPrice", fmt::format("+{}", GameConfig::goldPerAdv));
     // The bar asks for the rows only once the store has given its prices, which it may never do.
     if (content->ChildCount() == 0) LoadCoinItems();
 }
