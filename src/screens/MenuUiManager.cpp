@@ -68,6 +68,8 @@ void MenuUiManager::UiInit() {
     Run(CheckHasAdv());
 
     ShowProgress();
+    SetText(btnOlympics, "txtTagline",
+            fmt::format("A {}-second score race", static_cast<int>(GameConfig::rushTotalTime)));
     ShowMissionBadge();
     CheckHasGiftPush();
     CheckTrainingGuid();

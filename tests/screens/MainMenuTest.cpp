@@ -70,6 +70,8 @@ TEST_F(MainMenu, TheSwitchesToggleAndTheBackKeyClosesTheSettings) {
 }
 
 TEST_F(MainMenu, DuelsCloseWhileOffline) {
+    EXPECT_EQ(TextOf("btnOlympics/txtTagline"),
+              fmt::format("A {}-second score race", static_cast<int>(GameConfig::rushTotalTime)));
     game.Run("network off; wait 5");
     EXPECT_EQ(TextOf("btnClassic/txtType"), "????");
     EXPECT_TRUE(test::WhyNotTappable(*test::Find("btnOlympics")));
