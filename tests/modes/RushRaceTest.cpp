@@ -234,14 +234,16 @@ TEST_F(RushRace, TheStartSignalTheClockAndTheWindKeepTime) {
     bot.Shoot();
     WaitForClock(15);
     EXPECT_EQ(Control().environmentManager->windForce, firstWind);
-    WaitForClock(21.9f);
+    // The clock turns yellow once less than half the race is left, and red under 8 s.
+    const float lastAmple = static_cast<float>(length) - std::ceil(GameConfig::rushTotalTime / 2);
+    WaitForClock(lastAmple - 0.1f);
     EXPECT_GT(Control().environmentManager->windForce, firstWind);
     EXPECT_EQ(color(), Color::Bytes(37, 224, 237));
-    WaitForClock(22.3f);
+    WaitForClock(lastAmple + 0.3f);
     EXPECT_EQ(color(), Color::Bytes(233, 204, 0));
-    WaitForClock(36.9f);
+    WaitForClock(static_cast<float>(length) - 8.1f);
     EXPECT_FALSE(IsShown("imgTimeOutFade"));
-    WaitForClock(37.3f);
+    WaitForClock(static_cast<float>(length) - 7.7f);
     EXPECT_EQ(color(), Color::Bytes(235, 47, 10));
     EXPECT_TRUE(IsShown("imgTimeOutFade"));
     WaitFor(waitForOver);
@@ -328,9 +330,10 @@ TEST_F(RushRace, OnlyALongLossOfTheNetworkOrTheFocusEndsTheRace) {
 }
 
 TEST_F(RushRace, EachLevelOfRivalStandsForMoreThanTheLast) {
-    // The weakest: seven 6s at 12 m, in the least wind, on a cycle of 14 s.
+    // The weakest: a 6 every 6 s of the race, at 12 m, in the least wind, on a cycle of 14 s.
+    const double shots = std::trunc(GameConfig::rushTotalTime / 6);
     EXPECT_EQ(model.aiMatchDatas[0].matchData[0].minEvaluate,
-              static_cast<int>(6 * 1.02 * 1.06 * 1.46 * 7 * 20));
+              static_cast<int>(6 * 1.02 * 1.06 * 1.46 * shots * 20));
     for (const DentargAiData& arena : model.aiMatchDatas) {
         EXPECT_EQ(
             std::ranges::adjacent_find(arena.matchData, std::greater_equal{}, &GameAiMatch::minEvaluate),
