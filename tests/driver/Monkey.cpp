@@ -3,6 +3,7 @@
 #include "driver/Bot.h"
 #include "driver/Screen.h"
 #include "foundation/GameDataManager.h"
+#include "foundation/Stored.h"
 #include "platform/GameSDKManager.h"
 #include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
@@ -77,7 +78,8 @@ Monkey::~Monkey() {
 Monkey::Visits Monkey::Play(float seconds, Where where) {
     return driver_.Command(where, [&]() -> Visits {
         situationSince_ = lastAtHome_ = Clock::UnscaledNow();
-        videosCountedBefore_ = GameDataManager::videoCount;
+        // From the save: before the first frame, the game has not read it yet.
+        videosCountedBefore_ = game::Stored::Count("videoCount");
         // Asked for before it came.
         asked_ = {.purchases = GameSDKManager::IsPurchasePending(),
                   .videos = GameSDKManager::pendingVideo.isOpen};

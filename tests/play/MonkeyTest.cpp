@@ -18,6 +18,14 @@ TEST_P(MonkeyPlays, WithoutAnErrorADebtOrADeadEnd) {
     EXPECT_GE(Monkey(game).Play(240).canvases.size(), 3);
 }
 
+/// The videos of a save are not taken for videos paid while it plays, though the game reads them only once it
+/// runs.
+TEST(Monkey, CountsOnlyTheVideosSeenWhileItPlays) {
+    Driver game({.android = true});
+    game.Run("set isPassCourse 1; set isGuidTraining 1; set videoCount 77");
+    EXPECT_NO_THROW(Monkey(game).Play(5));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Saves, MonkeyPlays, testing::Combine(testing::Values("new", "rich", "broke", "damaged"), testing::Bool()),
     [](const auto& run) { return std::get<0>(run.param) + (std::get<1>(run.param) ? "OnAndroid" : ""); });
