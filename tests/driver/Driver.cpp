@@ -204,6 +204,11 @@ void Driver::SetDiskFull(bool isFull) {
     if (std::exchange(isDiskFull_, isFull) != isFull) LimitFiles(isFull);
 }
 
+void Driver::Raise(const DriverError& error, const Where& where) {
+    if (depth_ > 0) throw error;
+    Fail(error, where);
+}
+
 void Driver::Fail(const DriverError& error, const Where& where) {
     if (onFailure) onFailure(error, where);
     throw error;

@@ -68,6 +68,9 @@ public:
     template <class Body>
     decltype(auto) Command(const Where& where, Body&& body);
     static inline void (*onFailure)(const DriverError& error, const Where& where) = nullptr;
+    /// Fails as a command given at `where` would, for a look-up outside a command; inside one, the command
+    /// reports it.
+    [[noreturn]] static void Raise(const DriverError& error, const Where& where);
 
     // Time
     void Frame(Where where = Where::current());
@@ -123,8 +126,8 @@ private:
     std::vector<std::string> errors_;
     size_t reportedErrors_ = 0;
     std::vector<std::string> expectedErrors_;
-    /// Of the commands now running, one within another.
-    int depth_ = 0;
+    /// Of the commands now running, one within another. There is one driver to a process.
+    static inline int depth_ = 0;
     std::vector<engine::Json> sounds_;
     std::vector<float> logicMs_, frameMs_;
     float sceneChangeMs_ = 0;
@@ -153,6 +156,9 @@ decltype(auto) Driver::Command(const Where& where, Body&& body) {
         }
     } catch (const DriverError& error) {
         Fail(error, where);
+    } catch (const std::exception& error) {
+        // The game's own, such as a dead reference followed.
+        Fail(DriverError(error.what()), where);
     }
 }
 

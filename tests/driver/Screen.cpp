@@ -45,17 +45,17 @@ Ref<Object> TryFind(std::string_view path) {
     return static_cast<size_t>(*index) < matches.size() ? matches[*index] : nullptr;
 }
 
-Ref<Object> Find(std::string_view path) {
+Ref<Object> Find(std::string_view path, Where where) {
     const Ref<Object> object = TryFind(path);
-    if (!object) throw DriverError(fmt::format("no active object {}", path));
+    if (!object) Driver::Raise(DriverError(fmt::format("no active object {}", path)), where);
     return object;
 }
 
-std::string TextOf(std::string_view path) {
-    for (const Ref<Text>& text : Find(path)->GetAll<Text>()) {
+std::string TextOf(std::string_view path, Where where) {
+    for (const Ref<Text>& text : Find(path, where)->GetAll<Text>()) {
         if (text->object().IsActive()) return text->text;
     }
-    throw DriverError(fmt::format("{} shows no text", path));
+    Driver::Raise(DriverError(fmt::format("{} shows no text", path)), where);
 }
 
 bool IsOnScreen(const Object& object) {

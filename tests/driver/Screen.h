@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/Driver.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -17,9 +18,9 @@ namespace test {
 /// Null when there is none. Throws `DriverError` when what follows "#" is not a count.
 engine::Ref<engine::Object> TryFind(std::string_view path);
 /// Throws `DriverError` when there is none.
-engine::Ref<engine::Object> Find(std::string_view path);
+engine::Ref<engine::Object> Find(std::string_view path, Where where = Where::current());
 /// The text of the object or, failing that, of its first descendant that shows one.
-std::string TextOf(std::string_view path);
+std::string TextOf(std::string_view path, Where where = Where::current());
 
 /// Active and, if it is UI, with its centre in view and not scaled to nothing.
 bool IsOnScreen(const engine::Object& object);

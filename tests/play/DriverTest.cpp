@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "driver/Bot.h"
 #include "driver/Driver.h"
+#include "driver/Screen.h"
 #include "engine/scene/Schema.h"
 #include "support/Harness.h"
 
@@ -46,21 +48,28 @@ TEST(Driver, ACommandWhoseFramesLogAnErrorFailsUnlessTheErrorWasExpected) {
     EXPECT_THAT(game.Failure("tap btn"), HasSubstr("it broke")) << "an expected error is expected once";
 }
 
-TEST(Driver, AFailedCommandIsReportedAtTheLineThatGaveIt) {
+TEST(Driver, AFailureIsReportedAtTheLineOfTheTestsOwnCall) {
     Driver game;
-    testing::TestPartResultArray reported;
-    int line = 0;
-    {
-        const testing::ScopedFakeTestPartResultReporter intercept(&reported);
-        try {
-            line = __LINE__, game.Run("wait 0.1; tap btnNothing");
-        } catch (const testing::AssertionException&) {
+    game.Wait(0.1f);
+    const std::function<void(int&)> failures[] = {
+        [&](int& line) { line = __LINE__, game.Run("tap btnNothing"); },
+        [&](int& line) { line = __LINE__, test::Bot(game).Shoot(); },
+        [&](int& line) { line = __LINE__, Find("btnNothing"); },
+    };
+    for (const auto& fail : failures) {
+        testing::TestPartResultArray reported;
+        int line = 0;
+        {
+            const testing::ScopedFakeTestPartResultReporter intercept(&reported);
+            try {
+                fail(line);
+            } catch (const testing::AssertionException&) {
+            }
         }
+        ASSERT_EQ(reported.size(), 1) << line;
+        EXPECT_STREQ(reported.GetTestPartResult(0).file_name(), __FILE__);
+        EXPECT_EQ(reported.GetTestPartResult(0).line_number(), line);
     }
-    ASSERT_EQ(reported.size(), 1);
-    EXPECT_STREQ(reported.GetTestPartResult(0).file_name(), __FILE__);
-    EXPECT_EQ(reported.GetTestPartResult(0).line_number(), line);
-    EXPECT_THAT(reported.GetTestPartResult(0).message(), HasSubstr("btnNothing"));
 }
 
 }  // namespace
