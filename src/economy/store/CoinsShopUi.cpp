@@ -4,6 +4,7 @@
 #include "economy/rewards/Awards.h"
 #include "economy/store/CoinRain.h"
 #include "economy/store/RechargeDataManager.h"
+#include "economy/store/StoreWait.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/MusicManager.h"
@@ -68,11 +69,7 @@ Routine CoinsShopUi::BuyProduct(std::string productid) {
 }
 
 void CoinsShopUi::ShowWaiting() {
-    const bool isWaiting = GameSDKManager::IsPurchasePending();
-    if (std::exchange(isShowingWait, isWaiting) == isWaiting) return;
-    SetShown(object().Parent(), "palWaiting", isWaiting);
-    for (const Ref<CoinsShopItem>& row : content->GetAll<CoinsShopItem>())
-        ChildOf<Button>(row, "btnBuy")->interactable = !isWaiting;
+    ShowStoreWait(isShowingWait, *ChildOf(object().Parent(), "palWaiting"), *content);
 }
 
 void CoinsShopUi::BuyCallback(bool result) {

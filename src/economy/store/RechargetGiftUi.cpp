@@ -7,6 +7,7 @@
 #include "economy/store/CoinsShopUi.h"
 #include "economy/store/RechargeDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
+#include "economy/store/StoreWait.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/GameDataManager.h"
@@ -126,11 +127,7 @@ void RechargetGiftUi::BuyGiftRequest(int index) {
 }
 
 void RechargetGiftUi::ShowWaiting() {
-    const bool isWaiting = GameSDKManager::IsPurchasePending();
-    if (std::exchange(isShowingWait, isWaiting) == isWaiting) return;
-    SetShown(this, "palWaiting", isWaiting);
-    for (const Ref<RechargetGiftItem>& card : giftContent->GetAll<RechargetGiftItem>())
-        ChildOf<Button>(card, "btnBuy")->interactable = !isWaiting;
+    ShowStoreWait(isShowingWait, *ChildOf(this, "palWaiting"), *giftContent);
 }
 
 void RechargetGiftUi::BuyCallback(bool result) {
