@@ -87,7 +87,8 @@ public:
 
     static Tween PushBorderPos(Widget border);
     static Tween PopBorderPos(Widget border, float posY);
-    static Tween PushBorderScale(Widget border) { return ScaleInImage(border); }
+    /// Grows it from nothing to `scale`: 1, or larger on a window beyond the design.
+    static Tween PushBorderScale(Widget border, float scale = 1) { return ScaleInImage(border, scale); }
     static Tween PopBorderScale(Widget border) { return ScaleOutImage(border); }
 
     // ---- A screen's particles (UiStacks.cpp). With `true` they only give way to a pop-up and come back;
@@ -126,7 +127,7 @@ public:
     /// Flips it about y, on top of the given angles.
     static void MakeobjRotate(Widget obj, Vec3 erlurAngel, float duration, bool isNative);
     static void ShowAndScaleDown(Widget obj, float duration);
-    static Tween ScaleInImage(Widget image);
+    static Tween ScaleInImage(Widget image, float scale = 1);
     static Tween ScaleOutImage(Widget image);
 
     static Routine ShowObjDelay(float delay, Widget obj);

@@ -253,11 +253,7 @@ void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<
     SetButtonsLive(*border, true);
     memory->motion.Stop();
     memory->restScale = RestScale(*border);
-    if (showMode == BorderShowMode::scaleUp) {
-        border->Show();
-        border->SetLocalScale(0.01f);
-        memory->motion = Tween::Scale(border, memory->restScale, kRevealTime).With(Ease::outBack).Unscaled();
-    }
+    if (showMode == BorderShowMode::scaleUp) memory->motion = PushBorderScale(border, memory->restScale);
     if (showMode == BorderShowMode::flyFromTop) {
         border->SetLocalScale(memory->restScale);
         memory->motion = PushBorderPos(border);
