@@ -58,11 +58,28 @@ void CheckAll() {
 }
 
 Row Row::Part(std::string_view arrayKey, size_t index) const {
-    return {path_, fmt::format("{}, \"{}\" {}", place_, arrayKey, index + 1), index};
+    Steps steps = steps_;
+    steps.emplace_back(arrayKey, index);
+    return {path_, fmt::format("{}, \"{}\" {}", place_, arrayKey, index + 1), index, std::move(steps)};
 }
 
 void Row::Fail(std::string_view key, std::string_view why) const {
+    if (Lacks(key))
+        throw ContentError(fmt::format("{}.json, {}: \"{}\" is missing, so it {}", path_, place_, key, why));
     throw ContentError(fmt::format("{}.json, {}: \"{}\" {}", path_, place_, key, why));
+}
+
+bool Row::Lacks(std::string_view key) const {
+    const auto table =
+        std::ranges::find(kTables, path_, &std::pair<std::string_view, std::string_view>::first);
+    const auto text = Files::Read(fmt::format("{}.json", path_));
+    if (table == std::end(kTables) || !text) return false;
+    const auto root = Json::Parse(*text);
+    if (!root) return false;
+    const Json* element = &*root;
+    for (const auto& [arrayKey, index] : steps_)
+        element = &(*element)[arrayKey.empty() ? table->second : arrayKey][static_cast<int>(index)];
+    return element->IsObject() && !element->Has(key);
 }
 
 void Row::Id(std::string_view key, int id, int firstId) const {

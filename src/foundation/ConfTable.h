@@ -49,14 +49,15 @@ E Enum(const Json& value) {
 }
 
 /// One row of a table whose values are being checked. Each check that fails throws `ContentError`, naming the
-/// file, the row (counted from 1) and the key.
+/// file, the row (counted from 1) and the key, and saying so when the key is missing from the row.
 class Row {
 public:
-    Row(std::string_view path, size_t index) : Row(path, fmt::format("row {}", index + 1), index) {}
+    Row(std::string_view path, size_t index)
+        : Row(path, fmt::format("row {}", index + 1), index, {{"", index}}) {}
 
     /// An element of an array beside the rows.
     static Row InArray(std::string_view path, std::string_view arrayKey, size_t index) {
-        return {path, fmt::format("\"{}\" {}", arrayKey, index + 1), index};
+        return {path, fmt::format("\"{}\" {}", arrayKey, index + 1), index, {{arrayKey, index}}};
     }
     /// An element of one of this row's arrays.
     Row Part(std::string_view arrayKey, size_t index) const;
@@ -77,12 +78,21 @@ public:
     void RowOf(std::string_view key, int id, std::string_view path, size_t rows, int firstId = 1) const;
 
 private:
-    Row(std::string_view path, std::string place, size_t index)
-        : path_(path), place_(std::move(place)), index_(index) {}
+    /// Where the checked element lies in the table: arrays and positions from the root, where an empty key
+    /// stands for the table's rows.
+    using Steps = std::vector<std::pair<std::string_view, size_t>>;
+
+    Row(std::string_view path, std::string place, size_t index, Steps steps)
+        : path_(path), place_(std::move(place)), index_(index), steps_(std::move(steps)) {}
+
+    /// Whether the element is an object that lacks `key`, read anew from the file: a missing key reads as 0
+    /// or as its default, which would otherwise be reported as though it had been written.
+    bool Lacks(std::string_view key) const;
 
     std::string_view path_;
     std::string place_;
     size_t index_;
+    Steps steps_;
 };
 
 /// Refuses a table with more rows than the game can use or show.

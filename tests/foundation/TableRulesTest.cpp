@@ -48,6 +48,29 @@ Edit Set(std::vector<Step> path, std::string_view json) {
     return [path, value = Parsed(json)](const Json& table) { return With(table, path, value); };
 }
 
+/// `node` without the key that ends `path`.
+Json Without(const Json& node, std::span<const Step> path) {
+    if (node.IsArray()) {
+        Json copy = Json::Array();
+        for (int i = 0; const Json& element : node.Elements())
+            copy.Add(i++ == std::get<int>(path[0]) ? Without(element, path.subspan(1)) : element);
+        return copy;
+    }
+    const auto key = std::get<std::string_view>(path[0]);
+    Json copy = Json::Object();
+    for (const std::string& name : node.Keys()) {
+        if (name != key)
+            copy.Set(name, node[name]);
+        else if (path.size() > 1)
+            copy.Set(name, Without(node[name], path.subspan(1)));
+    }
+    return copy;
+}
+
+Edit Remove(std::vector<Step> path) {
+    return [path](const Json& table) { return Without(table, path); };
+}
+
 Edit Both(Edit first, Edit second) {
     return [=](const Json& table) { return second(first(table)); };
 }
@@ -208,6 +231,33 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
         {"Conf/BottleTargetData", Set({"bottleTargetDatas", 0, "rowCount"}, "1000"), "row 1: \"rowCount\""},
     };
     for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, SayThatAKeyWithoutADefaultIsMissing) {
+    const Fault faults[] = {
+        {"Conf/TrainLevData", Remove({"trainLevData", 0, "arrowCount"}),
+         "row 1: \"arrowCount\" is missing, so it is 0, not from 1 to 99"},
+        {"Conf/MissionsData", Remove({"missionData", 4, "targetData", 0, "passData"}),
+         "row 5, \"targetData\" 1: \"passData\" is missing, so it is 0"},
+        {"Conf/TrainLevData", Remove({"trainLevData", 0, "targetData"}),
+         "row 1: \"targetData\" is missing, so it is 0, not from 1 to 3"},
+        {"Conf/DailyTask", Remove({"DailyDatas", 0, "passdata"}),
+         "row 1: \"passdata\" is missing, so it is 0"},
+        // Written, but as 0: no word of missing.
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "arrowCount"}, "0"), "row 1: \"arrowCount\" is 0, not"},
+    };
+    for (const Fault& fault : faults) ExpectRefused(fault);
+}
+
+TEST(TableRules, TakeTheDefaultOfAMissingKeyThatHasOne) {
+    const std::string file = "Conf/TrainLevData.json";
+    const std::string shipped = Files::Read(file).value();
+    Json table = Parsed(shipped);
+    for (const std::string_view key : {"scene", "chestid", "awardType", "bridleCout", "obstacle", "specId"})
+        table = Without(table, std::vector<Step>{"trainLevData", 9, key});
+    test::WriteResource(file, table.Dump());
+    EXPECT_NO_THROW(ConfTable::CheckAll());
+    test::WriteResource(file, shipped);
 }
 
 TEST(TableRules, RefuseAwardsPaidForNothingOrNeverPaid) {
