@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +14,13 @@
 #include <thread>
 
 #include "driver/Bot.h"
+#include "driver/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Android.h"
+#include "platform/GameSDKManager.h"
+#include "screens/ranking/ChallengeRankingManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -25,10 +30,12 @@ using test::Driver;
 using Timer = std::chrono::steady_clock;
 
 constexpr std::string_view kFirstFrameOption = "--first-frame";
+constexpr std::string_view kCoresOption = "--cores";
 constexpr std::string_view kSeasonedPlayer =
     "set isPassCourse 1; set isGuidTraining 1; set isGuidClassic 1; set isGuidRush 1; set isGuidChallenge 1;"
     "set UnlockTrainLev 60; set GameGold 50000; nooffers";
 constexpr int kRanges = 6;
+constexpr int kBoardRows = 1000;
 
 float SecondsSince(Timer::time_point start) {
     return std::chrono::duration<float>(Timer::now() - start).count();
@@ -42,6 +49,30 @@ float ResidentMegabytes() {
 
 float HeapMegabytes() {
     return static_cast<float>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6f;
+}
+
+/// Keeps this process, and every thread that it starts from now on, to the cores of a list such as "0-2,7".
+void PinTo(std::string_view list) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (const std::string_view part : Split(list, ',')) {
+        const std::vector<std::string_view> ends = Split(part, '-');
+        const std::optional<int> first = ParseInt(ends.front()), last = ParseInt(ends.back());
+        if (ends.size() > 2 || !first || !last || *first < 0 || *last < *first || *last >= CPU_SETSIZE) {
+            throw std::runtime_error(fmt::format("{} takes cores such as 0-2,7, not {}", kCoresOption, list));
+        }
+        for (int core = *first; core <= *last; ++core) CPU_SET(core, &cores);
+    }
+    if (sched_setaffinity(0, sizeof cores, &cores) != 0) {
+        throw std::runtime_error(fmt::format("cannot keep to the cores {}", list));
+    }
+}
+
+int AllowedCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return CPU_COUNT(&cores);
 }
 
 /// A figure, marked when it is over its budget.
@@ -67,7 +98,7 @@ void PrintSteadiness() {
     };
     while (secondsFor(steps) < 1e-3f) steps *= 2;
     constexpr int kRounds = 400;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = AllowedCores();
     std::vector<float> milliseconds(cores * kRounds);
     std::barrier together(cores);
     std::vector<std::jthread> threads;
@@ -87,13 +118,17 @@ void PrintSteadiness() {
                sums["p50"].AsFloat(), cores, sums["p99"].AsFloat(), sums["max"].AsFloat());
 }
 
+/// The floor is the least frame that can be drawn, timed after each real one, on the same cores and under the
+/// same load: on a busy machine the ratios hold where the milliseconds do not.
 void PrintRow(std::string_view name, const Json& stats) {
     const Json& frame = stats["frameMs"];
-    fmt::print("{:<18}{}{}{}{}{}{}{}\n", name, Cell(frame["p50"].AsFloat(), 12),
+    const float floor = std::max(stats["floorMs"]["p50"].AsFloat(), 1e-3f);
+    fmt::print("{:<18}{}{}{}{}{}{}{}{}{}{}\n", name, Cell(frame["p50"].AsFloat(), 12),
                Cell(frame["p99"].AsFloat(), 16.7f), Cell(frame["max"].AsFloat(), 50),
                Cell(stats["logicMs"]["p50"].AsFloat(), 0.5f, 2),
                Cell(stats["sceneChangeMs"].AsFloat(), 250, 0), Cell(stats["triangles"].AsFloat(), 15000, 0),
-               Cell(stats["drawCalls"].AsFloat(), 100, 0));
+               Cell(stats["drawCalls"].AsFloat(), 100, 0), Cell(floor, 100, 2),
+               Cell(frame["p50"].AsFloat() / floor, 3, 2), Cell(frame["p99"].AsFloat() / floor, 5, 2));
     std::fflush(stdout);
 }
 
@@ -128,6 +163,28 @@ void MeasureMenus(Driver& game) {
         game.Run("wait 1; tap btnNext; wait 1; tap btnNext; wait 1");
     }
     PrintRow("shop, browsing", game.TakeStats());
+}
+
+/// The ranking board with a long page of players: the frame that fills it, and then flinging through it.
+void MeasureRanking(Driver& game) {
+    game.Run("canvas cvsChallengeRank; wait 1");
+    std::vector<game::GooglePlayScoreInfo> page;
+    for (int rank = 1; rank <= kBoardRows; ++rank) {
+        page.push_back({.id = fmt::format("p{}", rank),
+                        .name = fmt::format("Archer {}", rank),
+                        .score = 5000 - rank,
+                        .rank = rank});
+    }
+    game::GameSDKManager::s_instance->GGPLBList = std::move(page);
+    const Ref<game::ChallengeRankingManager> board =
+        test::Find("ChallengeRanking")->Get<game::ChallengeRankingManager>();
+    game.TakeStats();
+    // As the bridge would, within the next frame, so that the filling is timed with it.
+    board->After(0, [board] { board->LoadSucCallback(); });
+    game.Wait(1);
+    PrintRow(fmt::format("ranking, {} rows", kBoardRows), game.TakeStats());
+    for (int fling = 0; fling < 10; ++fling) Fling(game, 0.6f, 0.35f);
+    PrintRow("ranking, flung", game.TakeStats());
 }
 
 /// An object such as a careless or hostile reply might bring: {"m0":0,"m1":1,...}, with as many members as
@@ -216,12 +273,21 @@ void MeasureLongPlay(Driver& game) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    const std::string_view section = count > 1 ? arguments[1] : "";
+    std::vector<std::string_view> options(arguments + 1, arguments + count);
+    if (options.size() >= 2 && options.front() == kCoresOption) {
+        PinTo(options[1]);
+        options.erase(options.begin(), options.begin() + 2);
+    }
+    // The software rasteriser starts a thread for every core of the machine unless told otherwise, and those
+    // beyond the cores that it may use would only take turns.
+    setenv("LP_NUM_THREADS", std::to_string(AllowedCores()).c_str(), 0);
+    const std::string_view section = options.empty() ? "" : options.front();
     const bool isFirstFrameOnly = section == kFirstFrameOption;
     if (!isFirstFrameOnly) fmt::print("first frame (0.5 s): {:.2f} s\n\n", SecondsToFirstFrame());
 
     const test::TempFolder save;
     Driver game({.save = save.Path(), .render = true});
+    game.timesFloor = true;
     game.Run(kSeasonedPlayer);
     // The first frame loads the splash, and the second draws it.
     game.Frame();
@@ -229,11 +295,14 @@ int main(int count, char** arguments) {
     if (isFirstFrameOnly) return std::puts("drawn") < 0 || std::fflush(stdout);
     game.TakeStats();
 
-    constexpr std::string_view kColumns = "{:<18}{:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n";
+    fmt::print("on {} cores\n", AllowedCores());
+    constexpr std::string_view kColumns =
+        "{:<18}{:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n";
     fmt::print(kColumns, "milliseconds", "median", "99th", "longest", "logic", "new scene", "triangles",
-               "draws");
-    fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100);
+               "draws", "floor", "median/fl", "99th/fl");
+    fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100, "", 3, 5);
     MeasureMenus(game);
+    if (section.empty() || section == "menus") MeasureRanking(game);
     MeasureLargeReply(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);
     if (section.empty() || section == "memory") MeasureLongPlay(game);

@@ -98,7 +98,15 @@ void Driver::OneFrame() {
     } else {
         logicMs_.push_back(logicMs);
         frameMs_.push_back(MillisecondsSince(start));
+        if (timesFloor && renderer_) TimeFloor();
     }
+}
+
+void Driver::TimeFloor() {
+    const Timer::time_point start = Timer::now();
+    renderer_->DrawFloor();
+    renderer_->Finish();
+    floorMs_.push_back(MillisecondsSince(start));
 }
 
 void Driver::Draw() {
@@ -233,6 +241,7 @@ Json Driver::TakeStats() {
     return Json::Object({{"frames", static_cast<int>(logicMs_.size())},
                          {"logicMs", Percentiles(std::exchange(logicMs_, {}))},
                          {"frameMs", Percentiles(std::exchange(frameMs_, {}))},
+                         {"floorMs", Percentiles(std::exchange(floorMs_, {}))},
                          {"sceneChangeMs", std::exchange(sceneChangeMs_, 0.0f)},
                          {"drawCalls", heaviest.drawCalls},
                          {"triangles", heaviest.triangles},

@@ -83,6 +83,8 @@ public:
     float frameTime = 1.0f / 60;
     /// Draws every so many frames; 0 for none.
     int drawEvery = 0;
+    /// Times the least frame that can be drawn after each one drawn, as a floor to compare them with.
+    bool timesFloor = false;
     /// Called after each frame, before it is drawn.
     std::function<void()> afterFrame;
 
@@ -113,6 +115,7 @@ public:
 private:
     void Draw();
     void OneFrame();
+    void TimeFloor();
     /// Fails a command at its end for the errors that its frames logged unexpectedly.
     void CheckErrors(size_t firstNew);
     [[noreturn]] static void Fail(const DriverError& error, const Where& where);
@@ -129,7 +132,7 @@ private:
     /// Of the commands now running, one within another. There is one driver to a process.
     static inline int depth_ = 0;
     std::vector<engine::Json> sounds_;
-    std::vector<float> logicMs_, frameMs_;
+    std::vector<float> logicMs_, frameMs_, floorMs_;
     float sceneChangeMs_ = 0;
     float changeSoFarMs_ = 0;
     long frames_ = 0;

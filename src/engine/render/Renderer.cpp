@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
@@ -29,6 +31,7 @@ struct Renderer::Parts {
     Atlas atlas;
     WorldRenderer world{atlas, stats};
     Painter painter{atlas, world, stats};
+    Batch floor;
 
     /// A driver may compile its shaders only as they are first used: better now than as the first view pops
     /// up. A software driver makes its own for pictures whose sides are and are not powers of two.
@@ -69,6 +72,20 @@ void Renderer::Draw() {
     }
     parts_->painter.Submit();
     stats_.atlasBytes = parts_->atlas.Bytes();
+}
+
+void Renderer::DrawFloor() {
+    const Pixels size = glm::max(Pixels(Screen::Size()), 1);
+    BindScreen(size);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    const Patch white = parts_->atlas.Get(Sprite(), Vec2(1));
+    parts_->atlas.Complete();
+    const auto corner = [&](float x, float y) { return Batch::Vertex{{x, y, 0}, white.from, Texel(255)}; };
+    parts_->floor.Add(white.texture, {corner(0, 0), corner(8, 0), corner(8, 8), corner(0, 8)});
+    Stats ignored;
+    parts_->floor.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), ignored);
 }
 
 void Renderer::Finish() {

@@ -26,6 +26,9 @@ public:
     ~Renderer();
 
     void Draw();
+    /// The least a frame can be: the screen cleared and one small patch drawn on it. Timed beside the real
+    /// frames, it tells what the machine gives at the moment.
+    void DrawFloor();
     /// Waits until the last `Draw` is really done, for timing it.
     void Finish();
     /// What the last `Draw` drew. It must not have been presented yet.
