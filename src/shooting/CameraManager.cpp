@@ -68,11 +68,8 @@ void CameraManager::OnAfterFrame() {
         case moveToBridleCenter:
         case otherMoveToBridleCenter:
             return gameControl->isHitBridle ? CameraViewArrow() : gameControl->JudegeFinishOrGoNextRound();
-        case finish: isCameraBack = false; return FrameTheFace();
-        case Sucess:
-        case Fail:
-        case waitForOver:
-        case gameOver: return FrameTheFace();
+        // At the end the camera rests where it came to look at the last arrow.
+        case finish: isCameraBack = false; return;
         default: return;
     }
 }
@@ -89,28 +86,6 @@ void CameraManager::LookatTarget(Ref<Object> src, Ref<Object> target, float maxD
 
 void CameraManager::LookAtArrow() {
     LookatTarget(Eye(), arrow, defRotation * Clock::FrameTime());
-}
-
-/// When the game ends on a hit, the camera stays where it came to look at that arrow, too near to show the
-/// face whole on a tall screen. It turns from the arrow to the middle of the face and opens until the rim
-/// fits.
-void CameraManager::FrameTheFace() {
-    constexpr float kTurnTime = 0.6f;
-    constexpr float kHalfRoom = 0.8f;  // The rim's radius and a margin, in metres.
-    if (!isCameraArriveCenter || !gameControl->bridleManager) return;
-    if (!std::exchange(isFramingFace, true)) {
-        framingTime = 0;
-        framingStartRotation = Eye().Rotation();
-        framingStartFov = shootCamera->fov;
-    }
-    const float progress = curveBack.Evaluate(Advance(framingTime, kTurnTime));
-    const Vec3 middle = gameControl->bridleManager->GetBridleCenterPos();
-    const float distance = glm::distance(Eye().Position(), middle);
-    const Vec2 screen = Screen::Size();
-    const float halfHeight = kHalfRoom / distance * std::max(1.0f, screen.y / screen.x);
-    const float fit = 2 * glm::degrees(std::atan(halfHeight));
-    Eye().SetRotation(Slerp(framingStartRotation, LookRotation(middle - Eye().Position()), progress));
-    shootCamera->fov = Lerp(framingStartFov, std::max(framingStartFov, fit), progress);
 }
 
 // ---- At the shooter
@@ -134,7 +109,7 @@ void CameraManager::ResetShootCameraPosForChangeTurn() {
 }
 
 void CameraManager::ResetShootCamera() {
-    isCameraBack = isCameraBackStart = isCameraGoAhead = isCameraToBridleMoving = isFramingFace = false;
+    isCameraBack = isCameraBackStart = isCameraGoAhead = isCameraToBridleMoving = false;
     if (GameDataManager::gameMode != GameMode::classicsolo) Eye().SetLocalPosition(initLocalposShootCamera);
     arrow = gameControl->shooterManager->GetCurArrow();
     ResetBridleParam();

@@ -83,7 +83,6 @@ private:
     void LookAtArrow();
     /// True on arrival.
     bool GlideToShooter();
-    void FrameTheFace();
     void CameraGoAhead();
     void CameraViewArrow();
     void ViewBridleOver();
@@ -117,10 +116,6 @@ private:
     Vec3 backStartPos{0}, backEndPos{0};
     float backLastTime = 0;
     float viewBrideLastTime = 0;
-    bool isFramingFace = false;
-    float framingTime = 0;
-    float framingStartFov = 0;
-    Quat framingStartRotation{1, 0, 0, 0};
     float brideGoAheadTime = 0;
 
     // The chase. Offsets count from the arrow.

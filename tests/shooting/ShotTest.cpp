@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "foundation/GameConfig.h"
 #include "hud/GameUiBaseManager.h"
@@ -162,19 +164,33 @@ TEST_F(Shot, TheLatestHitIsRingedForItsOwnViewsAndItsArrowReadsFromAfar) {
     EXPECT_EQ(stuck().size(), 2u);
 }
 
-TEST_F(Shot, AGameEndedByAHitShowsTheWholeFace) {
-    Level().arrowCount = 1;
-    for (GameTargetData& goal : Level().gameTargetList) goal.passData = 1;
-    Start();
-    ASSERT_GT(bot.Shoot({0.45f, 0.2f}), 0);
-    WaitFor(Sucess);
-    driver.Wait(1);
-    const Vec3 middle = Game().bridleManager->GetBridleCenterPos();
-    const Vec2 screen = Screen::Size();
-    for (const Vec3& rim : {Vec3(-0.7f, 0, 0), Vec3(0.7f, 0, 0), Vec3(0, -0.7f, 0), Vec3(0, 0.7f, 0)}) {
-        const Vec3 point = Camera::Main()->WorldToScreen(middle + rim);
-        EXPECT_TRUE(point.z > 0 && point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y)
-            << rim.x << " " << rim.y << " is at " << point.x << " " << point.y;
+TEST_F(Shot, AtAGamesEndTheCameraStaysOnTheLastArrowAtTheViewOfItsRelease) {
+    // The level passes on the one arrow with a point to spare, and fails on a score of 1000.
+    for (const auto& [pass, end] : {std::pair(1, Sucess), {1000, Fail}}) {
+        SCOPED_TRACE(pass);
+        Level().arrowCount = 1;
+        for (GameTargetData& goal : Level().gameTargetList) goal.passData = pass;
+        Start();
+        ASSERT_GT(bot.Shoot({0.3f, 0.2f}), 0);
+        const float releaseView = Game().cameraManager->shootCamera->fov;
+        ASSERT_FLOAT_EQ(releaseView, GameConfig::viewOfShootCamare);
+        WaitFor(moveToBridleCenter);
+        std::set<ShootStatus> seen;
+        driver.WaitFor(
+            [&] {
+                const Ref<GameControl> game = CurrentGame();
+                if (!game) return true;
+                const ShootStatus status = game->getShootStatus();
+                if (status == moveToBridleCenter) return false;
+                seen.insert(status);
+                const Object& eye = game->cameraManager->shootCamera->object();
+                const Vec3 toArrow = Normalized(game->cameraManager->arrow->Position() - eye.Position());
+                EXPECT_GT(glm::dot(eye.Forward(), toArrow), std::cos(glm::radians(0.5f))) << NameOf(status);
+                EXPECT_FLOAT_EQ(game->cameraManager->shootCamera->fov, releaseView) << NameOf(status);
+                return status == gameOver;
+            },
+            "the game's end", 20);
+        EXPECT_TRUE(seen.contains(finish) && seen.contains(end) && seen.contains(gameOver));
     }
 }
 
