@@ -50,21 +50,16 @@ void PrizeUiManager::SetEquipPrizeInfo(Widget card, const PrizeInfo& prizeInfo) 
     SetText(card, "txtTitle", prizeInfo.isNew ? "NEW EQUIPMENT!" : "BECOME STRONGER!");
     SetText(card, "palProp/txtName", equip.name);
 
-    // A special item shares its extra levels between its two properties, so one of them may stay as it was:
-    // that one shows its value alone rather than an arrow from a value to the same value.
+    // Each row reads from what the property was to what it is, a property that the prize left as it was too.
     const std::array before{prizeInfo.orcData1, prizeInfo.orcData2};
     for (size_t i = 0; i < std::min(before.size(), equip.levelDataList.size()); ++i) {
         const PropType type = equip.levelDataList[i].propType;
-        const float now = EquipDataManager::GetEquipPropData(equip, type);
-        const bool grown = now != before[i];
         const Ref<Object> row = ChildOf(card, fmt::format("palProp/prop{}", i + 1));
         row->Show();
         UIBaseManager::SetPropEffectSprite(type, ChildOf<Image>(row, "imgProp"));
         SetText(row, "orcData", EquipDataManager::GetPropDataDesc(type, before[i]));
-        SetText(row, "newData", EquipDataManager::GetPropDataDesc(type, now));
-        SetText(row, "sameData", EquipDataManager::GetPropDataDesc(type, now));
-        for (const char* part : {"orcData", "imgNext", "newData"}) SetShown(row, part, grown);
-        SetShown(row, "sameData", !grown);
+        SetText(row, "newData",
+                EquipDataManager::GetPropDataDesc(type, EquipDataManager::GetEquipPropData(equip, type)));
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(PrizeDraw, SellsArrowsAgainAndAgainButOnlyOnceForEachOffer) {
     EXPECT_EQ(Data::drawPrizeCount, 1);
 }
 
-TEST_F(PrizeDraw, NamesTheItemWonAndShowsAnUnchangedPropertyWithoutAnArrow) {
+TEST_F(PrizeDraw, NamesTheItemWonAndShowsEachPropertyBeforeAndAfterItsPrize) {
     game.Run("tap btnPrize; until btmPrize");
     const int id = EquipDataManager::GetSpecEquip(0);
     const EquipData& equip = EquipDataManager::GetEquipData(id);
@@ -215,13 +215,16 @@ TEST_F(PrizeDraw, NamesTheItemWonAndShowsAnUnchangedPropertyWithoutAnArrow) {
 
     EXPECT_EQ(TextOf("palEquipPrize(Clone)/txtTitle"), "NEW EQUIPMENT!");
     EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/txtName"), equip.name);
-    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/prop1/orcData"), textOf(0, bottom));
-    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/prop1/newData"), textOf(0, valueOf(0)));
-    EXPECT_TRUE(IsOnScreen("palEquipPrize(Clone)/palProp/prop1/imgNext"));
-    EXPECT_FALSE(IsOnScreen("palEquipPrize(Clone)/palProp/prop1/sameData"));
-    EXPECT_EQ(TextOf("palEquipPrize(Clone)/palProp/prop2/sameData"), textOf(1, valueOf(1)));
-    for (const char* part : {"orcData", "imgNext", "newData"})
-        EXPECT_FALSE(IsOnScreen(fmt::format("palEquipPrize(Clone)/palProp/prop2/{}", part))) << part;
+    // The one that the prize left as it was reads from its value to the same value.
+    const std::array<std::pair<std::string, std::string>, 2> rows{
+        {{textOf(0, bottom), textOf(0, valueOf(0))}, {textOf(1, valueOf(1)), textOf(1, valueOf(1))}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string row = fmt::format("palEquipPrize(Clone)/palProp/prop{}/", i + 1);
+        EXPECT_EQ(TextOf(row + "orcData"), rows[i].first) << row;
+        EXPECT_EQ(TextOf(row + "newData"), rows[i].second) << row;
+        for (const char* part : {"orcData", "imgNext", "newData"})
+            EXPECT_TRUE(IsOnScreen(row + part)) << row << part;
+    }
 }
 
 TEST_F(PrizeDrawOnAndroid, AVideoBringsArrowsUnlessItsAnswerComesAfterTheEnd) {
