@@ -1,6 +1,16 @@
-"""What needs more of SVG than the game reads, and so ships as PNG: the logo and the flags."""
+"""What needs more of SVG than the game reads, and so ships as PNG: the logo and the flags.
+
+Their text is drawn by rsvg-convert with the fonts that fontconfig finds. So that it finds the same ones on every
+machine, it is given a configuration of its own that sees only the fonts of the packages in tools/packages.txt,
+with no system or user settings, and that draws every family but League Spartan in DejaVu Sans.
+"""
+import atexit
+import functools
 import io
+import os
+import shutil
 import subprocess
+import tempfile
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw
@@ -22,9 +32,57 @@ YT YU ZA ZM ZW""".split()
 BORROWED_FLAGS = {"UN": "_united_nations", "FX": "fr", "AC": "sh"}
 
 
+PACKAGES = Path(__file__).resolve().parents[2] / "packages.txt"
+DISPLAY_FAMILY, TEXT_FAMILY = "League Spartan", "DejaVu Sans"
+FONT_CONFIG = f"""<?xml version="1.0"?>
+<fontconfig>
+  <dir>{{fonts}}</dir>
+  <cachedir>{{cache}}</cachedir>
+  <match target="pattern">
+    <test name="family" compare="not_eq"><string>{DISPLAY_FAMILY}</string></test>
+    <edit name="family" mode="assign_replace" binding="strong"><string>{TEXT_FAMILY}</string></edit>
+  </match>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>{TEXT_FAMILY}</string></test>
+    <test name="pixelsize" compare="less"><double>7.5</double></test>
+    <edit name="hinting" mode="assign"><bool>false</bool></edit>
+  </match>
+</fontconfig>
+"""
+
+
+def font_files():
+    """The font files of the font packages that tools/packages.txt names."""
+    names = [line.split("#")[0].strip() for line in PACKAGES.read_text().splitlines()]
+    packages = [name for name in names if name.startswith("fonts-")]
+    listed = subprocess.run(["dpkg-query", "-L", *packages], capture_output=True, text=True, check=True).stdout
+    return sorted(Path(line) for line in listed.splitlines() if line.endswith((".ttf", ".otf")))
+
+
+@functools.cache
+def font_environment():
+    """The environment in which rsvg-convert sees only those fonts."""
+    folder = Path(tempfile.mkdtemp(prefix="fonts-"))
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    fonts = folder / "fonts"
+    fonts.mkdir()
+    for file in font_files():
+        (fonts / file.name).symlink_to(file)
+    config = folder / "fonts.conf"
+    config.write_text(FONT_CONFIG.format(fonts=fonts, cache=folder / "cache"))
+    return {**os.environ, "FONTCONFIG_FILE": str(config), "FONTCONFIG_PATH": str(folder)}
+
+
 def rasterise(svg, width, height):
     png = subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height)], input=svg, capture_output=True,
-                         check=True).stdout
+                         check=True, env=font_environment()).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
