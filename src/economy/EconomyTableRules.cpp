@@ -1,12 +1,12 @@
 // The values that the economy's tables must keep to. The rules and screens index, count and pay with them,
 // so a value outside these bounds is refused when the game loads, as a damaged table.
 
-#include <ranges>
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "economy/EconomyTables.h"
 #include "economy/rewards/AchievementDataManager.h"
-#include "economy/rewards/Awards.h"
 #include "economy/rewards/DailyDataManager.h"
 #include "foundation/ConfTable.h"
 #include "foundation/JsonUtil.h"
@@ -17,17 +17,17 @@ namespace {
 using ConfTable::CheckRows;
 using ConfTable::Row;
 
-// Row counts. The shops and the pack list show every row, and the equipment shop a page of each type.
+// Row counts, where a screen builds a card for every row at once: the shops and the pack list show every row,
+// the equipment shop a page of each type, and a pack's preview a model of each item in it. A table past these
+// would stall the screen that opens on it. The daily draw takes rows out one at a time, so its time grows
+// with the square of theirs. Tables that no screen shows whole take any number of rows.
 constexpr size_t kMostEquips = 400;
 constexpr size_t kMostProducts = 50;
-constexpr size_t kMostStrengthPacks = 10;
+constexpr size_t kMostStrengthPacks = kMostProducts;
 constexpr size_t kMostGifts = 50;
-constexpr size_t kMostGiftTiers = 100;
+constexpr size_t kMostPackAwards = 100;
 constexpr size_t kMostTasks = 200;
-constexpr size_t kSignInDays = 7;
-constexpr size_t kMostAchievements = 1000;
-constexpr size_t kMostChests = 1000;
-constexpr size_t kMostChestAwards = 10;
+constexpr size_t kAnyRows = std::numeric_limits<size_t>::max();
 
 // Amounts: far beyond any price or prize of the game, and small enough that no sum of a few overflows.
 constexpr int kMostAmount = 100'000'000;
@@ -38,7 +38,6 @@ constexpr float kMostEffect = 1'000;
 constexpr int kMostPercent = 1'000;
 constexpr int kMostCharacteristicEffect = 100;
 constexpr int kBullsEye = 11;
-constexpr int kPrizeGroups = 5;  ///< The prize draw's groups, by "star"; 0 for none.
 /// The game knows of these, and names no other.
 constexpr size_t kPropertyTypes = static_cast<size_t>(PropType::zoomin);
 /// A special item raises its first two properties.
@@ -48,45 +47,35 @@ int AsInt(auto value) {
     return static_cast<int>(value);
 }
 
-/// Awards of gold, diamonds or strength, as many as are shown and paid: the task and gift cards have two
-/// places, and an opened chest shows each award.
-void CheckAwards(const Row& row, const std::vector<AwardType>& types, const std::vector<int>& amounts,
-                 size_t most = Awards::kSlots) {
-    row.Expect(types.size() <= most, "awtype",
-               fmt::format("holds {} awards, and the game shows and pays at most {}", types.size(), most));
-    for (size_t i = 0; i < types.size(); ++i) {
-        const Row award = row.Part("awtype", i);
-        award.Within("awtype", AsInt(types[i]), AsInt(AwardType::none), AsInt(AwardType::strength));
-        award.Within("award", amounts.at(i), 0, kMostAmount);
-    }
+/// Amounts that are paid into a purse. Of any kind: those other than gold, diamonds and strength are shown
+/// and pay nothing, and the cards show and pay the first two.
+void CheckAwards(const Row& row, const std::vector<int>& amounts) {
+    for (size_t i = 0; i < amounts.size(); ++i)
+        row.Part("awtype", i).Within("award", amounts[i], 0, kMostAmount);
 }
 
-/// Every piece of a description's format is "cd", "pd" or a row of the description table; else the text shows
-/// empty.
-void CheckFormat(const Row& row, std::string_view key, std::string_view format, size_t descriptions) {
-    row.Expect(!format.empty(), key, "is empty, where a description is due");
-    for (const auto piece : std::views::split(format, '+')) {
-        const std::string_view text(piece.begin(), piece.end());
-        if (text == "cd" || text == "pd") continue;
-        const std::optional<int> number = ParseInt(text);
-        row.Expect(number && *number >= 1 && *number <= static_cast<int64_t>(descriptions), key,
-                   fmt::format("is \"{}\", whose \"{}\" is no row of Conf/GameDesc.json", format, text));
-    }
+/// Gold and experience are paid times one and these.
+bool IsAwardBonus(size_t position) {
+    const auto type = static_cast<PropType>(position + 1);
+    return type == PropType::bounds || type == PropType::skill;
 }
 
 void CheckProperties(const std::vector<PropTypeData>& properties) {
-    CheckRows(
-        "Conf/EquipPropertyConf", properties, kPropertyTypes, [](const Row& row, const PropTypeData& type) {
-            // Items name a property by its type, which is its place in the table.
-            row.Id("type", AsInt(type.type), 1);
-            // An item may have a property only up to its highest level; one without levels gives nothing.
-            row.Within("levelDatas", type.levelDataList.size(), size_t{0}, size_t{kMostPropLevels});
-            for (size_t i = 0; i < type.levelDataList.size(); ++i) {
-                const Row level = row.Part("levelDatas", i);
-                level.Within("effectData", type.levelDataList[i].effectData, -kMostEffect, kMostEffect);
-                level.Within("effectData2", type.levelDataList[i].effectData2, -kMostEffect, kMostEffect);
-            }
-        });
+    // Items name a property by its type, which is its place in the table: its own "type" is not read.
+    ConfTable::MostRows("Conf/EquipPropertyConf", properties.size(), kPropertyTypes);
+    for (size_t position = 0; position < properties.size(); ++position) {
+        const Row row("Conf/EquipPropertyConf", position);
+        const PropTypeData& type = properties[position];
+        // An item may have a property only up to its highest level; one without levels gives nothing.
+        row.Within("levelDatas", type.levelDataList.size(), size_t{0}, size_t{kMostPropLevels});
+        // Below -1 a bonus would take gold or experience from the player that won them.
+        const float lowest = IsAwardBonus(position) ? -1 : -kMostEffect;
+        for (size_t i = 0; i < type.levelDataList.size(); ++i) {
+            const Row level = row.Part("levelDatas", i);
+            level.Within("effectData", type.levelDataList[i].effectData, lowest, kMostEffect);
+            level.Within("effectData2", type.levelDataList[i].effectData2, -kMostEffect, kMostEffect);
+        }
+    }
 }
 
 void CheckEquip(const Row& row, const EquipData& equip, const std::vector<PropTypeData>& properties) {
@@ -96,7 +85,6 @@ void CheckEquip(const Row& row, const EquipData& equip, const std::vector<PropTy
     row.Within("price", equip.price, 0, kMostAmount);
     row.Within("unlock", equip.unlock, 0, kMostPlayerLevel);
     row.Within("levpush", equip.levpush, 0, kMostPlayerLevel);
-    row.Within("star", equip.star, 0, kPrizeGroups);
     row.Within("spec", equip.isSpec, 0, 1);
     row.Within("isThreshold", equip.isThreshold, 0, 1);
     row.Within("unlockCond", AsInt(equip.unlockCond), AsInt(EquipUnlockCond::sale),
@@ -140,27 +128,23 @@ void CheckEquipment(const std::vector<PropTypeData>& properties) {
         throw ContentError("Conf/EquipConf.json: no item has the \"spec\" 1, which the prize draw gives");
 }
 
-void CheckStore(size_t packs) {
-    const auto products = ParseRechargeDatas();
-    CheckRows("Conf/RechargeConf", products, kMostProducts, [](const Row& row, const RechargeData& product) {
-        row.Id("id", product.id, 1);
-        row.Within("type", AsInt(product.type), AsInt(CurrencyType::gold), AsInt(CurrencyType::diamond));
-        row.Within("rmb", product.rmb, 0.0f, kMostListPrice);
-        row.Within("coins", product.coins, 0, kMostAmount);
-        row.Within("orgcount", product.orgcount, 0, kMostAmount);
-        row.Within("bonus", product.bonus, 0, kMostPercent);
-        row.Within("gift", product.giftId, -1, kMostAmount);
-    });
-    const auto packProducts =
-        std::ranges::count_if(products, [](const RechargeData& p) { return p.giftId >= 0; });
-    if (std::cmp_less(packProducts, packs))
-        throw ContentError(
-            fmt::format("Conf/RechargeConf.json: {} products sell gift packs, and there are {} packs to sell",
-                        packProducts, packs));
+// The shops serve products and strength packs by their place in the list; their ids are not read.
+void CheckStore() {
+    CheckRows("Conf/RechargeConf", ParseRechargeDatas(), kMostProducts,
+              [](const Row& row, const RechargeData& product) {
+                  row.Within("type", AsInt(product.type), AsInt(CurrencyType::gold),
+                             AsInt(CurrencyType::diamond));
+                  row.Within("rmb", product.rmb, 0.0f, kMostListPrice);
+                  // A currency pack that gives nothing would be paid for nothing; a gift pack's contents are
+                  // its own.
+                  row.Within("coins", product.coins, product.giftId < 0 ? 1 : 0, kMostAmount);
+                  row.Within("orgcount", product.orgcount, 0, kMostAmount);
+                  row.Within("bonus", product.bonus, 0, kMostPercent);
+                  row.Within("gift", product.giftId, -1, kMostAmount);
+              });
 
     CheckRows("Conf/StrengthConf", ParseStrengthDatas(), kMostStrengthPacks,
               [](const Row& row, const StrengthData& pack) {
-                  row.Id("id", pack.id, 1);
                   // A price in diamonds, paid as a whole number.
                   row.Within("price", pack.price, 0.0f, static_cast<float>(kMostAmount));
                   row.Within("count", pack.count, 1, kMostAmount);
@@ -170,7 +154,7 @@ void CheckStore(size_t packs) {
 }
 
 /// The gift table is read twice, each reader keeping some of its rows; the ids count over all of them.
-size_t CheckGifts(size_t descriptions, size_t equips) {
+void CheckGifts(size_t equips) {
     const Json table = ConfTable::Load("Conf/GiftData", "GiftDatas");
     const auto rows = table["GiftDatas"].Elements();
     CheckRows("Conf/GiftData", rows, kMostGifts, [](const Row& row, const Json& gift) {
@@ -179,39 +163,42 @@ size_t CheckGifts(size_t descriptions, size_t equips) {
     });
     for (const GiftData& gift : ParseGiftDatas()) {
         const Row row("Conf/GiftData", static_cast<size_t>(gift.id - 1));
-        CheckFormat(row, "desc", gift.desc, descriptions);
-        row.Within("levData", gift.levDatas.size(), size_t{1}, kMostGiftTiers);
+        // A gift is paid from the tier whose range holds it, or else from the first.
+        row.Expect(!gift.levDatas.empty(), "levData", "is empty, where a gift has at least one tier");
         for (size_t i = 0; i < gift.levDatas.size(); ++i) {
             const Row tier = row.Part("levData", i);
             tier.Within("min", gift.levDatas[i].min, 0, kMostAmount);
             tier.Within("max", gift.levDatas[i].max, gift.levDatas[i].min, kMostAmount);
-            CheckAwards(tier, gift.levDatas[i].awtype, gift.levDatas[i].award);
+            CheckAwards(tier, gift.levDatas[i].award);
         }
     }
-    const auto packs = ParseRechargeGiftDatas();
-    for (const RechargeGiftData& pack : packs) {
+    // A pack gives what its first list holds: items, gold and diamonds. Other kinds give nothing, and a pack
+    // without anything given would be paid for nothing.
+    for (const RechargeGiftData& pack : ParseRechargeGiftDatas()) {
         const Row row("Conf/GiftData", static_cast<size_t>(pack.id - 1));
-        CheckFormat(row, "desc", pack.desc, descriptions);
-        CheckFormat(row, "priceDesc", pack.priceDesc, descriptions);
-        // A pack that holds nothing would be paid for nothing.
-        row.Within("awardDatas", pack.awardDatas.size(), size_t{1}, size_t{1});
+        row.Expect(!pack.awardDatas.empty(), "awardDatas", "is empty, and the pack would hold nothing");
         const RechargeAwardData& awards = pack.awardDatas.front();
         const Row contents = row.Part("awardDatas", 0);
-        contents.Within("awtype", awards.awtype.size(), size_t{1}, kMostGiftTiers);
+        contents.Within("awtype", awards.awtype.size(), size_t{1}, kMostPackAwards);
+        bool isPaid = false;
         for (size_t i = 0; i < awards.awtype.size(); ++i) {
             const Row award = contents.Part("awtype", i);
-            award.Within("awtype", AsInt(awards.awtype[i]), AsInt(AwardType::gold), AsInt(AwardType::equip));
-            if (awards.awtype[i] == AwardType::equip) {
+            const AwardType type = awards.awtype[i];
+            if (type == AwardType::equip) {
                 award.RowOf("awardId", awards.awardId[i], "Conf/EquipConf", equips);
-            } else {
+            } else if (type == AwardType::gold || type == AwardType::diamond) {
                 award.Within("award", awards.award[i], 1, kMostAmount);
+            } else {
+                award.Within("award", awards.award[i], 0, kMostAmount);
             }
+            isPaid |= type == AwardType::equip || type == AwardType::gold || type == AwardType::diamond;
         }
+        contents.Expect(isPaid, "awtype",
+                        "gives neither items, gold nor diamonds, and the pack would hold nothing");
     }
-    return packs.size();
 }
 
-void CheckTasks(size_t descriptions) {
+void CheckTasks() {
     const auto tasks = ParseDailyDatas();
     CheckRows("Conf/DailyTask", tasks, kMostTasks, [&](const Row& row, const DailyData& task) {
         row.Id("id", task.id, 1);
@@ -219,8 +206,7 @@ void CheckTasks(size_t descriptions) {
                    AsInt(TaskType::completeDaily));
         row.Within("passdata", task.passdata, 1, kMostAmount);
         row.Within("conddata", task.conddata, 0, kBullsEye);
-        CheckFormat(row, "desc", task.desc, descriptions);
-        CheckAwards(row, task.awtype, task.award);
+        CheckAwards(row, task.award);
     });
     // Each day draws one task of as many kinds as there are slots, the last kind among them.
     std::set<TaskType> kinds;
@@ -231,22 +217,17 @@ void CheckTasks(size_t descriptions) {
                         "\"task\" {} among them",
                         kinds.size(), DailyDataManager::dailyCount, AsInt(TaskType::completeDaily)));
 
-    const auto signs = ParseSignDatas();
-    CheckRows("Conf/SignInData", signs, kSignInDays, [](const Row& row, const SignInData& day) {
-        row.Id("id", day.id, 1);
-        row.Within("awtype", AsInt(day.awtype), AsInt(AwardType::gold), AsInt(AwardType::strength));
-        row.Within("award", day.award, 1, kMostAmount);
-    });
+    // The days are served by their place in the week, and there are as many as the calendar shows.
+    CheckRows("Conf/SignInData", ParseSignDatas(), kAnyRows,
+              [](const Row& row, const SignInData& day) { row.Within("award", day.award, 1, kMostAmount); });
 
     const auto achievements = ParseAchievementDatas();
-    CheckRows("Conf/achievement", achievements, kMostAchievements,
-              [&](const Row& row, const AchievementData& level) {
-                  row.Id("id", level.id, 1);
-                  row.Within("achiev", AsInt(level.achiev), 1, AchievementDataManager::achieveTypeCount);
-                  row.Within("passdata", level.passdata, 1, kMostAmount);
-                  CheckFormat(row, "desc", level.desc, descriptions);
-                  CheckAwards(row, level.awtype, level.award);
-              });
+    CheckRows("Conf/achievement", achievements, kAnyRows, [&](const Row& row, const AchievementData& level) {
+        row.Id("id", level.id, 1);
+        row.Within("achiev", AsInt(level.achiev), 1, AchievementDataManager::achieveTypeCount);
+        row.Within("passdata", level.passdata, 1, kMostAmount);
+        CheckAwards(row, level.award);
+    });
     for (int kind = 1; kind <= AchievementDataManager::achieveTypeCount; ++kind) {
         if (std::ranges::none_of(achievements,
                                  [&](const AchievementData& level) { return AsInt(level.achiev) == kind; }))
@@ -254,9 +235,9 @@ void CheckTasks(size_t descriptions) {
                 fmt::format("Conf/achievement.json: there is no level of the \"achiev\" {}", kind));
     }
 
-    CheckRows("Conf/ChestData", ParseChestDatas(), kMostChests, [](const Row& row, const ChestData& chest) {
+    CheckRows("Conf/ChestData", ParseChestDatas(), kAnyRows, [](const Row& row, const ChestData& chest) {
         row.Id("id", chest.id, 1);
-        CheckAwards(row, chest.awtype, chest.award, kMostChestAwards);
+        CheckAwards(row, chest.award);
     });
 }
 
@@ -266,10 +247,9 @@ void CheckEconomyTables() {
     const auto properties = parsePropTypeDatas();
     CheckProperties(properties);
     CheckEquipment(properties);
-    const size_t descriptions = ParseGameDescDatas().size();
-    const size_t packs = CheckGifts(descriptions, parseEquipDatas().equipDataList.size());
-    CheckStore(packs);
-    CheckTasks(descriptions);
+    CheckGifts(parseEquipDatas().equipDataList.size());
+    CheckStore();
+    CheckTasks();
 }
 
 }  // namespace game::JsonUtil

@@ -1,4 +1,4 @@
-// The values that the level, mode and description tables must keep to. The code indexes, counts, divides and
+// The values that the level and mode tables must keep to. The code indexes, counts, divides and
 // converts with them, so a value outside these bounds is refused when the game loads, as a damaged table.
 
 #include "economy/EconomyTables.h"
@@ -27,7 +27,6 @@ constexpr size_t kMostArenas = 20;
 constexpr size_t kMostRivalLevels = 100;
 constexpr size_t kMostLayouts = 200;
 constexpr size_t kMostCourses = 20;
-constexpr size_t kMostDescriptions = 1000;
 
 // The bounds of a level's values, well beyond any level that plays well, so that no sum or product of them
 // overflows.
@@ -281,9 +280,6 @@ void CheckLevelTables() {
     const auto courses = parseCourseDatas();
     CheckRows("Conf/GameCourse", courses, kMostCourses,
               [&](const Row& row, const GameCourseData& course) { row.Id("id", course.id, 1); });
-    const auto descriptions = ParseGameDescDatas();
-    CheckRows("Conf/GameDesc", descriptions, kMostDescriptions,
-              [&](const Row& row, const DsecPrimitive& text) { row.Id("id", text.id, 1); });
 }
 
 }  // namespace game::JsonUtil

@@ -85,8 +85,9 @@ void EnvironmentManager::GeneralWindAngle() {
 }
 
 Vec3 EnvironmentManager::OffsetOver(float distance) const {
-    const float exposure =
-        std::max(0.1f * distance / (PropertyOf(EquipType::bow, PropType::strength) + 1), 1.0f);
+    // A bow's strength below 0 counts as none, as it does for the arrow's speed.
+    const float strength = std::max(0.0f, PropertyOf(EquipType::bow, PropType::strength));
+    const float exposure = std::max(0.1f * distance / (strength + 1), 1.0f);
     const float size = exposure * PropertyOf(EquipType::arrow, PropType::windResistance) * windForce *
                        GameConfig::windCoefficient;
     const float angle = PublicFunction::GetArcValue(windEulerAngle.z);

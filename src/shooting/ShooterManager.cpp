@@ -189,7 +189,8 @@ bool ShooterManager::Pull() {
 }
 
 void ShooterManager::Pose() {
-    const float drawn = curDrawtime / timeDrawArrow;
+    // A glove of full proficiency draws at once.
+    const float drawn = timeDrawArrow > 0 ? curDrawtime / timeDrawArrow : 1;
     const Vec3 pull = kForward * drawn * drawDistance;
     arrow->SetLocalPosition(initArrowPos - pull);
     arrow->SetLocalEuler(initArrowEuler + Vec3(0, 0, kDrawTwist * drawn));

@@ -17,7 +17,7 @@ class CurrencyShops : public RewardFixture {};
 TEST_F(CurrencyShops, GoldIsChargedOnceAndPaidOnTheStoresWord) {
     OpenMenu();
     game.Run(
-        "tap btnGold; until palCoins; expect palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1 "
+        "tap btnGold; until palCoins; expect CoinShopUiController/list/content/coinsItem(Clone)/btnBuy#1 "
         "'3 kr'");
     EXPECT_EQ(TextOf("txtAdd"), "+10%");
     DoubleTap("btnBuy#1");
@@ -79,7 +79,7 @@ TEST_F(CurrencyShops, TheEquipmentShopIsRememberedUntilTheAnswer) {
     game.Run("tap btnRecharge; wait 1");
     const auto bar = Find("TopUi")->Get<TopUiManager>();
     bar->ClickCoinShopFor(Find("EQSUiControl")->Components().front().get());
-    game.Run("until palCoins; tap palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy");
+    game.Run("until palCoins; tap CoinShopUiController/list/content/coinsItem(Clone)/btnBuy");
     EXPECT_TRUE(bar->whoIsDoingIap);
     EndPurchase(true);
     EXPECT_FALSE(bar->whoIsDoingIap);
@@ -120,7 +120,7 @@ TEST_F(CurrencyShops, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
     game.Run("tap btndiam; until palDiamond; tap btnBuy#2; tap palDiamond/btnClose; wait 0.6");
     game.Run("tap btnGold; until palCoins; wait 1");
     EXPECT_TRUE(IsOnScreen("palCoins/palWaiting"));
-    const Ref<Object> gold = Find("palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1");
+    const Ref<Object> gold = Find("CoinShopUiController/list/content/coinsItem(Clone)/btnBuy#1");
     EXPECT_TRUE(WhyNotTappable(*gold));
     game.Down(engine::Vec2(gold->Position()));
     game.Up();
@@ -129,7 +129,7 @@ TEST_F(CurrencyShops, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
     EndPurchase(true);  // The diamonds', which the answer does not name.
     EXPECT_EQ(Wallet(), std::pair(1000, 600));
     EXPECT_FALSE(IsOnScreen("palCoins/palWaiting"));
-    game.Run("tap palCoins/CoinShopUiController/content/coinsItem(Clone)/btnBuy#1");
+    game.Run("tap CoinShopUiController/list/content/coinsItem(Clone)/btnBuy#1");
     EndPurchase(true);
     EXPECT_EQ(Wallet(), std::pair(34000, 600));
 }

@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         // And a product for each further pack.
         std::string rows = R"({"id": 1, "productid": "pack", "type": 1, "gift": 0, "rmb": 5},
-            {"id": 2, "productid": "gold", "rmb": 1},
-            {"id": 3, "productid": "gems", "type": 1, "rmb": 2.5})";
+            {"id": 2, "productid": "gold", "coins": 100, "rmb": 1},
+            {"id": 3, "productid": "gems", "type": 1, "coins": 10, "rmb": 2.5})";
         for (int pack = 1; pack < std::ssize(JsonUtil::ParseRechargeGiftDatas()); ++pack)
             rows += fmt::format(R"(, {{"id": {}, "productid": "pack{}", "gift": {}, "rmb": 9}})", pack + 3,
                                 pack, pack);

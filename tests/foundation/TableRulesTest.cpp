@@ -3,95 +3,25 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-#include <variant>
-
 #include "engine/host/Files.h"
 #include "foundation/ConfTable.h"
 #include "support/Harness.h"
+#include "support/TableEdits.h"
 
 namespace game {
 namespace {
 
 using testing::HasSubstr;
 
-using Step = std::variant<std::string_view, int>;
-using Edit = std::function<Json(const Json&)>;
-
-Json Parsed(std::string_view text) {
-    return Json::Parse(text).value();
-}
-
-/// `node` with the value at `path` replaced. An index one past the end of an array appends a copy of the
-/// last element, so changed.
-Json With(const Json& node, std::span<const Step> path, const Json& value) {
-    if (path.empty()) return value;
-    const auto rest = path.subspan(1);
-    if (node.IsArray()) {
-        const int at = std::get<int>(path[0]);
-        const auto elements = node.Elements();
-        Json copy = Json::Array();
-        for (int i = 0; i < std::ssize(elements); ++i)
-            copy.Add(i == at ? With(elements[i], rest, value) : elements[i]);
-        if (at == std::ssize(elements)) copy.Add(With(elements.back(), rest, value));
-        return copy;
-    }
-    const auto key = std::get<std::string_view>(path[0]);
-    Json copy = Json::Object();
-    for (const std::string& name : node.Keys())
-        copy.Set(name, name == key ? With(node[name], rest, value) : node[name]);
-    if (!node.Has(key)) copy.Set(std::string(key), With({}, rest, value));
-    return copy;
-}
-
-Edit Set(std::vector<Step> path, std::string_view json) {
-    return [path, value = Parsed(json)](const Json& table) { return With(table, path, value); };
-}
-
-/// `node` without the key that ends `path`.
-Json Without(const Json& node, std::span<const Step> path) {
-    if (node.IsArray()) {
-        Json copy = Json::Array();
-        for (int i = 0; const Json& element : node.Elements())
-            copy.Add(i++ == std::get<int>(path[0]) ? Without(element, path.subspan(1)) : element);
-        return copy;
-    }
-    const auto key = std::get<std::string_view>(path[0]);
-    Json copy = Json::Object();
-    for (const std::string& name : node.Keys()) {
-        if (name != key)
-            copy.Set(name, node[name]);
-        else if (path.size() > 1)
-            copy.Set(name, Without(node[name], path.subspan(1)));
-    }
-    return copy;
-}
-
-Edit Remove(std::vector<Step> path) {
-    return [path](const Json& table) { return Without(table, path); };
-}
-
-Edit Both(Edit first, Edit second) {
-    return [=](const Json& table) { return second(first(table)); };
-}
-
-/// That many copies of the first row.
-Edit Rows(std::string_view rowsKey, int count) {
-    return [=](const Json& table) {
-        Json rows = Json::Array();
-        for (int i = 0; i < count; ++i) rows.Add(table[rowsKey][0]);
-        return With(table, std::vector<Step>{rowsKey}, rows);
-    };
-}
-
-/// Only the first rows.
-Edit First(std::string_view rowsKey, int count) {
-    return [=](const Json& table) {
-        Json rows = Json::Array();
-        for (int i = 0; i < count; ++i) rows.Add(table[rowsKey][i]);
-        return With(table, std::vector<Step>{rowsKey}, rows);
-    };
-}
+using test::Both;
+using test::Edit;
+using test::First;
+using test::Parsed;
+using test::Remove;
+using test::Rows;
+using test::Set;
+using test::Step;
+using test::Without;
 
 struct Fault {
     std::string_view table;
@@ -124,13 +54,11 @@ TEST(TableRules, RefuseIdsOutOfOrder) {
         {"Conf/MissionsData", Set({"missionData", 0, "id"}, "1"), "row 1: \"id\""},
         {"Conf/ChallengeData", Set({"challengeDatas", 3, "id"}, "\"2147483647\""), "row 4: \"id\""},
         {"Conf/EquipConf", Set({"EquipDatas", 2, "id"}, "2"), "row 3: \"id\""},
-        {"Conf/EquipPropertyConf", Set({"propTypeDatas", 1, "type"}, "1"), "row 2: \"type\""},
         {"Conf/RushAiMatchA", Set({"RushAiMatchData", 1, "levData", 0, "level"}, "0"),
          "row 2, \"levData\" 1: \"level\""},
         {"Conf/GiftTargetData", Set({"giftTargetDatas", 16, "id"}, "-2147483648"), "row 17: \"id\""},
         {"Conf/GiftData", Set({"GiftDatas", 5, "id"}, "5"), "row 6: \"id\""},
         {"Conf/DailyTask", Set({"DailyDatas", 0, "id"}, "0"), "row 1: \"id\""},
-        {"Conf/GameDesc", Set({"DescDatas", 43, "id"}, "1"), "row 44: \"id\""},
     };
     for (const Fault& fault : faults) ExpectRefused(fault);
 }
@@ -164,12 +92,8 @@ TEST(TableRules, RefuseReferencesPastTheirTables) {
         {"Conf/EquipConf", Set({"newPlayerEquips", 0, "id"}, "0"), "\"newPlayerEquips\" 1: \"id\""},
         {"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas", 0, "awardId", 2}, "73"),
          "row 3, \"awardDatas\" 1, \"awtype\" 3: \"awardId\""},
-        {"Conf/GiftData", Set({"GiftDatas", 0, "desc"}, "\"45+pd\""), "row 1: \"desc\""},
         {"Conf/DailyTask", Set({"DailyDatas", 0, "task"}, "8"), "row 1: \"task\""},
         {"Conf/achievement", Set({"AchievementDatas", 0, "achiev"}, "0"), "row 1: \"achiev\""},
-        {"Conf/achievement", Set({"AchievementDatas", 0, "desc"}, "\"pd+x\""), "row 1: \"desc\""},
-        {"Conf/ChestData", Set({"ChestDatas", 0, "awtype", 0}, "6"), "row 1, \"awtype\" 1: \"awtype\""},
-        {"Conf/SignInData", Set({"SignInDatas", 0, "awtype"}, "4"), "row 1: \"awtype\""},
         {"Conf/BallonData", Set({"ballonDatas", 0, "childArray"}, "4"), "row 1: \"childArray\""},
         {"Conf/GiftTargetData", Set({"giftTargetDatas", 0, "color", 0}, "4"),
          "row 1, \"color\" 1: \"color\""},
@@ -221,9 +145,13 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
          "row 1, \"levData\" 1: \"minShootInterval\""},
         // The economy: prices and amounts that are added to a purse.
         {"Conf/EquipConf", Set({"EquipDatas", 0, "price"}, "-1"), "row 1: \"price\""},
-        {"Conf/EquipConf", Set({"EquipDatas", 0, "star"}, "6"), "row 1: \"star\""},
         {"Conf/StrengthConf", Set({"StrengthDatas", 0, "price"}, "3e9"), "row 1: \"price\""},
         {"Conf/RechargeConf", Set({"RechargeDatas", 0, "coins"}, "-100"), "row 1: \"coins\""},
+        // Bonuses that multiply the gold and experience won.
+        {"Conf/EquipPropertyConf", Set({"propTypeDatas", 3, "levelDatas", 0, "effectData"}, "-1.01"),
+         "row 4, \"levelDatas\" 1: \"effectData\" is -1.01, not from -1 to 1000"},
+        {"Conf/EquipPropertyConf", Set({"propTypeDatas", 5, "levelDatas", 12, "effectData"}, "-1000"),
+         "row 6, \"levelDatas\" 13: \"effectData\""},
         {"Conf/ChestData", Set({"ChestDatas", 0, "award", 1}, "-5"), "row 1, \"awtype\" 2: \"award\""},
         {"Conf/DailyTask", Set({"DailyDatas", 0, "passdata"}, "0"), "row 1: \"passdata\""},
         {"Conf/SignInData", Set({"SignInDatas", 2, "award"}, "2147483647"), "row 3: \"award\""},
@@ -268,22 +196,21 @@ TEST(TableRules, RefuseAwardsPaidForNothingOrNeverPaid) {
               Both(Set({"trainLevData", 0, "targetData", 1, "isNecessary"}, "0"),
                    Set({"trainLevData", 0, "targetData", 2, "isNecessary"}, "0"))),
          "row 1: \"targetData\" has no goal that must be met"},
-        // A pack that holds nothing, and awards beyond the two that the task screens show and pay.
+        // A pack that holds nothing, and a currency pack that gives none.
         {"Conf/GiftData", Set({"GiftDatas", 3, "awardDatas", 0, "award", 3}, "0"),
          "row 4, \"awardDatas\" 1, \"awtype\" 4: \"award\""},
-        {"Conf/DailyTask",
-         Both(Set({"DailyDatas", 0, "awtype", 2}, "1"), Set({"DailyDatas", 0, "award", 2}, "10")),
-         "row 1: \"awtype\""},
-        {"Conf/achievement", Set({"AchievementDatas", 0, "awtype", 0}, "4"),
-         "row 1, \"awtype\" 1: \"awtype\""},
+        {"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas", 0, "awtype"}, "[3, 5, 5, 0, 9]"),
+         "row 3, \"awardDatas\" 1: \"awtype\" gives neither"},
+        {"Conf/RechargeConf", Set({"RechargeDatas", 5, "coins"}, "0"), "row 6: \"coins\" is 0, not from 1"},
     };
     for (const Fault& fault : faults) ExpectRefused(fault);
 }
 
 TEST(TableRules, RefuseMoreRowsThanAScreenCanList) {
     const Fault faults[] = {
-        {"Conf/RechargeConf", Rows("RechargeDatas", 20'000)}, {"Conf/EquipConf", Rows("EquipDatas", 20'000)},
-        {"Conf/StrengthConf", Rows("StrengthDatas", 11)},     {"Conf/SignInData", Rows("SignInDatas", 8)},
+        {"Conf/RechargeConf", Rows("RechargeDatas", 20'000)},
+        {"Conf/EquipConf", Rows("EquipDatas", 20'000)},
+        {"Conf/StrengthConf", Rows("StrengthDatas", 51)},
         {"Conf/TrainLevData", Rows("trainLevData", 20'000)},
     };
     for (const Fault& fault : faults)

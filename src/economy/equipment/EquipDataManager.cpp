@@ -72,7 +72,8 @@ void EquipDataManager::GroupEquips() {
     for (const EquipData& equip : equipConfData.equipDataList) {
         equipGrpByType.at(SlotOf(equip.type)).push_back(equip.id);
         equipGrpByUnlock.at(static_cast<size_t>(equip.unlockCond)).push_back(equip.id);
-        if (auto* group = ItemAt(prizeEquipGrp, equip.star - 1)) group->push_back(equip.id);
+        // Stars 1 to 5 are the prize draw's groups; any other is no prize.
+        if (auto* group = ItemAt(prizeEquipGrp, int64_t{equip.star} - 1)) group->push_back(equip.id);
         if (equip.isSpec == 1) SpecEquipList.push_back(equip.id);
         if (equip.levpush > 0) levPushDatas.push_back({equip.levpush, equip.id});
     }

@@ -1,0 +1,293 @@
+// Economy and text tables that an author may well write, laid over the shipped ones: the game loads each one
+// and plays it as its rules say, in the shops, the reward screens and the levels.
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "driver/Driver.h"
+#include "driver/Screen.h"
+#include "economy/equipment/EquipDataManager.h"
+#include "economy/rewards/DailyDataManager.h"
+#include "economy/rewards/GiftDataManager.h"
+#include "economy/store/RechargetGiftItem.h"
+#include "foundation/DescManager.h"
+#include "foundation/GameDataManager.h"
+#include "shooting/GameLevTargetManager.h"
+#include "support/Harness.h"
+#include "support/Popups.h"
+#include "support/TableEdits.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
+
+struct Overlay {
+    std::string_view table;
+    Edit edit;
+};
+
+struct Case {
+    std::string_view name;
+    std::vector<Overlay> overlays;
+    std::function<void(Driver&)> play;
+};
+
+/// What the player has: gold, diamonds, strength and the props of each kind.
+struct Purse {
+    int gold = GameDataManager::gold;
+    int diamond = GameDataManager::diamond;
+    int strength = GameDataManager::strenth;
+    std::vector<int> props = GameDataManager::propCounts;
+
+    Purse Plus(int moreGold, int moreDiamonds = 0, int moreStrength = 0) const {
+        Purse purse = *this;
+        purse.gold += moreGold;
+        purse.diamond += moreDiamonds;
+        purse.strength += moreStrength;
+        return purse;
+    }
+    bool operator==(const Purse&) const = default;
+};
+
+void PrintTo(const Purse& purse, std::ostream* out) {
+    *out << fmt::format("{} gold, {} diamonds, {} strength, props {}", purse.gold, purse.diamond,
+                        purse.strength, fmt::join(purse.props, "|"));
+}
+
+void OpenMenu(Driver& game, std::string_view save = "nooffers") {
+    game.Run(fmt::format("set isPassCourse 1; set isGuidTraining 1; {}; until btnTrain; wait 1", save));
+}
+
+/// The same value at `key` in every row.
+Edit EveryRow(std::string_view rowsKey, std::string_view key, std::string_view json) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (int i = 0; i < std::ssize(table[rowsKey].Elements()); ++i)
+            edited = With(edited, std::vector<Step>{rowsKey, i, key}, Parsed(json));
+        return edited;
+    };
+}
+
+std::vector<int> PackCards() {
+    std::vector<int> packs;
+    for (const auto& card : Find("palRechargeGift")->GetAll<RechargetGiftItem>())
+        packs.push_back(card->giftIndex);
+    return packs;
+}
+
+/// Receives the first gift of the box, which is a level-up gift.
+void ReceiveLevelGift(Driver& game) {
+    game.Run("tap btnGiftBox; wait 0.1");
+    EXPECT_TRUE(IsOnScreen("btmaward2"));
+    EXPECT_FALSE(TryFind("btmaward3"));
+    game.Run("tap btnReceive; wait 1");
+}
+
+int OwnedCount() {
+    int owned = 0;
+    for (int id = 1; id <= EquipDataManager::GetEquipTotalCount(); ++id)
+        owned += EquipDataManager::IsOwnedEquip(id);
+    return owned;
+}
+
+void PlayTrainingLevel(Driver& game, int level) {
+    game.Run(fmt::format("play train {}; finish; until btnMenu", level));
+}
+
+const Case kCases[] = {
+    {"StarsOutsideThePrizeGroups",
+     {{"Conf/EquipConf",
+       Both(Set({"EquipDatas", 6, "star"}, "6"), Set({"EquipDatas", 7, "star"}, "-2147483648"))}},
+     [](Driver& game) {
+         OpenMenu(game);
+         int prizes = 0;
+         for (int group = 0; group < 5; ++group) {
+             for (int i = 0; i < EquipDataManager::GetPrizeStarEquipCount(group); ++i) {
+                 const int id = EquipDataManager::GetPrizeEquip(group, i);
+                 EXPECT_EQ(EquipDataManager::GetEquipData(id).star, group + 1) << id;
+                 ++prizes;
+             }
+         }
+         int starred = 0;
+         for (int id = 1; id <= EquipDataManager::GetEquipTotalCount(); ++id)
+             starred +=
+                 EquipDataManager::GetEquipData(id).star >= 1 && EquipDataManager::GetEquipData(id).star <= 5;
+         EXPECT_EQ(prizes, starred);
+         game.Run("tap btnRecharge; until EQSUiControl");
+     }},
+    {"PropertyRowsWhoseTypeIsNotTheirPlace",
+     {{"Conf/EquipPropertyConf",
+       [](const Json& table) {
+           Json edited = table;
+           for (int i = 0; i < 8; ++i)
+               edited = With(edited, std::vector<Step>{"propTypeDatas", i, "type"}, 8 - i);
+           return edited;
+       }}},
+     [](Driver& game) {
+         OpenMenu(game);
+         EXPECT_EQ(EquipDataManager::GetPropTypeData(PropType::bounds).name, "Gold bonus");
+         const float bonus = EquipDataManager::GetPropAdd(PropType::bounds);
+         EXPECT_GT(bonus, 1);
+         game.Run("tap btnRecharge; until EQSUiControl; expect txtPropItem Power");
+         const Purse before;
+         PlayTrainingLevel(game, 3);
+         EXPECT_GT(GameLevTargetManager::award, 0);
+         EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award);
+     }},
+    {"ProductIdsOutOfOrder",
+     {{"Conf/RechargeConf",
+       [](const Json& table) {
+           Json edited = table;
+           for (int i = 0; i < 14; ++i)
+               edited = With(edited, std::vector<Step>{"RechargeDatas", i, "id"}, 100 - 7 * i);
+           return edited;
+       }}},
+     [](Driver& game) {
+         OpenMenu(game);
+         const Purse before;
+         game.Run("tap btnGold; until palCoins; tap btnBuy#1; wait 0.5");
+         EXPECT_EQ(Purse(), before.Plus(33000));
+         game.Run("tap palCoins/btnClose; wait 0.6; tap btndiam; until palDiamond; tap btnBuy#4; wait 0.5");
+         EXPECT_EQ(Purse(), before.Plus(33000, 3000));
+     }},
+    {"TwelveStrengthPacks",
+     {{"Conf/StrengthConf", Both(Rows("StrengthDatas", 12), Set({"StrengthDatas", 11, "count"}, "7"))}},
+     [](Driver& game) {
+         OpenMenu(game, "nooffers; set GameDiamond 25");
+         const Purse before;
+         game.Run("tap btnStrength; until palStrength");
+         EXPECT_EQ(Find("palStrength")->GetAll<Button>().size(), 13u) << "twelve rows and the close button";
+         game.Run("tap btnBuy#11; wait 2");
+         EXPECT_EQ(Purse(), before.Plus(0, -10, 7));
+     }},
+    {"AGiftTierOfThreeAwards",
+     {{"Conf/GiftData", Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
+                             Set({"GiftDatas", 0, "levData", 0, "award"}, "[500, 3, 7]"))}},
+     [](Driver& game) {
+         OpenMenu(game, "nooffers; set GameLev 3");
+         const Purse before;
+         ReceiveLevelGift(game);
+         EXPECT_EQ(Purse(), before.Plus(500, 3));
+     }},
+    {"APackWithAPropAwardAndTwoLists",
+     {{"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas"},
+                            R"([{"awtype": [4, 5, 3, 2], "award": [1, 2, 4, 60], "awardId": [5, 1, 0, 0]},
+                                {"awtype": [1], "award": [999]}])")}},
+     [](Driver& game) {
+         OpenMenu(game, R"(nooffers; set RechargeBitmap '"14"')");
+         EXPECT_THAT(Popups(), ElementsAre("palRechargeGift"));
+         const Purse before;
+         game.Run("tap itemGiftWithProp(Clone)/btnBuy; wait 1");
+         EXPECT_EQ(Purse(), before.Plus(0, 60));
+         EXPECT_EQ(EquipDataManager::GetCurEquipId(EquipType::bow), 5);
+         EXPECT_EQ(TextOf("palBuyGiftSuccess(Clone)/Text"),
+                   "You have got Red Fox  +  60 cash, enjoy your game!");
+     }},
+    {"AFifthPackWithoutAProduct",
+     {{"Conf/GiftData", Set({"GiftDatas", 6, "id"}, "7")}},
+     [](Driver& game) {
+         OpenMenu(game, R"(nooffers; set RechargeBitmap '"0"')");
+         EXPECT_EQ(GiftDataManager::GetCanRechargeGiftCount(), 5);
+         game.Run("back; wait 0.6; tap btnRechargeGift; until palRechargeGift");
+         EXPECT_THAT(PackCards(), ElementsAre(0, 1, 2, 3));
+         const Purse before;
+         game.Run("tap itemGiftNoProp(Clone)/btnBuy#1; wait 1");
+         EXPECT_EQ(Purse(), before.Plus(150000, 1000));
+     }},
+    {"DailyTasksOfThreeAwards",
+     {{"Conf/DailyTask", Both(EveryRow("DailyDatas", "awtype", "[1, 2, 1]"),
+                              EveryRow("DailyDatas", "award", "[10, 1, 1000]"))}},
+     [](Driver& game) {
+         OpenMenu(game);
+         for (int slot = 0; slot < 5; ++slot) {
+             const DailyData& task = *DailyDataManager::GetDailyDataInUse(slot);
+             DailyDataManager::AddCompPercetCount(task.task, task.passdata);
+         }
+         game.Run("tap btnPerson; wait 1");
+         EXPECT_FALSE(TryFind("award3"));
+         const Purse before;
+         game.Run("tap dailyItemShow/action/btnReceive; wait 1");
+         EXPECT_EQ(Purse(), before.Plus(10, 1));
+     }},
+    {"AnAchievementPaysOnlyWhatItCan",
+     {{"Conf/achievement", Both(Set({"AchievementDatas", 32, "awtype"}, "[4, 1]"),
+                                Set({"AchievementDatas", 32, "award"}, "[1, 300]"))}},
+     [](Driver& game) {
+         OpenMenu(game, "nooffers; set GameLev 3");
+         const int owned = OwnedCount();
+         const Purse before;
+         game.Run("tap btnPerson; tap btnAchieve; wait 2; tap btnReceive; wait 1");
+         EXPECT_EQ(Purse(), before.Plus(300));
+         EXPECT_EQ(OwnedCount(), owned);
+     }},
+    {"AChestWithAProp",
+     {{"Conf/ChestData",
+       Both(Set({"ChestDatas", 0, "awtype"}, "[5, 1, 2]"), Set({"ChestDatas", 0, "award"}, "[2, 200, 1]"))}},
+     [](Driver& game) {
+         OpenMenu(game, "nooffers; set UnlockTrainLev 3");
+         const Purse before;
+         PlayTrainingLevel(game, 3);
+         game.Run("expect imgChest/imgAward1 2; expect imgChest/imgAward2 200");
+         EXPECT_EQ(Purse().props, before.props);
+         EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award + 200);
+         EXPECT_EQ(GameDataManager::diamond - before.diamond, 1)
+             << "a chest pays every award, though it shows two";
+     }},
+    {"ASignInDayOfProps",
+     {{"Conf/SignInData",
+       Both(Set({"SignInDatas", 0, "awtype"}, "5"), Set({"SignInDatas", 0, "award"}, "2"))}},
+     [](Driver& game) {
+         OpenMenu(game, R"(set RechargeBitmap '"15"')");
+         EXPECT_THAT(Popups(), ElementsAre("palSignin"));
+         game.Run("expect day1/btmAward/txtAwadCount X2");
+         const Purse before;
+         game.Run("tap palSignin/btnReceive; wait 2");
+         EXPECT_EQ(Purse(), before);
+         EXPECT_EQ(game.Run("get signRcvCount")["value"].AsInt(), 1);
+         EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+     }},
+    {"DescriptionIdsOutOfOrder",
+     {{"Conf/GameDesc", Both(Both(Set({"DescDatas", 0, "id"}, "30"), Set({"DescDatas", 1, "id"}, "10")),
+                             Both(Set({"DescDatas", 2, "id"}, "20"), Set({"DescDatas", 43, "id"}, "100")))}},
+     [](Driver& game) {
+         OpenMenu(game, "nooffers; set GameLev 2");
+         EXPECT_EQ(DescManager::ParseDescString("1+pd+44", 7),
+                   DescManager::primitives[0].desc + "7" + DescManager::primitives[43].desc);
+         game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 'Gift for reaching level 2'");
+     }},
+    {"AMalformedDescription",
+     {{"Conf/GiftData", Set({"GiftDatas", 0, "desc"}, R"("45+pd")")}},
+     [](Driver& game) {
+         OpenMenu(game, "nooffers; set GameLev 2");
+         game.ExpectError("exec ParseDescString failed, format:45+pd");
+         const Purse before;
+         game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 2; tap btnReceive; wait 1");
+         EXPECT_EQ(Purse(), before.Plus(500, 0, 2));
+         EXPECT_THAT(game.Errors(),
+                     ElementsAre(testing::HasSubstr("exec ParseDescString failed, format:45+pd")));
+     }},
+};
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class EconomyTable : public testing::TestWithParam<Case> {};
+
+TEST_P(EconomyTable, LoadsAndPlaysAsItsRulesSay) {
+    for (const auto& [table, edit] : GetParam().overlays)
+        WriteResource(fmt::format("{}.json", table), Edited(table, edit));
+    Driver game;
+    GetParam().play(game);
+    EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("exec ParseDescString failed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EconomyTable, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& each) {
+                             return std::string(each.param.name);
+                         });
+
+}  // namespace
+}  // namespace game
