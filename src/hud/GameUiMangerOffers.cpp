@@ -79,7 +79,9 @@ void GameUiManger::ClickBtnAdvExtraArrow() {
 }
 
 void GameUiManger::ViewAdvForExtralArrow() {
-    if (std::exchange(isShowVideo, false) && IsOfferOpen()) GrantExtraArrows();
+    if (!std::exchange(isShowVideo, false)) return;
+    if (IsOfferOpen()) return GrantExtraArrows();
+    Log::Info("a video for extra arrows was watched after their offer had closed: they are dropped");
 }
 
 void GameUiManger::ViewAdvForExtralArrowFailed() {

@@ -178,7 +178,9 @@ void PrizeUiManager::ClickBtnAdvExtraArrow() {
 }
 
 void PrizeUiManager::ViewAdvForExtralArrow() {
-    if (std::exchange(isShowVideo, false) && IsOfferOpen() && TakeArrowLock()) RefillArrows();
+    if (!std::exchange(isShowVideo, false)) return;
+    if (IsOfferOpen() && TakeArrowLock()) return RefillArrows();
+    Log::Info("a video for more arrows was watched after their offer had closed: they are dropped");
 }
 
 void PrizeUiManager::RefillArrows() {

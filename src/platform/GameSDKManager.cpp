@@ -67,7 +67,6 @@ void GameSDKManager::OnStart() {
 void GameSDKManager::OnUpdate() {
     TimeOut(SDKEventType::achieveRankUsrInfo);
     TimeOut(SDKEventType::loadGGPCenterLB);
-    TimeOutPurchase();
 }
 
 int GameSDKManager::GetSelfRank() const {
@@ -134,12 +133,16 @@ int GameSDKManager::CanShowVideo() {
 
 void GameSDKManager::ShowVideo(SDKEventType purpose, Ref<Component> obj, int videoType) {
     if (videoType == kNoVideo) return;
-    pendingVideo = {.isOpen = true, .callbackClass = obj, .purpose = purpose};
+    pendingVideo = {.isOpen = true,
+                    .callbackClass = obj,
+                    .hadAsker = static_cast<bool>(obj),
+                    .purpose = purpose,
+                    .reward = ReplyRoutes::VideoReward(purpose, obj.Get())};
     Request(purpose, SDKTestCaseManager::TestViewAdvSuccess, "onVideoAdsEvent", {videoType});
 }
 
 void GameSDKManager::RequestProducts(Ref<Component> obj, int eid, int /*product*/, int val) {
-    pendingProducts = {.isOpen = true, .callbackClass = obj};
+    pendingProducts = {.isOpen = true, .callbackClass = obj, .hadAsker = static_cast<bool>(obj)};
     if (GameConfig::isUseSDK) {
         CallAndroid("onIAPEvent", {StoreRequest(eid, "", val)});
     } else {
@@ -158,7 +161,10 @@ bool GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int 
         SaveAlertUi::Insist();
         return false;
     }
-    pendingPurchase = {.isOpen = true, .callbackClass = obj};
+    pendingPurchase = {.isOpen = true,
+                       .callbackClass = obj,
+                       .hadAsker = static_cast<bool>(obj),
+                       .product = std::string(iapStr)};
     const std::string request = StoreRequest(eid, iapStr, val);
     Log::Info("{}", request);
     if (GameConfig::isUseSDK) {
@@ -167,14 +173,6 @@ bool GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int 
         OnMessageBilling("1");
     }
     return true;
-}
-
-void GameSDKManager::TimeOutPurchase() {
-    if (!pendingPurchase.isOpen) return;
-    pendingPurchase.waited += Clock::UnscaledFrameTime();
-    if (pendingPurchase.waited < GameConfig::waitingTimeForSDK) return;
-    Log::Warning("the store has not answered the purchase: it counts as refused");
-    EndPurchase(false, ReplyRoutes::Purchase);
 }
 
 // The game service

@@ -7,17 +7,28 @@
 
 #include "engine/host/Android.h"
 #include "foundation/Game.h"
+#include "foundation/GameTypes.h"
 #include "platform/OnlinePlayers.h"
 #include "platform/ProcFlow.h"
 
 namespace game {
 
+/// Currency that a video pays.
+struct VideoAward {
+    AwardType type{};
+    int amount = 0;
+};
+
 /// A video, a purchase or a product list that waits for its answer, and the screen that asked.
 struct PendingRequest {
     bool isOpen = false;
     Ref<Component> callbackClass;  ///< May be empty, as for the game-over video, or die meanwhile.
+    bool hadAsker = false;         ///< It was asked for by a screen, which may since have gone.
     SDKEventType purpose = SDKEventType::endSdkProc;
-    float waited = 0;  ///< Unscaled seconds since it was asked for.
+    std::string product;  ///< A purchase's store id: what its "1" delivers.
+    /// The currency that a video pays, which arrives even when its screen has gone. Rewards that belong to
+    /// a moment, such as arrows for a match, go with their screen.
+    std::vector<VideoAward> reward;
 };
 
 /// The bridge: the game's only door to advertisements, purchases, sign-in and leaderboards. Requests leave as
@@ -33,8 +44,10 @@ public:
 
     static inline Ref<GameSDKManager> s_instance;
 
-    // One of each kind: a new request replaces only its own kind, and its first answer ends it. Stores and
-    // advertisers repeat themselves, and an answer names nothing, so nothing else is safe to pay.
+    // One video and one purchase: a new video replaces only a video, and the first answer of its kind ends
+    // each. Stores and advertisers repeat themselves, and an answer names nothing, so nothing else is safe
+    // to pay. A purchase is ended by nothing but the store's answer, however late. Product lists pay
+    // nothing: every one goes to the screen that asked last.
     static inline PendingRequest pendingVideo, pendingPurchase, pendingProducts;
 
     // The running flow's step, and the purpose of the last video asked for.
@@ -92,10 +105,13 @@ public:
     /// `ShowVideo` with whatever kind is on offer now.
     void AskForVideo(SDKEventType purpose, Ref<Component> obj) { ShowVideo(purpose, obj, CanShowVideo()); }
     void RequestProducts(Ref<Component> obj, int eid, int product, int val);
-    /// False, asking nothing, while another purchase waits for its answer or the game cannot be saved.
+    /// False, asking nothing, while another purchase waits for its answer or the game cannot be saved. Its
+    /// "1" delivers the product `iapStr` once, whatever screen is open by then; `obj`, if still shown, only
+    /// shows it.
     bool DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val);
-    /// A purchase waits for the store's answer, for `GameConfig::waitingTimeForSDK` seconds of play at most.
-    /// The shops start none meanwhile, since the answer would not say which of the two it is for.
+    /// A purchase waits for the store's answer, however long it takes: the store has the player's money,
+    /// or is about to. No purchase starts meanwhile, since the answer would not say which it is for. A
+    /// restart forgets it.
     static bool IsPurchasePending() { return pendingPurchase.isOpen; }
     /// The analytics label of the pending video.
     static std::string_view GetViewVideoType();
@@ -165,10 +181,11 @@ private:
     void RunStep(SDKEventType type);
     void ExecCallback();
     void TimeOut(SDKEventType slowStep);
-    /// Gives a purchase up when the store has not answered in time, as if it had refused.
-    void TimeOutPurchase();
-    /// Routes a purchase's answer to the shop that waits for it, if one does.
-    static void EndPurchase(bool isPaid, void (*route)(Component&, bool));
+    /// Delivers what the waiting purchase bought, if the store says it is paid, and lets its shop show it.
+    static void EndPurchase(bool isPaid);
+    /// A watched video whose screen has gone pays its currency, and drops a reward of a moment that has
+    /// passed.
+    static void PayWithoutScreen(const PendingRequest& video);
     static bool IsWaitingFor(SDKEventType step) { return status == SDKStatus::waiting && eventType == step; }
 
     static inline std::vector<ProcFlow> sdkProcess;

@@ -1,6 +1,7 @@
 // What the bridge does with each reply of the Java helper. A text that is not the JSON object it should be
 // changes no data, and takes the path that its reply has for "nothing found".
 #include "economy/equipment/EquipDataManager.h"
+#include "economy/rewards/Awards.h"
 #include "economy/store/RechargeDataManager.h"
 #include "engine/storage/Json.h"
 #include "foundation/GameConfig.h"
@@ -173,17 +174,35 @@ void GameSDKManager::OnMessageVideoReward(std::string_view text) {
     // Ended first: the screen's handler may ask for another.
     const PendingRequest video = std::exchange(pendingVideo, {});
     const std::string_view label = LabelOf(video.purpose);
+    const bool isWatched = text == "1";
     const char* outcome = "error";
     if (const Ref<Component> asker = video.callbackClass) {
-        const bool isWatched = text == "1";
         if (isWatched) {
             GameDataManager::NewVideo();
             EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::viewVedio);
         }
         ReplyRoutes::Video(video.purpose, *asker, isWatched);
         outcome = isWatched ? "finish" : "exit";
+    } else if (video.hadAsker && isWatched) {
+        PayWithoutScreen(video);
+        if (!video.reward.empty()) outcome = "finish";
     }
     if (GameConfig::isUseSDK) UmengTrack::Track(UmengTrack::WatchVedio, 0, label, outcome);
+}
+
+void GameSDKManager::PayWithoutScreen(const PendingRequest& video) {
+    if (video.reward.empty()) {
+        Log::Info("a video for {} was watched after its screen had gone: its reward is dropped",
+                  LabelOf(video.purpose));
+        return;
+    }
+    GameDataManager::NewVideo();
+    EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::viewVedio);
+    for (const auto& [type, amount] : video.reward) {
+        Awards::Credit(type, amount, Awards::kVideo);
+        ReplyRoutes::ShowCredited(type);
+    }
+    Log::Info("a video for {} was watched after its screen had gone, and paid", LabelOf(video.purpose));
 }
 
 std::string_view GameSDKManager::GetViewVideoType() {
@@ -192,27 +211,33 @@ std::string_view GameSDKManager::GetViewVideoType() {
 
 void GameSDKManager::OnMessageProducts(std::string_view text) {
     RechargeDataManager::ProductsCallback(text);
-    if (const PendingRequest products = std::exchange(pendingProducts, {}); products.callbackClass)
-        ReplyRoutes::Products(*products.callbackClass);
+    // Every list, and not only the first: an empty one may come before the one with the prices.
+    if (const Ref<Component> asker = pendingProducts.callbackClass) ReplyRoutes::Products(*asker);
 }
 
 void GameSDKManager::OnMessageBilling(std::string_view text) {
-    EndPurchase(text == "1", ReplyRoutes::Purchase);
+    EndPurchase(text == "1");
 }
 
 void GameSDKManager::OnMessageDiamondBilling(std::string_view text) {
-    // Meant for the diamond shop alone: another purchase waits on for its own answer.
-    if (pendingPurchase.isOpen && !ReplyRoutes::IsDiamondShop(pendingPurchase.callbackClass.Get())) return;
-    EndPurchase(text == "1", ReplyRoutes::DiamondPurchase);
+    // Meant for diamonds alone: another purchase waits on for its own answer.
+    const RechargeData* product = RechargeDataManager::FindProduct(pendingPurchase.product);
+    const bool isDiamonds =
+        product && product->type == CurrencyType::diamond && RechargeDataManager::GiftPackOf(*product) < 0;
+    if (pendingPurchase.isOpen && !isDiamonds) return;
+    EndPurchase(text == "1");
 }
 
-void GameSDKManager::EndPurchase(bool isPaid, void (*route)(Component&, bool)) {
+void GameSDKManager::EndPurchase(bool isPaid) {
+    // Ended first: the shop's handler may start another.
     const PendingRequest purchase = std::exchange(pendingPurchase, {});
     if (!purchase.isOpen) {
         Log::Warning("a purchase was answered that no purchase waits for");
-    } else if (purchase.callbackClass) {
-        route(*purchase.callbackClass, isPaid);
+        return;
     }
+    const RechargeData* delivered = isPaid ? RechargeDataManager::DeliverProduct(purchase.product) : nullptr;
+    if (!isPaid) Log::Info("the store refused the purchase of {}", purchase.product);
+    ReplyRoutes::Purchase(purchase.callbackClass.Get(), delivered, isPaid);
 }
 
 /// The helper may send this, but the game has no offer wall to credit.

@@ -4,9 +4,11 @@
 #include "economy/equipment/EquipShopUiManager.h"
 #include "economy/equipment/GiveGiftBorder.h"
 #include "economy/equipment/PushEquip.h"
+#include "economy/rewards/Awards.h"
 #include "economy/rewards/ViewAdvForDouble.h"
 #include "economy/store/CoinsShopUi.h"
 #include "economy/store/RechargetGiftUi.h"
+#include "foundation/GameConfig.h"
 #include "hud/GameUiManger.h"
 #include "hud/PrizeUiManager.h"
 #include "hud/results/TrainFinishUi.h"
@@ -31,6 +33,12 @@ void Tell(Component& asker, void (Screen::*handler)(Arguments...), Arguments... 
 
 bool IsNamed(const Component& asker, std::string_view name) {
     return asker.object().name == name;
+}
+
+/// The top bar of the screen or match in view.
+Ref<TopUiManager> BarInView() {
+    const Ref<Object> bar = Object::FindActive("TopUi");
+    return bar ? bar->Get<TopUiManager>() : nullptr;
 }
 
 }  // namespace
@@ -94,18 +102,41 @@ void Products(Component& asker) {
     Tell(asker, &TopUiManager::LoadIapProductsCallback);
 }
 
-void Purchase(Component& asker, bool isPaid) {
-    if (IsNamed(asker, "DiamondShopUiController") || IsNamed(asker, "CoinShopUiController"))
-        Tell(asker, &CoinsShopUi::BuyCallback, isPaid);
-    if (IsNamed(asker, "palRechargeGift")) Tell(asker, &RechargetGiftUi::BuyCallback, isPaid);
+std::vector<VideoAward> VideoReward(SDKEventType purpose, const Component* asker) {
+    switch (purpose) {
+        case viewAdvForGold: return {{AwardType::diamond, GameConfig::goldPerAdv}};
+        case viewAdvForDoubleChest:
+        case viewAdvForDoubleArchieve:
+        case viewAdvForDoubleDaily:
+        case viewAdvForDoubleSign: {
+            const auto* offer = dynamic_cast<const ViewAdvForDouble*>(asker);
+            if (!offer) return {};
+            std::vector<VideoAward> reward;
+            for (int i = 0;
+                 i < Awards::Count(offer->OfferedTypes()) && i < std::ssize(offer->OfferedAmounts()); ++i) {
+                const AwardType type = offer->OfferedTypes()[i];
+                if (type == AwardType::gold || type == AwardType::diamond || type == AwardType::strength)
+                    reward.push_back({type, offer->OfferedAmounts()[i]});
+            }
+            return reward;
+        }
+        default: return {};
+    }
 }
 
-void DiamondPurchase(Component& asker, bool isPaid) {
-    Tell(asker, &DiamondShopUi::BuyCallback, isPaid);
+void Purchase(Component* asker, const RechargeData* delivered, bool isPaid) {
+    if (asker && asker->object().IsActive()) {
+        if (IsNamed(*asker, "DiamondShopUiController") || IsNamed(*asker, "CoinShopUiController"))
+            Tell(*asker, &CoinsShopUi::BuyCallback, isPaid);
+        if (IsNamed(*asker, "palRechargeGift")) Tell(*asker, &RechargetGiftUi::BuyCallback, isPaid);
+        return;
+    }
+    // Closed, or gone with its scene.
+    if (const Ref<TopUiManager> bar = BarInView()) bar->ShowPurchaseEnded(delivered);
 }
 
-bool IsDiamondShop(const Component* asker) {
-    return dynamic_cast<const DiamondShopUi*>(asker) != nullptr;
+void ShowCredited(AwardType type) {
+    if (const Ref<TopUiManager> bar = BarInView()) bar->RereshCurrencyDelay(type);
 }
 
 void FlowStep(SDKEventType step, Component& asker) {

@@ -210,6 +210,19 @@ void TopUiManager::LoadIapProductsCallback() {
     if (rechargetGiftUi) rechargetGiftUi->InitUi();
 }
 
+void TopUiManager::ShowPurchaseEnded(const RechargeData* delivered) {
+    whoIsDoingIap = nullptr;
+    if (!delivered) return;
+    if (RechargeDataManager::GiftPackOf(*delivered) >= 0) {
+        RereshCurrencyDelay(AwardType::gold);
+        RereshCurrencyDelay(AwardType::diamond);
+        // A bar without the panel never shows its button.
+        if (rechargetGiftUi) CheckHasRechargeGift();
+    } else {
+        RereshCurrencyDelay(delivered->type == CurrencyType::diamond ? AwardType::diamond : AwardType::gold);
+    }
+}
+
 // ---- Profile
 
 void TopUiManager::RefreshSelfInfo() {

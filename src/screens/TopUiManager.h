@@ -8,6 +8,7 @@
 namespace game {
 
 class CoinsShopUi;
+struct RechargeData;
 class DiamondShopUi;
 class RechargetGiftUi;
 
@@ -61,6 +62,8 @@ public:
     void ClickBtnCloseStrength();
     void CheckIapProducts();
     void LoadIapProductsCallback();
+    /// A purchase has ended while its shop was closed or gone: shows what it delivered, if anything.
+    void ShowPurchaseEnded(const RechargeData* delivered);
 
     // Profile and sign-in
     void RefreshSelfInfo();

@@ -2,6 +2,7 @@
 
 #include "driver/Bot.h"
 #include "driver/Screen.h"
+#include "economy/store/RechargeDataManager.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/Stored.h"
 #include "platform/GameSDKManager.h"
@@ -83,6 +84,7 @@ Monkey::Visits Monkey::Play(float seconds, Where where) {
         // Asked for before it came.
         asked_ = {.purchases = GameSDKManager::IsPurchasePending(),
                   .videos = GameSDKManager::pendingVideo.isOpen};
+        answeredPurchase_ = 0;
         if (RecordingAndroid* android = driver_.Android()) {
             android->onCall = [this](std::string_view method, const Android::Arguments& arguments) {
                 Tally(method, Android::Describe(arguments));
@@ -182,8 +184,20 @@ void Monkey::Reply() {
     const SampleReply& reply = kReplies[Below(std::size(kReplies))];
     const char* text = Below(6) == 0 ? kRubbish[Below(std::size(kRubbish))] : reply.text;
     for (int copies = Below(5) == 0 ? 2 : 1; copies > 0; --copies) {
+        NoteAnswer(reply.method, text);
         Android::PostReply("GameStaticController", reply.method, text);
     }
+}
+
+void Monkey::NoteAnswer(std::string_view method, std::string_view text) {
+    // Nothing runs between the post and its delivery, so what waits now is what the answer will meet.
+    if (!GameSDKManager::IsPurchasePending() || answeredPurchase_ == asked_.purchases) return;
+    const RechargeData* product = RechargeDataManager::FindProduct(GameSDKManager::pendingPurchase.product);
+    const bool isDiamonds =
+        product && product->type == CurrencyType::diamond && RechargeDataManager::GiftPackOf(*product) < 0;
+    if (method != "OnMessageBilling" && !(method == "OnMessageDiamondBilling" && isDiamonds)) return;
+    answeredPurchase_ = asked_.purchases;
+    if (text == "1") ++owedPurchases_;
 }
 
 void Monkey::NoteVisit(const Json& state) {
@@ -208,6 +222,9 @@ void Monkey::CheckEarned() const {
     const int counted = game::GameDataManager::videoCount - videosCountedBefore_;
     if (paid_.purchases > asked_.purchases)
         throw DriverError(fmt::format("{} purchases paid, {} asked for", paid_.purchases, asked_.purchases));
+    if (paid_.purchases < owedPurchases_)
+        throw DriverError(
+            fmt::format("{} purchases paid, {} answered \"1\"", paid_.purchases, owedPurchases_));
     if (std::max(paid_.videos, counted) > asked_.videos)
         throw DriverError(
             fmt::format("{} videos paid and {} counted, {} asked for", paid_.videos, counted, asked_.videos));

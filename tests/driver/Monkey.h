@@ -11,7 +11,8 @@ namespace test {
 
 /// Taps, drags, goes back and shoots at random. On Android it also sends replies: fitting, late, doubled and
 /// malformed ones. It throws `DriverError` on a logged error, a negative balance, a screen with no way out,
-/// and a purchase or a video paid more often than the game asked for one.
+/// a purchase or a video paid more often than the game asked for one, and a purchase that the store
+/// answered "1" but that was not paid.
 class Monkey {
 public:
     explicit Monkey(Driver& driver);
@@ -34,6 +35,8 @@ private:
     void Shoot();
     void Interrupt();
     void Reply();
+    /// Notes whether an answer about to be posted is the one that a waiting purchase will take.
+    void NoteAnswer(std::string_view method, std::string_view text);
     void NoteVisit(const engine::Json& state);
     void Check(const engine::Json& state);
     /// Tells requests and what was paid for them apart among the calls to the Android side.
@@ -63,6 +66,10 @@ private:
     };
     Count asked_, paid_;
     int videosCountedBefore_ = 0;
+    /// Purchases whose first answer was "1", which must each be paid.
+    int owedPurchases_ = 0;
+    /// The number, among those asked for, of the last purchase that has had its answer.
+    int answeredPurchase_ = 0;
 };
 
 }  // namespace test

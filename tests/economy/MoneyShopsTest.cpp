@@ -52,6 +52,19 @@ TEST_F(CurrencyShops, TheRowsAreThereBeforeThePrices) {
     game.Run("tap btndiam; until palDiamond; expect txtTicket 'X 100'");
 }
 
+// A price list pays nothing, so each one is shown: an empty one does not stop a later one.
+TEST_F(CurrencyShops, EveryProductListFillsThePrices) {
+    game.Run("set isPassCourse 1; set isGuidTraining 1; nooffers; until btnTrain");
+    game.Run("reply OnMessageProducts '{}'; wait 1; tap btnGold; until palCoins");
+    const char* row = "CoinShopUiController/list/content/coinsItem(Clone)/btnBuy#1";
+    game.Run(fmt::format("expect {} ''", row));
+    for (const char* price : {"3 kr", "4 kr"}) {
+        game.Run(fmt::format(R"(reply OnMessageProducts '{{"gold_pack_2": {{"price": "{}"}}}}'; wait 0.1)",
+                             price));
+        game.Run(fmt::format("expect {} '{}'", row, price));
+    }
+}
+
 TEST_F(CurrencyShops, TheMenuStaysCoveredUnderTheStrengthShop) {
     OpenMenu();
     game.Run("tap btnStrength; until palStrength; tap btnBuy; until palDiamond; back; wait 0.6");
@@ -134,18 +147,18 @@ TEST_F(CurrencyShops, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
     EXPECT_EQ(Wallet(), std::pair(34000, 600));
 }
 
-TEST_F(CurrencyShops, AStoreThatDoesNotAnswerIsGivenUpAfterAMinute) {
+// The diamonds of a video are the player's whatever he does meanwhile; the analytics hear of it as ever.
+TEST_F(CurrencyShops, AVideosDiamondsArriveAfterItsScreenHasGone) {
     OpenMenu();
-    game.Run("tap btnGold; until palCoins; tap btnBuy#1; wait 59");
-    EXPECT_TRUE(IsOnScreen("palWaiting"));
-    game.Run("wait 1.5");
-    EXPECT_FALSE(IsOnScreen("palWaiting"));
-    EXPECT_TRUE(TryFind("txtBuyFail(Clone)"));
-    EndPurchase(true);  // Too late: it might be for the next purchase.
-    EXPECT_EQ(Wallet(), std::pair(1000, 0));
-    game.Run("wait 2; tap btnBuy#1");
-    EndPurchase(true);
-    EXPECT_EQ(Wallet(), std::pair(34000, 0));
+    game.Run("tap btnAdv; play train 1; until btnPauseGame");
+    game.Android()->TakeCalls();
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(1000, 2));
+    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 1);
+    EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr(R"(["13","2","diamond","","2","1"])"),
+                                                   HasSubstr(R"(["8","0","AddGold","finish","0","0"])")));
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(1000, 2));
 }
 
 // Off Android the store and the videos answer at once, and the shop never waits.
@@ -234,6 +247,17 @@ TEST_F(GiftPacks, WaitForAShopsPurchaseAndAShopForTheirs) {
     EXPECT_EQ(Wallet(), std::pair(6000, 660));
     EXPECT_FALSE(IsOnScreen("palRechargeGift/palWaiting"));
     EXPECT_FALSE(GiftDataManager::IsRechargeGiftBuy(1));
+}
+
+TEST_F(GiftPacks, APackPaidForAfterItsPanelHasGoneIsHandedOverAndSoldNoMore) {
+    OpenMenuWithPacks(0b0000);
+    game.Run("tap itemGiftWithProp(Clone)/btnBuy; play train 1; until btnPauseGame");
+    game.Android()->TakeCalls();
+    EndPurchase(true);
+    EXPECT_EQ(Wallet(), std::pair(6000, 60));
+    EXPECT_EQ(EquipDataManager::GetCurEquipId(EquipType::bow), 5);
+    EXPECT_EQ(game.Run("get RechargeBitmap")["value"].AsString(), "1");
+    EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr(R"(["9","1","gift_starter","60",)")));
 }
 
 TEST_F(GiftPacks, ARefusalGivesNothingAndTheLastPackClosesTheShop) {

@@ -220,13 +220,28 @@ TEST_F(TrainHud, ADeclinedOfferIsFinalAndPaysOnce) {
     Play(1);
     RunOutOfArrows();
     const int exp = GameDataManager::exp;
+    const test::LogCapture log;
     game.Run("tap btnAdv; tap btnNotPay; wait 0.05; tap btnNotPay; reply OnMessageVideoReward 1; wait 0.1");
     EXPECT_EQ(Status(), ShootStatus::Fail);
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::HasSubstr("extra arrows was watched after their offer")));
     EXPECT_FALSE(hud->isShowVideo);
     hud->ViewAdvForExtralArrowFailed();
     game.Until("btnRetry");
     EXPECT_EQ(GameDataManager::exp - exp, 153);  // 150, and 2% for the first sight.
     EXPECT_EQ(TextOf("imgAwardExp"), "153");
+}
+
+TEST_F(TrainHud, ArrowsWatchedForAfterTheLevelHasGoneAreDroppedAndSaidSo) {
+    Play(1);
+    RunOutOfArrows();
+    game.Run("tap btnAdv; tap btnNotPay; until btnRetry");
+    const test::LogCapture log;
+    game.Run("reply OnMessageVideoReward 1; wait 0.1");
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::HasSubstr("ForMoreArrow was watched after its screen had gone: "
+                                                     "its reward is dropped")));
+    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 0);
 }
 
 TEST_F(TrainHud, APassShowsWhatItPaid) {

@@ -159,29 +159,25 @@ TEST_F(BridgeTest, AVideoIsCountedOnceWhenWatchedForALivingScreen) {
     answer("1", Settings::GetInt("videoCount"), R"(ForTrain","error","0","0)");
 }
 
-TEST_F(BridgeTest, OnePurchaseWaitsAtATimeUntilItsAnswerOrAMinuteOfPlay) {
+TEST_F(BridgeTest, OnePurchaseWaitsAtATimeUntilTheStoreItselfAnswers) {
     const Ref<Component> other = Object::Create("CoinShopUiController")->Add<Component>();
     ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
     EXPECT_FALSE(bridge->DoBilling("gold_pack_2", other, 2, 0));
     EXPECT_THAT(android->TakeCalls(), ElementsAre(R"(onIAPEvent('["2","gold_pack_1","0"]'))"));
 
-    // Nothing else answers it or takes its place.
+    // Nothing else answers it or takes its place: neither other answers, nor time, paused or not.
     bridge->ShowVideo(SDKEventType::viewAdvForGold, other, 1);
     bridge->RequestProducts(other, 1, -1, 0);
     for (const char* method : {"VideoReward", "Products", "DiamondBilling", "OfferReward"})
         Reply(method, "1");
+    test::RunSeconds(600);
+    Clock::SetTimeScale(0);
+    test::RunSeconds(600);
+    Clock::SetTimeScale(1);
     EXPECT_TRUE(GameSDKManager::IsPurchasePending());
+    EXPECT_EQ(GameSDKManager::pendingPurchase.product, "gold_pack_1");
     Reply("Billing", "0");
     EXPECT_FALSE(GameSDKManager::IsPurchasePending());
-
-    // A pause of the game does not hold its clock up.
-    ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
-    Clock::SetTimeScale(0);
-    test::RunSeconds(59);
-    EXPECT_TRUE(GameSDKManager::IsPurchasePending());
-    test::RunSeconds(2);
-    EXPECT_FALSE(GameSDKManager::IsPurchasePending());
-    Clock::SetTimeScale(1);
     ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
 }
 

@@ -30,6 +30,10 @@ public:
     void ShowAward();
     void ViewVideoForDoubleFailed();
 
+    /// What the video would pay, with no screen left to show it.
+    const std::vector<AwardType>& OfferedTypes() const { return awtypes; }
+    const std::vector<int>& OfferedAmounts() const { return awards; }
+
 private:
     Routine ShowAwardCountDelay(float delay, AwardType type, int award);
 

@@ -26,11 +26,6 @@ COMPONENT(CoinsShopItem, Component) {
     HANDLERS(ClickBuy);
 }
 
-void TrackPurchase(const RechargeData& product) {
-    UmengTrack::Track(UmengTrack::Iap, 1, product.productid, ToText(product.coins), product.rmb,
-                      static_cast<float>(product.coins) / product.rmb);
-}
-
 // ---- Gold
 
 void CoinsShopUi::OnStart() {
@@ -57,15 +52,15 @@ void CoinsShopUi::CreateRows(CurrencyType type, int count) {
 }
 
 void CoinsShopUi::StartBuyProduct(std::string pid, int index) {
-    if (GameSDKManager::IsPurchasePending() || std::exchange(isBuying, true)) return;
+    if (GameSDKManager::IsPurchasePending()) return;
     selectIndex = index;
     Run(BuyProduct(std::move(pid)));
 }
 
 Routine CoinsShopUi::BuyProduct(std::string productid) {
-    if (!GameSDKManager::s_instance->DoBilling(productid, this, 2, 0)) isBuying = false;
+    GameSDKManager::s_instance->DoBilling(productid, this, 2, 0);
     ShowWaiting();
-    while (isBuying) co_await NextFrame{};
+    co_return;
 }
 
 void CoinsShopUi::ShowWaiting() {
@@ -73,15 +68,10 @@ void CoinsShopUi::ShowWaiting() {
 }
 
 void CoinsShopUi::BuyCallback(bool result) {
-    if (!TakePurchase()) return;
     if (result) {
         MusicManager::PlaySoundWithEvent(SoundEvent::reward);
-        const RechargeData& product = *RechargeDataManager::GetGoldData(selectIndex);
-        GameDataManager::ChangeGold(product.coins);
         RechargeEvent();
-        Log::Info("iap_for_coin: rmb:{},coins:{}", product.rmb, product.coins);
         CheckHasIapCallback(palTopUi->whoIsDoingIap);
-        TrackPurchase(product);
     }
     EndPurchase(result);
 }
@@ -136,20 +126,6 @@ Routine CoinsShopUi::RefreshResultDelay(float delay) {
 
 void DiamondShopUi::LoadCoinItems() {
     CreateRows(CurrencyType::diamond, RechargeDataManager::GetDiamondDatasCount());
-}
-
-void DiamondShopUi::BuyCallback(bool result) {
-    if (!TakePurchase()) return;
-    if (result) {
-        MusicManager::PlaySoundWithEvent(SoundEvent::reward);
-        const RechargeData& product = *RechargeDataManager::GetDiamondData(selectIndex);
-        GameDataManager::ChangeDiamond(product.coins);
-        RechargeEvent();
-        Log::Info("iap_for_diamond: rmb:{},diamond:{}", product.rmb, product.coins);
-        TrackPurchase(product);
-        CheckHasIapCallback(palTopUi->whoIsDoingIap);
-    }
-    EndPurchase(result);
 }
 
 Routine DiamondShopUi::RefreshResultDelay(float delay) {

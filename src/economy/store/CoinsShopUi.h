@@ -28,7 +28,8 @@ public:
     virtual void LoadCoinItems();
     /// Ignored while any purchase waits for the store's answer, this shop's or another's.
     virtual void StartBuyProduct(std::string pid, int index);
-    /// Pays only the purchase that this shop waits for, and only once.
+    /// Shows the end of this shop's purchase, which the game has already delivered if it was paid. The
+    /// bridge calls it once, and only while the shop is shown.
     virtual void BuyCallback(bool result);
 
     /// The video pays diamonds in either shop.
@@ -47,8 +48,6 @@ protected:
     virtual Routine BuyProduct(std::string productid);
 
     void CreateRows(CurrencyType type, int count);
-    /// False unless this shop waits for a purchase; then it waits no longer.
-    bool TakePurchase() { return std::exchange(isBuying, false); }
     void EndPurchase(bool isPaid);
 
     int selectIndex = 0;
@@ -59,7 +58,6 @@ private:
     void ShowWaiting();
 
     Ref<Text> txtBuyFail;
-    bool isBuying = false;
     bool isWatchingAdv = false;
     bool isShowingWait = false;
 };
@@ -68,7 +66,6 @@ private:
 class DiamondShopUi : public CoinsShopUi {
 public:
     void LoadCoinItems() override;
-    void BuyCallback(bool result) override;
 
 private:
     Routine RefreshResultDelay(float delay) override;
@@ -86,8 +83,5 @@ public:
 private:
     const RechargeData& Product() const;
 };
-
-/// Reports a paid product to the analytics.
-void TrackPurchase(const RechargeData& product);
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "economy/store/RechargeDataManager.h"
 
 #include "economy/EconomyTables.h"
+#include "economy/equipment/EquipDataManager.h"
+#include "economy/rewards/GiftDataManager.h"
+#include "economy/store/RechargetGiftItem.h"
+#include "foundation/GameDataManager.h"
 #include "foundation/PublicFunction.h"
 #include "platform/GameSDKManager.h"
+#include "platform/UmengTrack.h"
 
 namespace game {
 namespace {
@@ -58,6 +63,50 @@ void RechargeDataManager::ProductsCallback(std::string_view products) {
 
 void RechargeDataManager::SetPayDataLocalPrice(int index, std::string price) {
     if (RechargeData* product = ItemAt(rechargeDataList, index)) product->price = std::move(price);
+}
+
+const RechargeData* RechargeDataManager::FindProduct(std::string_view productid) {
+    const auto product = std::ranges::find(rechargeDataList, productid, &RechargeData::productid);
+    return product != rechargeDataList.end() ? &*product : nullptr;
+}
+
+int RechargeDataManager::GiftPackOf(const RechargeData& product) {
+    const auto pack = std::ranges::find_if(
+        giftDataList, [&](int position) { return &rechargeDataList[position] == &product; });
+    return pack != giftDataList.end() ? static_cast<int>(pack - giftDataList.begin()) : -1;
+}
+
+const RechargeData* RechargeDataManager::DeliverProduct(std::string_view productid) {
+    const RechargeData* product = FindProduct(productid);
+    if (!product) {
+        Log::Warning("the store was paid for {}, which the game does not sell", productid);
+        return nullptr;
+    }
+    if (const int pack = GiftPackOf(*product); pack >= 0) {
+        GiveGiftPack(pack);
+        Log::Info("iap_for_gift: rmb:{},coins:{}", product->rmb, product->coins);
+    } else if (product->type == CurrencyType::diamond) {
+        GameDataManager::ChangeDiamond(product->coins);
+        Log::Info("iap_for_diamond: rmb:{},diamond:{}", product->rmb, product->coins);
+    } else {
+        GameDataManager::ChangeGold(product->coins);
+        Log::Info("iap_for_coin: rmb:{},coins:{}", product->rmb, product->coins);
+    }
+    UmengTrack::Track(UmengTrack::Iap, 1, product->productid, ToText(product->coins), product->rmb,
+                      static_cast<float>(product->coins) / product->rmb);
+    return product;
+}
+
+void RechargeDataManager::GiveGiftPack(int pack) {
+    if (const RechargeGiftData* contents = GiftDataManager::GetRechargetGiftData(pack)) {
+        for (const auto& [type, amount, id] : ContentsOf(*contents)) {
+            if (type == AwardType::equip)
+                EquipDataManager::ObtainNewEquip(EquipDataManager::GetEquipData(id));
+            if (type == AwardType::diamond) GameDataManager::ChangeDiamond(amount);
+            if (type == AwardType::gold) GameDataManager::ChangeGold(amount);
+        }
+    }
+    GiftDataManager::SetRechargeGiftBuy(pack);
 }
 
 const RechargeData* RechargeDataManager::GetRechargeData(int index) {

@@ -26,6 +26,15 @@ public:
     static void ProductsCallback(std::string_view products);
     static void SetPayDataLocalPrice(int index, std::string price);
 
+    /// Hands over what the store has been paid for, on whatever screen the player is: the currency, or a gift
+    /// pack's contents, after which the pack is sold no more. Null, giving nothing, for a product that the
+    /// tables do not sell.
+    static const RechargeData* DeliverProduct(std::string_view productid);
+    /// The product of that store id; null if none.
+    static const RechargeData* FindProduct(std::string_view productid);
+    /// The gift pack that the product sells; -1 for a currency.
+    static int GiftPackOf(const RechargeData& product);
+
     static const std::vector<RechargeData>& GetRechargeDataList() { return rechargeDataList; }
     // By position among the products of that kind; null when out of range
     static const RechargeData* GetRechargeData(int index);
@@ -39,6 +48,7 @@ public:
 
 private:
     static bool HasAnswer() { return !m_pruducts.Keys().empty(); }
+    static void GiveGiftPack(int pack);
     static const RechargeData* ProductOf(const std::vector<int>& kind, int index);
 
     static inline std::vector<RechargeData> rechargeDataList;

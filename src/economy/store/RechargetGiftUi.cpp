@@ -4,7 +4,6 @@
 
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/GiftDataManager.h"
-#include "economy/store/CoinsShopUi.h"
 #include "economy/store/RechargeDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
 #include "economy/store/StoreWait.h"
@@ -117,12 +116,9 @@ void RechargetGiftUi::ClickBtnCloseGift() {
 
 void RechargetGiftUi::BuyGiftRequest(int index) {
     // A bought pack's card lingers while it fades.
-    if (GiftDataManager::IsRechargeGiftBuy(index) || GameSDKManager::IsPurchasePending() ||
-        std::exchange(isBuying, true))
-        return;
+    if (GiftDataManager::IsRechargeGiftBuy(index) || GameSDKManager::IsPurchasePending()) return;
     curIndex = index;
-    const std::string& product = RechargeDataManager::GetGiftData(index)->productid;
-    if (!GameSDKManager::s_instance->DoBilling(product, this, 2, 0)) isBuying = false;
+    GameSDKManager::s_instance->DoBilling(RechargeDataManager::GetGiftData(index)->productid, this, 2, 0);
     ShowWaiting();
 }
 
@@ -131,10 +127,8 @@ void RechargetGiftUi::ShowWaiting() {
 }
 
 void RechargetGiftUi::BuyCallback(bool result) {
-    if (!std::exchange(isBuying, false)) return;
     ShowWaiting();
-    if (GiftDataManager::IsRechargeGiftBuy(curIndex)) return;
-    if (result) return DeliverPack();
+    if (result) return ShowPackDelivered();
     const Ref<Object> popup =
         UIBaseManager::PushNewBorder("palCompleteSuccess", cvsUI, BorderShowMode::scaleUp);
     SetShown(popup, "palSuccess", false);
@@ -142,33 +136,20 @@ void RechargetGiftUi::BuyCallback(bool result) {
     SetText(popup, "palFailure/Text", "complete failed!");
 }
 
-void RechargetGiftUi::DeliverPack() {
-    const RechargeGiftData& pack = *GiftDataManager::GetRechargetGiftData(curIndex);
-    const RechargeData& product = *RechargeDataManager::GetGiftData(curIndex);
+void RechargetGiftUi::ShowPackDelivered() {
     MusicManager::PlaySoundWithEvent(SoundEvent::sale);
-    GiveGiftAfterBuy(pack);
-    Log::Info("iap_for_gift: rmb:{},coins:{}", product.rmb, product.coins);
-    TrackPurchase(product);
-    GiftDataManager::SetRechargeGiftBuy(curIndex);
-
-    RemoveBoughtCard();
-    if (!topUiManager->CheckHasRechargeGift()) ClickBtnCloseGift();
-    SetText(UIBaseManager::PushNewBorder("palBuyGiftSuccess", cvsUI, BorderShowMode::scaleUp), "Text",
-            fmt::format("You have got {}, enjoy your game!", GeGiftContentDesc(pack)));
-}
-
-void RechargetGiftUi::GiveGiftAfterBuy(const RechargeGiftData& pack) {
-    for (const auto& [type, amount, id] : ContentsOf(pack)) {
-        if (type == AwardType::equip) {
-            EquipDataManager::ObtainNewEquip(EquipDataManager::GetEquipData(id));
-        } else if (type == AwardType::diamond) {
-            GameDataManager::ChangeDiamond(amount);
-            Run(topUiManager->RefreshDiamondResultDelay(0.1f));
-        } else if (type == AwardType::gold) {
-            GameDataManager::ChangeGold(amount);
-            Run(topUiManager->RefreshGoldResultDelay(0.1f));
-        }
+    for (const auto& [type, amount, id] : ContentsOf(*GiftDataManager::GetRechargetGiftData(curIndex))) {
+        if (type == AwardType::diamond) Run(topUiManager->RefreshDiamondResultDelay(0.1f));
+        if (type == AwardType::gold) Run(topUiManager->RefreshGoldResultDelay(0.1f));
     }
+    RemoveBoughtCard();
+    // Only if it is open on top: the answer may come while the player is in a shop of the bar.
+    const auto& borders = UIBaseManager::GetBorders();
+    const bool isOnTop = !borders.empty() && borders.back().name == object().name;
+    if (!topUiManager->CheckHasRechargeGift() && isOnTop) ClickBtnCloseGift();
+    SetText(UIBaseManager::PushNewBorder("palBuyGiftSuccess", cvsUI, BorderShowMode::scaleUp), "Text",
+            fmt::format("You have got {}, enjoy your game!",
+                        GeGiftContentDesc(*GiftDataManager::GetRechargetGiftData(curIndex))));
 }
 
 /// The other cards keep their places until it has gone.

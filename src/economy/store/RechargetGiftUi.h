@@ -29,7 +29,8 @@ public:
 
     /// Ignored while any purchase waits for the store's answer, this panel's or a shop's.
     void BuyGiftRequest(int index);
-    /// Hands out only the pack that this panel waits for, and only once.
+    /// Shows the end of this panel's purchase, whose pack the game has already handed out and marked as
+    /// bought if it was paid. The bridge calls it once, and only while the panel is shown.
     virtual void BuyCallback(bool result);
     void ClickBtnCloseGift();
     void EnableContentGrid();
@@ -38,15 +39,13 @@ private:
     /// Replaces the cards, next frame, with those of these packs.
     void ShowPacks(std::vector<int> packs);
     void CreateCard(int index);
-    void DeliverPack();
-    void GiveGiftAfterBuy(const RechargeGiftData& pack);
+    void ShowPackDelivered();
     void RemoveBoughtCard();
     /// Greys the cards' buttons out and says so while the store has a purchase to answer.
     void ShowWaiting();
 
     RoutineId listing = RoutineId::none;
     int curIndex = 0;  ///< The pack being bought.
-    bool isBuying = false;
     bool isInit = false;
     bool isShowingWait = false;
 };
