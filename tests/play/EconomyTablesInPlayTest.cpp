@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "economy/equipment/EquipDataManager.h"
+#include "economy/rewards/ChestDataManager.h"
 #include "economy/rewards/DailyDataManager.h"
 #include "economy/rewards/GiftDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
@@ -94,6 +95,75 @@ int OwnedCount() {
 
 void PlayTrainingLevel(Driver& game, int level) {
     game.Run(fmt::format("play train {}; finish; until btnMenu", level));
+}
+
+/// Copies of the last row up to `total` rows, each with the id of its place.
+Edit Grown(std::string_view rowsKey, int total) {
+    return [=](const Json& table) {
+        Json rows = Json::Array();
+        for (const Json& row : table[rowsKey].Elements()) rows.Add(row);
+        const Json last = table[rowsKey].Elements().back();
+        for (int id = std::ssize(table[rowsKey].Elements()) + 1; id <= total; ++id)
+            rows.Add(last.Has("id") ? With(last, std::vector<Step>{"id"}, id) : last);
+        return With(table, std::vector<Step>{rowsKey}, rows);
+    };
+}
+
+/// Every level of every property at these values: `bonus` for the gold and experience bonuses.
+Edit EveryEffect(float effect, float bonus, float second) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (int type = 0; type < 8; ++type) {
+            const float value = type == 3 || type == 5 ? bonus : effect;
+            const int levels = std::ssize(table["propTypeDatas"][type]["levelDatas"].Elements());
+            for (int level = 0; level < levels; ++level) {
+                edited =
+                    With(edited, std::vector<Step>{"propTypeDatas", type, "levelDatas", level, "effectData"},
+                         value);
+                edited =
+                    With(edited, std::vector<Step>{"propTypeDatas", type, "levelDatas", level, "effectData2"},
+                         second);
+            }
+        }
+        return edited;
+    };
+}
+
+/// The same value at `key` in every element of an array of each row.
+Edit EveryPart(std::string_view rowsKey, std::string_view arrayKey, std::string_view key,
+               std::string_view json) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (int i = 0; i < std::ssize(table[rowsKey].Elements()); ++i) {
+            for (int j = 0; j < std::ssize(table[rowsKey][i][arrayKey].Elements()); ++j)
+                edited = With(edited, std::vector<Step>{rowsKey, i, arrayKey, j, key}, Parsed(json));
+        }
+        return edited;
+    };
+}
+
+/// Closes the offer of a video that doubles an award, if it was made.
+void DeclineDouble(Driver& game) {
+    if (std::ranges::count(Popups(), "palAdvForDouble")) game.Run("tap palAdvForDouble/btnClose; wait 0.6");
+}
+
+int ChestGold(int id) {
+    const ChestData& chest = ChestDataManager::GetChest(id);
+    int gold = 0;
+    for (size_t i = 0; i < chest.award.size(); ++i)
+        gold += chest.awtype[i] == AwardType::gold ? chest.award[i] : 0;
+    return gold;
+}
+
+void ReachTodaysTasks(int count) {
+    for (int slot = 0; slot < 5; ++slot)
+        DailyDataManager::AddCompPercetCount(DailyDataManager::GetDailyDataInUse(slot)->task, count);
+}
+
+/// A training level played to its end by a good archer, as a first pass.
+void PlayTheFirstChestLevel(Driver& game) {
+    GameDataManager::SetUnlockTrainLev(3);
+    PlayTrainingLevel(game, 3);
 }
 
 const Case kCases[] = {
@@ -283,6 +353,187 @@ TEST_P(EconomyTable, LoadsAndPlaysAsItsRulesSay) {
     GetParam().play(game);
     EXPECT_THAT(game.Errors(), testing::Each(testing::HasSubstr("exec ParseDescString failed")));
 }
+
+// The values just inside every bound of the rules, each played to the end of a shop visit or a level.
+const Case kBounds[] = {
+    {"PropertiesAtTheirLowest",
+     {{"Conf/EquipPropertyConf", EveryEffect(-1000, -1, -1000)}},
+     [](Driver& game) {
+         OpenMenu(game);
+         const Purse before;
+         const int exp = GameDataManager::exp;
+         PlayTheFirstChestLevel(game);
+         EXPECT_EQ(GameLevTargetManager::award, 0) << "no bonus at all leaves no gold";
+         EXPECT_EQ(GameDataManager::gold - before.gold, ChestGold(1));
+         EXPECT_EQ(GameDataManager::exp, exp);
+     }},
+    {"PropertiesAtTheirHighest",
+     {{"Conf/EquipPropertyConf",
+       Both(EveryEffect(1000, 1000, 1000),
+            [](const Json& table) {
+                Json levels = Json::Array();
+                for (int level = 1; level <= 100; ++level)
+                    levels.Add(Parsed(fmt::format(R"({{"level": {}, "effectData": 1000}})", level)));
+                return With(table, std::vector<Step>{"propTypeDatas", 0, "levelDatas"}, levels);
+            })}},
+     [](Driver& game) {
+         OpenMenu(game);
+         const int exp = GameDataManager::exp;
+         PlayTheFirstChestLevel(game);
+         EXPECT_GT(GameDataManager::exp, exp);
+     }},
+    {"EquipmentAtItsLowest",
+     {{"Conf/EquipConf",
+       Both(Both(EveryRow("EquipDatas", "price", "0"), EveryRow("EquipDatas", "unlock", "0")),
+            Both(EveryRow("EquipDatas", "shopScale", "0"), EveryRow("EquipDatas", "chrctCond", "-1")))}},
+     [](Driver& game) {
+         OpenMenu(game);
+         const int owned = OwnedCount();
+         game.Run("tap btnRecharge; until EQSUiControl; tap btnNext; tap btnBuySmall; until btnConfirm");
+         game.Run("tap btnConfirm; wait 0.5; back; until btnTrain");
+         EXPECT_EQ(OwnedCount(), owned + 1);
+         EXPECT_EQ(GameDataManager::gold, 1000);
+     }},
+    {"EquipmentAtItsHighest",
+     {{"Conf/EquipConf",
+       Both(
+           Both(Both(EveryRow("EquipDatas", "price", "100000000"), EveryRow("EquipDatas", "unlock", "10000")),
+                Both(EveryRow("EquipDatas", "levpush", "10000"), EveryRow("EquipDatas", "shopScale", "10"))),
+           Both(Both(Set({"EquipDatas", 0, "chrct"}, "2"), Set({"EquipDatas", 0, "chrctCond"}, "11")),
+                Both(Set({"EquipDatas", 0, "chrctEffect"}, "100"), Grown("EquipDatas", 400))))}},
+     [](Driver& game) {
+         OpenMenu(game);
+         EXPECT_EQ(EquipDataManager::GetEquipTotalCount(), 400);
+         game.Run("tap btnRecharge; until EQSUiControl; tap btnSight; wait 0.5; back; until btnTrain");
+         PlayTheFirstChestLevel(game);
+     }},
+    {"TheStoreAtItsLowest",
+     {{"Conf/RechargeConf",
+       Both(Both(EveryRow("RechargeDatas", "rmb", "0"), EveryRow("RechargeDatas", "bonus", "0")),
+            EveryRow("RechargeDatas", "coins", "1"))},
+      {"Conf/StrengthConf",
+       Both(Both(EveryRow("StrengthDatas", "price", "0"), EveryRow("StrengthDatas", "count", "1")),
+            Both(EveryRow("StrengthDatas", "orgcount", "0"), EveryRow("StrengthDatas", "bonus", "0")))},
+      {"Conf/GiftData",
+       Set({"GiftDatas", 3, "awardDatas"}, R"([{"awtype": [1], "award": [1], "awardId": [0]}])")}},
+     [](Driver& game) {
+         OpenMenu(game, R"(nooffers; set RechargeBitmap '"13"')");
+         const Purse before;
+         game.Run(
+             "tap giftContent/itemGiftWithProp(Clone)/btnBuy; wait 1; tap "
+             "palBuyGiftSuccess(Clone)/btnConfirm");
+         game.Run(
+             "wait 0.6; tap btnGold; until palCoins; tap btnBuy; wait 0.5; tap palCoins/btnClose; wait 0.6");
+         game.Run("tap btndiam; until palDiamond; tap btnBuy; wait 0.5; tap palDiamond/btnClose; wait 0.6");
+         game.Run(
+             "tap btnStrength; until palStrength; tap btnBuy; wait 2; tap palStrength/btnClose; wait 0.6");
+         EXPECT_EQ(Purse(), before.Plus(2, 1, 1));
+     }},
+    {"TheStoreAtItsHighest",
+     {{"Conf/RechargeConf",
+       Both(Both(EveryRow("RechargeDatas", "rmb", "10000"), EveryRow("RechargeDatas", "bonus", "1000")),
+            Both(Both(EveryRow("RechargeDatas", "coins", "100000000"),
+                      EveryRow("RechargeDatas", "orgcount", "100000000")),
+                 [](const Json& table) {
+                     Json rows = table["RechargeDatas"];
+                     for (int i = 10; i < 14; ++i)
+                         rows = With(rows, std::vector<Step>{i, "gift"}, Json(100'000'000 - 13 + i));
+                     for (int i = 14; i < 50; ++i) rows.Add(table["RechargeDatas"][0]);
+                     return With(table, std::vector<Step>{"RechargeDatas"}, rows);
+                 }))},
+      {"Conf/StrengthConf",
+       Both(Both(Grown("StrengthDatas", 50), EveryRow("StrengthDatas", "price", "100000000")),
+            Both(Both(EveryRow("StrengthDatas", "count", "100000000"),
+                      EveryRow("StrengthDatas", "bonus", "1000")),
+                 Both(EveryRow("StrengthDatas", "orgcount", "100000000"),
+                      Set({"StrengthDatas", 49, "price"}, "0"))))}},
+     [](Driver& game) {
+         OpenMenu(game, R"(nooffers; set RechargeBitmap '"14"')");
+         game.Run(
+             "tap giftContent/itemGiftWithProp(Clone)/btnBuy; wait 1; tap "
+             "palBuyGiftSuccess(Clone)/btnConfirm");
+         const Purse before;
+         game.Run(
+             "wait 0.6; tap btnGold; until palCoins; tap "
+             "CoinShopUiController/list/content/coinsItem(Clone)/btnBuy#40");
+         game.Run("wait 0.5; tap palCoins/btnClose; wait 0.6");
+         EXPECT_EQ(Purse(), before.Plus(100'000'000));
+         game.Run("tap btnStrength; until palStrength; tap btnBuy#49; wait 2; tap btnBuy; until palDiamond");
+         EXPECT_EQ(Purse(), before.Plus(100'000'000, 0, 100'000'000));
+     }},
+    {"RewardsAtTheirLowest",
+     {{"Conf/SignInData", EveryRow("SignInDatas", "award", "1")},
+      {"Conf/DailyTask",
+       Both(EveryRow("DailyDatas", "passdata", "1"),
+            Both(EveryRow("DailyDatas", "conddata", "0"), EveryRow("DailyDatas", "award", "[0, 0]")))},
+      {"Conf/achievement",
+       Both(EveryRow("AchievementDatas", "passdata", "1"), EveryRow("AchievementDatas", "award", "[0, 0]"))},
+      {"Conf/GiftData", Both(Both(EveryPart("GiftDatas", "levData", "min", "0"),
+                                  EveryPart("GiftDatas", "levData", "max", "0")),
+                             EveryPart("GiftDatas", "levData", "award", "[0, 0]"))},
+      {"Conf/ChestData", EveryRow("ChestDatas", "award", "[0, 0]")}},
+     [](Driver& game) {
+         OpenMenu(game, R"(set RechargeBitmap '"15"'; set GameLev 3)");
+         Purse expected;
+         game.Run("tap palSignin/btnReceive; wait 2");
+         DeclineDouble(game);
+         EXPECT_EQ(Purse(), expected = expected.Plus(1));
+         ReachTodaysTasks(1);
+         game.Run("tap btnPerson; wait 1; tap dailyItemShow/action/btnReceive; wait 1");
+         DeclineDouble(game);
+         game.Run("tap btnAchieve; wait 2; tap btnReceive; wait 1");
+         DeclineDouble(game);
+         game.Run("back; wait 0.6");
+         ReceiveLevelGift(game);
+         game.Run("back; wait 0.6");
+         EXPECT_EQ(Purse(), expected);
+         PlayTheFirstChestLevel(game);
+         EXPECT_EQ(GameDataManager::gold - expected.gold, GameLevTargetManager::award);
+     }},
+    {"RewardsAtTheirHighest",
+     {{"Conf/SignInData", EveryRow("SignInDatas", "award", "100000000")},
+      {"Conf/DailyTask", Both(Both(Grown("DailyDatas", 200), EveryRow("DailyDatas", "passdata", "100000000")),
+                              Both(EveryRow("DailyDatas", "conddata", "11"),
+                                   EveryRow("DailyDatas", "award", "[100000000, 0]")))},
+      {"Conf/achievement", Both(EveryRow("AchievementDatas", "passdata", "1"),
+                                EveryRow("AchievementDatas", "award", "[100000000, 100000000]"))},
+      {"Conf/GiftData", Both(Both(Both(EveryPart("GiftDatas", "levData", "min", "100000000"),
+                                       EveryPart("GiftDatas", "levData", "max", "100000000")),
+                                  EveryPart("GiftDatas", "levData", "award", "[100000000, 100000000]")),
+                             Grown("GiftDatas", 50))},
+      {"Conf/ChestData", EveryRow("ChestDatas", "award", "[100000000, 100000000]")}},
+     [](Driver& game) {
+         OpenMenu(game, R"(set RechargeBitmap '"-1|-1"'; set GameLev 3)");
+         const Purse before;
+         game.Run("tap palSignin/btnReceive; wait 2");
+         DeclineDouble(game);
+         ReachTodaysTasks(100'000'000);
+         game.Run("tap btnPerson; wait 1; tap dailyItemShow/action/btnReceive; wait 1");
+         DeclineDouble(game);
+         game.Run("tap btnAchieve; wait 2; tap btnReceive; wait 1");
+         DeclineDouble(game);
+         game.Run("back; wait 0.6");
+         EXPECT_EQ(Purse().gold - before.gold, 300'000'000);
+         ReceiveLevelGift(game);
+         game.Run("back; wait 0.6");
+         EXPECT_EQ(Purse().gold - before.gold, 400'000'000);
+     }},
+};
+
+class EconomyTableBound : public testing::TestWithParam<Case> {};
+
+TEST_P(EconomyTableBound, PlaysTheValuesJustInsideItsBounds) {
+    for (const auto& [table, edit] : GetParam().overlays)
+        WriteResource(fmt::format("{}.json", table), Edited(table, edit));
+    Driver game;
+    GetParam().play(game);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, EconomyTableBound, testing::ValuesIn(kBounds),
+                         [](const testing::TestParamInfo<Case>& each) {
+                             return std::string(each.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, EconomyTable, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& each) {
