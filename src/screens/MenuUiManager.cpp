@@ -277,6 +277,8 @@ void MenuUiManager::SetPrizeButton() {
     if (isFree) return SetText(btnPrize, "free/btmFreeTime/txtFreeTime", freeCount);
 
     SetText(btnPrize, "pay/txtPrice", GameConfig::payForGiftGameOnce);
+    // The plate under the wait goes with it, or an empty one is left once the day's free draws are spent.
+    SetShown(btnPrize, "pay/btmFreeIn", freeCount > 0);
     SetShown(btnPrize, "pay/txtFreeDesc", freeCount > 0);
     SetShown(btnPrize, "pay/txtFreeTime", freeCount > 0);
     if (freeCount > 0) SetText(btnPrize, "pay/txtFreeTime", CDManager::GetPrizeCdTime());

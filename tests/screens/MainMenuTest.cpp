@@ -108,6 +108,19 @@ TEST_F(MainMenu, ADrawThatIsNotFreeAsksBeforeItCharges) {
     EXPECT_EQ(Scenes::Current(), "Loading");
 }
 
+TEST_F(MainMenu, TheWaitForTheNextFreeDrawGoesWithItsPlate) {
+    CDManager::SetPrizeCD();
+    game.Wait(0.6f);
+    EXPECT_TRUE(IsOnScreen("pay/txtFreeTime"));
+    EXPECT_TRUE(IsOnScreen("pay/btmFreeIn"));
+
+    while (CDManager::GetFreeCount() > 0) CDManager::SetPrizeCD();
+    game.Wait(0.6f);
+    EXPECT_TRUE(IsOnScreen("pay/txtPrice"));
+    EXPECT_FALSE(IsOnScreen("pay/txtFreeTime"));
+    EXPECT_FALSE(IsOnScreen("pay/btmFreeIn"));
+}
+
 TEST_F(MainMenuOnAndroid, NothingIsDrawnOverThePromptOfAMissingVideo) {
     game.Run("videos off; tap btnAdv; wait 0.4");
     const Ref<Object> prompt = test::Find("imgFlagProm(Clone)");
