@@ -12,6 +12,9 @@ constexpr std::array kMusic{"sound/UiGMG", "sound/forest", "sound/sportground", 
 /// Positions in `kMusic`, by scene number.
 constexpr std::array kMusicOfScene{0, 1, 2, 1, 3, 3, 4};
 constexpr int kHighestScoreCall = 10;
+/// The pieces are mastered about as loud as a menu's tap. At half the mixer's volume, 6 dB down, the music is
+/// a bed beneath every cue, the shot's above all, instead of beside them.
+constexpr float kMusicVolume = 0.5f;
 
 std::string ClipName(SoundEvent type, int condData) {
     using enum SoundEvent;
@@ -85,6 +88,7 @@ void MusicManager::InitSoundInfo() {
     isSoundEnable = Stored::Flag("isSoundEnable", true);
     isMusicEnable = Stored::Flag("isMusicEnable", true);
     PreloadCues();
+    Audio::SetMusicVolume(kMusicVolume);
     curClipIndex = 0;
     PlayBGM(0);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/host/Audio.h"
 #include "foundation/MusicManager.h"
 #include "support/Harness.h"
@@ -29,6 +31,12 @@ TEST_F(Music, FollowsTheSceneAndResumesWhatWasLastHeard) {
     MusicManager::ChangeMusicEnable();
     EXPECT_THAT(heard,
                 ElementsAre("sound/UiGMG", "sound/forest", "sound/forest", "sound/summer", "sound/summer"));
+}
+
+TEST_F(Music, SitsUnderTheCues) {
+    // The clips of both are mastered to a close loudness; the mixer puts the music beneath.
+    EXPECT_LE(20 * std::log10(Audio::MusicVolume()), -6.0f);
+    EXPECT_GT(Audio::MusicVolume(), 0.0f);
 }
 
 TEST_F(Music, TheSwitchSilencesWaitingCuesAndIsRemembered) {

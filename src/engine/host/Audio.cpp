@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,7 @@ struct Music {
 };
 
 bool isOpen = false;
+float musicVolume = 1;
 std::optional<Music> music;
 std::map<std::string, Effect, std::less<>> effects;
 Listener listener;
@@ -68,6 +71,10 @@ int ChooseVoice() {
     return voice >= 0 ? voice : Mix_GroupOldest(kAllVoices);
 }
 
+void ApplyMusicVolume() {
+    if (isOpen) Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
+}
+
 }  // namespace
 
 bool Open() {
@@ -78,6 +85,7 @@ bool Open() {
     }
     if (isOpen) {
         Mix_AllocateChannels(kVoices);
+        ApplyMusicVolume();
     } else {
         Log::Warning("Playing without sound: {}", SDL_GetError());
     }
@@ -123,6 +131,15 @@ void PlayMusic(std::string_view path) {
 
 void StopMusic() {
     music.reset();
+}
+
+void SetMusicVolume(float volume) {
+    musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyMusicVolume();
+}
+
+float MusicVolume() {
+    return musicVolume;
 }
 
 bool IsMusicPlaying() {

@@ -18,6 +18,9 @@ void SetPaused(bool paused);
 void PlayMusic(std::string_view path);
 void StopMusic();
 bool IsMusicPlaying();
+/// The music's share of full volume, 0 to 1, kept across devices and pieces; effects always play in full.
+void SetMusicVolume(float volume);
+float MusicVolume();
 
 void PlayEffect(std::string_view path);
 /// Decodes an effect now, so that its first playing does not hold up a frame.
