@@ -86,6 +86,23 @@ void ClassicUiManager::FollowWaitingTarget() {
     const Ref<Object> tail = tag.FindBelow("imgTail");
     const float reach = half - tail->ScreenRect().Size().x;
     tail->SetPosition({std::clamp(point.x, x - reach, x + reach), tail->Position().y, 0});
+    // Seen from close by, the other target stands high, and its tag would reach into the row of the wind and
+    // the distance, or off the top of the screen.
+    if (tag.ScreenRect().max.y > GameDataFloor()) SetShown(imgTargetOwner, false);
+}
+
+/// The lowest screen height of the row under the score plates: the pause button, the distance, and the wind
+/// badge where it rests (it crosses the screen whenever the wind changes).
+float ClassicUiManager::GameDataFloor() const {
+    float floor = Screen::Size().y;
+    for (const char* name : {"btnPauseGame", "btmDistance"}) {
+        if (const Ref<Object> widget = object().FindBelow(name))
+            floor = std::min(floor, widget->ScreenRect().min.y);
+    }
+    const Ref<Object> wind = object().FindBelow("imgBtmWind");
+    const Ref<Object> rest = object().FindBelow("OffsetWindEnd");
+    if (wind && rest) floor = std::min(floor, rest->Position().y - wind->ScreenRect().Size().y / 2);
+    return floor;
 }
 
 // ---- The score board

@@ -58,6 +58,7 @@ private:
     Routine CountDown();
 
     void FollowWaitingTarget();
+    float GameDataFloor() const;
 
     bool isPrompting = false;        ///< The not-your-turn hint is up.
     std::optional<bool> ownerShown;  ///< Whether the tag was last filled for the player's own target.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Aims.h"
 #include "driver/Bot.h"
 #include "driver/Screen.h"
@@ -29,6 +31,8 @@ using test::TextOf;
 class ClassicMatch : public testing::Test {
 protected:
     enum Opener { player = 1, rival };
+
+    explicit ClassicMatch(test::DriverOptions options = {}) : driver(std::move(options)) {}
 
     void SetUp() override {
         driver.Run("set isPassCourse 1");
@@ -321,6 +325,51 @@ TEST_F(ClassicMatch, TheWaitingTargetIsTaggedWithItsArchersNameAboveItsFace) {
         if (isPlayersTurn) bot.Shoot({0, 0});
     }
 }
+
+class ClassicMatchOnPhones : public ClassicMatch, public testing::WithParamInterface<Vec2> {
+protected:
+    ClassicMatchOnPhones() : ClassicMatch({.size = GetParam()}) {}
+};
+
+/// Both turns, and the close-ups of both hits in between: the other target is seen whole whenever the archer
+/// in play aims, and its tag stays on the screen and off the wind and the distance.
+TEST_P(ClassicMatchOnPhones, TheOtherTargetAndItsTagAreSeenWholeAndCoverNothing) {
+    const Rect screen{Vec2(0), GetParam()};
+    const auto isWithin = [&](const Rect& rect) { return rect.Intersection(screen).Size() == rect.Size(); };
+    Begin(player);
+    int tagged = 0;
+    std::vector<std::string> faults;
+    const auto look = [&] {
+        if (!IsOnScreen("imgTargetOwner")) return;
+        ++tagged;
+        const Rect tag = test::Find("imgTargetOwner")->ScreenRect();
+        if (!isWithin(tag)) faults.push_back("the tag leaves the screen");
+        // The wind badge crosses the screen when the wind changes; it is the row's once it rests.
+        const Ref<Object> wind = test::TryFind("imgBtmWind");
+        const bool isWindAtRest =
+            wind && glm::distance(wind->Position(), test::Find("OffsetWindEnd")->Position()) < 1;
+        for (const char* data : {"imgBtmWind", "btmDistance", "btnPauseGame"}) {
+            if (data == std::string_view("imgBtmWind") && !isWindAtRest) continue;
+            if (IsOnScreen(data) && !tag.Intersection(test::Find(data)->ScreenRect()).IsEmpty())
+                faults.push_back(std::string("the tag covers ") + data);
+        }
+    };
+    for (const ShootStatus aiming : {idle, otherAim}) {
+        driver.WaitFor([&] { return look(), Control().getShootStatus() == aiming; }, "a turn", 60);
+        driver.Wait(0.1f);
+        EXPECT_TRUE(isWithin(FaceOnScreen(*Control().otherBridle))) << "the other target, at " << int(aiming);
+        if (aiming == idle) bot.Shoot({0, 0});
+    }
+    driver.WaitFor([&] { return look(), Control().getShootStatus() == idle; }, "the player's turn again", 60);
+    EXPECT_GT(tagged, 0);
+    EXPECT_EQ(std::set(faults.begin(), faults.end()), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ClassicMatchOnPhones,
+                         testing::Values(Vec2(512, 909), Vec2(540, 1200), Vec2(768, 1024)),
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", int(shape.param.x), int(shape.param.y));
+                         });
 
 TEST_F(ClassicMatch, ThePausePanelDoesNotStopTheMatchAndLeavingEndsTheStreak) {
     GameDataManager::SetWinSteak(4);
