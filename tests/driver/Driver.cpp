@@ -65,6 +65,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     Screen::SetSize(options_.size);
     if (const auto time = WallClock::Parse(options_.clock)) WallClock::Set(*time);
     if (!options_.resources.empty()) Files::AddOverlay(options_.resources);
+    SetDiskFull(options_.diskFull);
     if (!options_.save.empty()) Settings::Open(options_.save);
     if (options_.android) android_ = RecordingAndroid::Install();
     drawEvery = options_.render ? 1 : 0;

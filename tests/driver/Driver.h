@@ -37,6 +37,8 @@ struct DriverOptions {
     engine::Vec2 size{512, 909};
     std::filesystem::path resources;
     bool android = false;
+    /// Starts on a full disk, on which the save cannot even be opened; `disk free` makes room.
+    bool diskFull = false;
     /// Draws every frame, and not only for screenshots.
     bool render = false;
     /// Prints the whole log, and not only its errors.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: archery-drive --save DIR [--seed N] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size 512x909]\n"
-    "                     [--resources DIR] [--android] [--render] [SCRIPT]\n";
+    "                     [--resources DIR] [--android] [--render] [--disk-full] [SCRIPT]\n";
 
 /// Throws on anything that it does not understand.
 test::DriverOptions ParseOptions(const std::vector<std::string>& words, std::string& script) {
@@ -22,6 +22,8 @@ test::DriverOptions ParseOptions(const std::vector<std::string>& words, std::str
         const std::string& word = words[i];
         if (word == "--android") {
             options.android = true;
+        } else if (word == "--disk-full") {
+            options.diskFull = true;
         } else if (word == "--render") {
             options.render = true;
         } else if (word == "--save") {

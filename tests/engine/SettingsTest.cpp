@@ -230,6 +230,7 @@ TEST_F(SettingsTest, AStoreThatAnotherGameHasOpenIsLeftAlone) {
     {
         const SettingsFile otherGame(folder.Path() / "settings.db");
         EXPECT_FALSE(Reopen());
+        EXPECT_FALSE(Settings::IsOpenPending());
         Settings::SetInt("gold", 0);
         EXPECT_FALSE(Settings::Save());
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("locked")));
@@ -300,6 +301,70 @@ TEST_F(SettingsTest, AFullDiskIsFoundBeforeAnythingIsSavedAndItsEndWithNothingLe
     Reopen();
     EXPECT_EQ(Settings::GetInt("gold"), 8);
     EXPECT_TRUE(Settings::TryWrite());
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeOpenedOnAFullDiskIsOpenedOnceThereIsRoomAndKeepsWhatWasPlayed) {
+    struct Start {
+        std::string name, found;
+    };
+    const std::vector<Start> starts = {{"first start", ""}, {"damaged save", "somebody's letter"}};
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        const test::TempFolder save;
+        if (!start.found.empty()) save.Write("settings.db", start.found);
+        Disk disk;
+        disk.Fill();
+        EXPECT_FALSE(Settings::Open(save.Path()));
+        EXPECT_TRUE(Settings::IsOpenPending());
+        for (int key = 0; key < 20; ++key) Settings::SetInt(std::to_string(key), key);
+        Settings::Delete("0");
+        EXPECT_FALSE(Settings::Commit());
+        EXPECT_FALSE(Settings::TryWrite());
+        EXPECT_EQ(Settings::GetInt("19"), 19);
+
+        // Opening alone ends nothing: what was played is still to be stored.
+        disk.Free();
+        EXPECT_FALSE(Settings::TryWrite());
+        EXPECT_TRUE(Settings::Commit());
+        EXPECT_TRUE(Settings::Save());
+        EXPECT_FALSE(Settings::IsOpenPending());
+
+        // Full again, freed again.
+        disk.Fill();
+        Settings::SetInt("late", 1);
+        EXPECT_FALSE(Settings::Commit());
+        disk.Free();
+        Settings::Close();
+
+        ASSERT_TRUE(Settings::Open(save.Path()));
+        EXPECT_FALSE(Settings::Has("0"));
+        for (int key = 1; key < 20; ++key) EXPECT_EQ(Settings::GetInt(std::to_string(key)), key) << key;
+        EXPECT_EQ(Settings::GetInt("late"), 1);
+        EXPECT_EQ(ReadFile(save.Path() / "settings.db.damaged-1"), start.found);
+        EXPECT_FALSE(std::filesystem::exists(save.Path() / "settings.db.damaged-2"));
+        Settings::Close();
+    }
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("Cannot open"), HasSubstr("Cannot save"), HasSubstr("cannot be read"),
+                            HasSubstr("Cannot open"), HasSubstr("Cannot save")));
+}
+
+TEST_F(SettingsTest, AStoreOpenedLateIsNotSavedOverOneThatAnotherGameWroteMeanwhile) {
+    Disk disk;
+    disk.Fill();
+    EXPECT_FALSE(Reopen());
+    Settings::SetInt("gold", 1000);
+    disk.Free();
+    {
+        SettingsFile otherGame(folder.Path() / "settings.db");
+        otherGame.Read();
+        otherGame.Write({{"gold", 7}}, {"gold"});
+    }
+    EXPECT_FALSE(Settings::Commit());
+    EXPECT_FALSE(Settings::IsOpenPending());
+    ASSERT_TRUE(Reopen());
+    EXPECT_EQ(Settings::GetInt("gold"), 7);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot open"), HasSubstr("Another game has saved")));
 }
 
 }  // namespace

@@ -64,12 +64,12 @@ void RunFrames(Window& window) {
     }
 }
 
-/// Playing on without the store would show a first start, and then lose whatever the player earned.
+/// A save that cannot be opened yet, on a full disk say, is opened once it can, and meanwhile the game warns
+/// that it is not saved. Playing beside another game that holds it would show a first start, and lose it all.
 void OpenSave(const std::filesystem::path& folder) {
-    if (Settings::Open(folder)) return;
+    if (Settings::Open(folder) || Settings::IsOpenPending()) return;
     throw std::runtime_error(
-        fmt::format("The saved game in {} cannot be opened. Is the game running already, or the disk full?",
-                    folder.string()));
+        fmt::format("The saved game in {} cannot be opened. Is the game running already?", folder.string()));
 }
 
 void Play(const Game& game, const Options& options) {

@@ -13,8 +13,13 @@ namespace engine::Settings {
 using Value = std::variant<int, float, std::string>;
 
 /// Replaces the settings with those stored in `folder`, which is created if need be. A damaged store is moved
-/// aside and a new one begun. False, with the reason logged, if nothing can be stored there.
+/// aside and a new one begun. False, with the reason logged, if nothing can be stored there now. A store that
+/// another running game holds is left to it. Any other failure, a full disk say, leaves the settings empty,
+/// in memory, and the store is opened once it can be, by `TryWrite` or by the frame's commit, which tries
+/// about once a second. Its first commit then stores them all.
 bool Open(const std::filesystem::path& folder);
+/// Whether the store could not be opened yet, and is still to be.
+bool IsOpenPending();
 /// Commits, closes the store and forgets every setting.
 void Close();
 /// Where the last `Open` kept a damaged store that it moved aside; empty if it found none.

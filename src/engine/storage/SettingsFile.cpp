@@ -18,7 +18,8 @@ constexpr const char* kTable = "settings (key TEXT PRIMARY KEY, value) WITHOUT R
     // The statements are fixed, so a plain SQLITE_ERROR means that the table is not ours.
     const int code = sqlite3_errcode(database);
     const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-    throw SettingsFile::Error(sqlite3_errmsg(database), isDamage);
+    throw SettingsFile::Error(sqlite3_errmsg(database), isDamage,
+                              code == SQLITE_BUSY || code == SQLITE_LOCKED);
 }
 
 void Execute(sqlite3* database, const char* sql) {

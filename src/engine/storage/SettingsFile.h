@@ -21,8 +21,10 @@ public:
     using Keys = std::set<std::string, std::less<>>;
 
     struct Error : std::runtime_error {
-        Error(const std::string& message, bool damaged) : runtime_error(message), isDamage(damaged) {}
+        Error(const std::string& message, bool damaged, bool held = false)
+            : runtime_error(message), isDamage(damaged), isHeld(held) {}
         bool isDamage;  ///< The contents are at fault, not the circumstances (a lock, a full disk).
+        bool isHeld;    ///< Another connection, another running game say, has the file locked.
     };
 
     explicit SettingsFile(const std::filesystem::path& path);
