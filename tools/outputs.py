@@ -36,7 +36,8 @@ class Stage:
         path = Path(path)
         if not path.is_absolute():
             return path
-        return path.relative_to(self.folder if path.is_relative_to(self.folder) else self.root)
+        # A generator names its files below the committed resources, also when a test stages them elsewhere.
+        return path.relative_to(next(root for root in (self.folder, self.root, RESOURCES) if path.is_relative_to(root)))
 
     def commit(self):
         """Moves the new files over the old, leaving unchanged ones alone, and clears what the run replaced."""

@@ -244,7 +244,7 @@ const Archer& ArcherAt(const Arguments& arguments, size_t index) {
 }
 
 Json Career(Driver& driver, const Arguments& arguments) {
-    constexpr float kAllLevels = 120;
+    constexpr float kAllLevels = 1000;  ///< More than a table may hold.
     const int levels = static_cast<int>(arguments.NumberOr(0, kAllLevels));
     return Json::Object({{"days", PlayCareer(driver, levels, ArcherAt(arguments, 1))}});
 }

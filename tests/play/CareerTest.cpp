@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/Career.h"
+#include "foundation/JsonUtil.h"
 #include "support/Harness.h"
 
 namespace test {
@@ -17,7 +18,9 @@ TEST(Career, TheFirstLevelsAndEveryModeArePlayedOverTwoDays) {
     EXPECT_EQ(days[1]["signIns"].AsInt(), 2);
     EXPECT_GT(days[1]["gold"].AsInt(), 0);
 
-    game.Run("until btnMissions; expect btnTrain/txtPercent 8/120; expect btnMissions/txtPercent 10/150");
+    game.Run(fmt::format(
+        "until btnMissions; expect btnTrain/txtPercent 8/{}; expect btnMissions/txtPercent 10/150",
+        game::JsonUtil::parseMissionDatas("Conf/TrainLevData", "trainLevData").size()));
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

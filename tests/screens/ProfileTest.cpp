@@ -89,16 +89,17 @@ TEST_F(Profile, EachRowShowsItsOwnRecord) {
         GameDataManager::SetStaticData(type, count);
     OpenStatistics();
 
-    const std::pair<std::string, std::string> rows[] = {{"btmUserId", GameDataManager::showUserId},
-                                                        {"btmWinGold", "4200"},
-                                                        {"btmClassicWin", "2 of 3"},
-                                                        {"btmClassicWinSteak", "0(best 0)"},
-                                                        {"btmClassicWinpercent", "66.66%"},
-                                                        {"btmClassicRecord", "1 of 1"},
-                                                        {"btmRushRecord", "1 of 2"},
-                                                        {"btmRushBestScore", "88"},
-                                                        {"btmTrainingRecord", "7 of 120"},
-                                                        {"btmMissionRecord", "0 of 150"}};
+    const std::pair<std::string, std::string> rows[] = {
+        {"btmUserId", GameDataManager::showUserId},
+        {"btmWinGold", "4200"},
+        {"btmClassicWin", "2 of 3"},
+        {"btmClassicWinSteak", "0(best 0)"},
+        {"btmClassicWinpercent", "66.66%"},
+        {"btmClassicRecord", "1 of 1"},
+        {"btmRushRecord", "1 of 2"},
+        {"btmRushBestScore", "88"},
+        {"btmTrainingRecord", fmt::format("7 of {}", GameDataManager::totalTrainLevel)},
+        {"btmMissionRecord", "0 of 150"}};
     for (const auto& [row, text] : rows) EXPECT_EQ(TextOf(row + "/txtData"), text);
     EXPECT_EQ(TextOf("txtExpPercent"), fmt::format("75/{}", GameDataManager::GetLevNeedExp(3)));
     EXPECT_EQ(Find("imgCountry")->Get<Image>()->sprite, UiSprite("country/DE"));

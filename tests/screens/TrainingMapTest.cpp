@@ -6,6 +6,7 @@
 #include "economy/rewards/ChestDataManager.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/GameDataManager.h"
+#include "foundation/JsonUtil.h"
 #include "screens/TopUiManager.h"
 #include "screens/TrainBtn.h"
 #include "screens/UIBaseManager.h"
@@ -27,6 +28,11 @@ Sprite SpriteOf(std::string_view path) {
 
 std::string FlaggedButton() {
     return Find("flagOffset")->Parent()->name;
+}
+
+/// The number of the last level, read from the table before the game has loaded it.
+int LastLevel() {
+    return std::ssize(JsonUtil::parseMissionDatas("Conf/TrainLevData", "trainLevData"));
 }
 
 class TrainingMap : public testing::Test {
@@ -85,11 +91,12 @@ TEST_F(TrainingMap, TheFourthPassInvitesThePlayerToAClassicMatch) {
 }
 
 TEST_F(TrainingMap, EveryLevelAndChestOfTheTableIsOnTheTrailAndInReach) {
-    Open(R"(set UnlockTrainLev 120; set " TrainStar119" 2)");
+    const int last = LastLevel();
+    Open(fmt::format(R"(set UnlockTrainLev {}; set " TrainStar{}" 2)", last, last - 1));
     game.Wait(0.7f);
     ASSERT_EQ(Find("btnLevs")->ChildCount(), GameDataManager::totalTrainLevel);
-    EXPECT_EQ(SpriteOf("btnLev120"), UiSprite("trainmap/map_1b"));
-    EXPECT_TRUE(IsOnScreen("btnLev120/highlight"));
+    EXPECT_EQ(SpriteOf(fmt::format("btnLev{}", last)), UiSprite("trainmap/map_1b"));
+    EXPECT_TRUE(IsOnScreen(fmt::format("btnLev{}/highlight", last)));
 
     const Ref<ScrollView> view = Find("map")->Get<ScrollView>();
     const auto expectInReach = [&](Object& item) {
@@ -130,8 +137,8 @@ TEST_F(TrainingMap, ADragFromALevelScrollsAndGlidesWithoutOpeningIt) {
 TEST_F(TrainingMap, ASaveBeyondTheTableOpensOnTheLastLevel) {
     Open("set UnlockTrainLev 999; set isNewTraining 1");
     game.Wait(1.5f);
-    EXPECT_EQ(FlaggedButton(), "btnLev120");
-    EXPECT_TRUE(IsOnScreen("btnLev120"));
+    EXPECT_EQ(FlaggedButton(), fmt::format("btnLev{}", LastLevel()));
+    EXPECT_TRUE(IsOnScreen(fmt::format("btnLev{}", LastLevel())));
 }
 
 TEST_F(TrainingMapOnAndroid, ANewUnlockMovesTheFlagAndPaysItsChestOnce) {

@@ -4,6 +4,9 @@ A level is written as a word for its target ("circle", "wall:2", "gifts:slide").
 goals follow from how far into its list the level lies, so that difficulty rises without hand tuning.
 """
 
+import re
+from pathlib import Path
+
 import layouts
 from layouts import BALLOONS, BOTTLE_GRID, BOTTLE_SHELF, GIFTS
 
@@ -22,9 +25,23 @@ STANDING = ("still", "row", "club")
 (SCORE, FEW_MISSES, RINGS_OR_ABOVE, BULLS_EYES, EXACT_SCORE, AT_RING, TIMED_SCORE,
  GIFT_COLOUR, GIFTS_LEFT, BOTTLES_LEFT, BOTTLE_COLOUR) = range(11)
 GOLD, DIAMONDS, STRENGTH = 1, 2, 3
-RANGE_COUNT = 6  # the game's ranges, by scene number from 1
+# Words whose part after the colon says which obstacle frame stands before the target.
+OBSTACLE_FRAMES = ("1", "2", "3")
+GAME_CONFIG = Path(__file__).resolve().parents[2] / "src" / "foundation" / "GameConfig.cpp"
+
+
+def range_count():
+    """The game's ranges, which a scene numbers from 1: as many as the names that the game gives them."""
+    names = re.search(r"senceName\{(.*?)\};", GAME_CONFIG.read_text(), re.S)
+    if not names:
+        raise ValueError(f"{GAME_CONFIG.name} no longer lists the ranges' names in senceName{{...}}")
+    return len(re.findall(r'"[^"]*"', names.group(1)))
+
+
+RANGE_COUNT = range_count()
 
 # One chapter of twenty levels for each range; any level past the sixth chapter stays in the last range.
+# Players' stars are kept by a level's place, so once the game has shipped a level is only ever added at the end.
 TRAINING = """
 still still still still still balloons:single still line gifts:sizes row
 line lift shelf:plain club balloons:double wall:1 still circle gifts:slide line
@@ -50,6 +67,9 @@ TRAINING_REACH = [(1, 12), (5, 15), (10, 20), (17, 25), (35, 30), (53, 35), (71,
 MISSION_REACH = [(0, 15), (10, 20), (35, 30), (50, 35)]
 CHEST_LEVELS = [3, *range(5, 120, 5)]
 MISSION_COUNT = 150
+# The training curve runs from the first level to this one, and the levels after it keep to its end, so that
+# adding a level changes none that came before it.
+CURVE_END = 120
 
 
 def lerp(a, b, t):
@@ -74,10 +94,35 @@ def wind(strongest):
     return {"minWind": max(0.1, round(strongest * 0.4, 1)), "maxWind": round(strongest, 1)}
 
 
+def words_allowed():
+    rings = [kind for kind in RING_TARGETS if "wall" not in kind]
+    walls = [f"{kind}:{'|'.join(OBSTACLE_FRAMES)}" for kind in RING_TARGETS if "wall" in kind]
+    specials = [f"{kind}:{'|'.join(layouts.BY_TARGET_TYPE[kind_type])}" for kind, kind_type in SPECIAL_TARGETS.items()]
+    return "; ".join([", ".join(rings), *walls, *specials])
+
+
+def check_word(word, where):
+    """Refuses a word that names no target, or that gives a target a variant that it does not have."""
+    kind, colon, variant = word.partition(":")
+    if kind in SPECIAL_TARGETS:
+        allowed = list(layouts.BY_TARGET_TYPE[SPECIAL_TARGETS[kind]])
+        why = None if variant in allowed else f"the layouts of {kind} are {', '.join(allowed)}"
+    elif "wall" in kind and kind in RING_TARGETS:
+        why = None if variant in OBSTACLE_FRAMES else f"the obstacle frames of {kind} are {', '.join(OBSTACLE_FRAMES)}"
+    elif kind in RING_TARGETS:
+        why = f"{kind} takes nothing after a colon" if colon else None
+    else:
+        why = f"there is no target {kind!r}"
+    if why:
+        raise ValueError(f"{where}: {word!r} is not a target word, for {why}"
+                         + (f". The words are: {words_allowed()}" if kind not in RING_TARGETS | SPECIAL_TARGETS else ""))
+
+
 class Stage:
     """A target word set up for a point on the difficulty curve (`progress`, 0 to 1)."""
 
-    def __init__(self, word, progress, farthest, number):
+    def __init__(self, word, progress, farthest, number, where):
+        check_word(word, where)
         self.kind, _, self.variant = word.partition(":")
         self.progress = progress
         self.layout = None
@@ -140,8 +185,9 @@ class Stage:
 
 
 def training_level(number, word):
-    progress = (number - 1) / (len(TRAINING) - 1)
-    stage = Stage(word, progress, 10 if number <= 2 else reach(TRAINING_REACH, number), number)
+    progress = min(1, (number - 1) / (CURVE_END - 1))
+    where = f"TRAINING, level {number}"
+    stage = Stage(word, progress, 10 if number <= 2 else reach(TRAINING_REACH, number), number, where)
     arrows = 6 if stage.kind == "row" else 5 if stage.layout or number > 20 else 3 if number <= 5 else 4
     skill = progress ** 0.45  # players improve fastest at the start
     stars = [stage.score(arrows, lerp(-4.8, -0.8, skill), lerp(0.35, 0.62, skill)),
@@ -238,11 +284,12 @@ def mission(index):
     rule, words = MISSION_KINDS[slot]
     words = words.split()
     word = words[index * len(words) // MISSION_COUNT]
-    stage = Stage(word, progress, CLOSE_WORK.get(rule, reach(MISSION_REACH, index)), turn + slot)
+    stage = Stage(word, progress, CLOSE_WORK.get(rule, reach(MISSION_REACH, index)), turn + slot,
+                  f"MISSION_KINDS, {rule.__name__} (mission {index})")
     arrows, goals = rule(stage, turn)
     award, amount = {3: (DIAMONDS, round(lerp(3, 12, progress))), 6: (STRENGTH, round(lerp(2, 4, progress)))}.get(
         index % 7, (GOLD, round_to(lerp(500, 4000, progress), 50)))
-    ranges_open = min(6, 2 + index // 15)
+    ranges_open = min(RANGE_COUNT, 2 + index // 15)
     return {
         "id": index, "scene": (index + turn) % ranges_open + 1, "arrowCount": arrows, **stage.fields,
         **stage.wind(lerp(0.8, 4.5, progress) / (2 if rule in CLOSE_WORK else 1)),
@@ -258,7 +305,7 @@ def missions():
 def prize_levels():
     names = [name for name in layouts.GIFT_LAYOUTS if name.startswith("prize-")]
     return [{
-        "id": i + 1, "scene": (i + 3) % 6 + 1, "arrowCount": 6, "bridleMoveType": GIFTS, "distBridle": 10 + i // 3,
+        "id": i + 1, "scene": (i + 3) % RANGE_COUNT + 1, "arrowCount": 6, "bridleMoveType": GIFTS, "distBridle": 10 + i // 3,
         "specId": layouts.spec_id(GIFTS, name), **wind(0), "reward": 0, "isOverAdvance": True,
         "targetData": [goal(GIFTS_LEFT, 1)],
     } for i, name in enumerate(names)]
@@ -269,7 +316,7 @@ def challenge_rounds():
     rounds = []
     for i, word in enumerate(words):
         progress = i / (len(words) - 1)
-        stage = Stage(word, progress * 0.7, min(20, 10 + 2 * i), i)
+        stage = Stage(word, progress * 0.7, min(20, 10 + 2 * i), i, f"challenge round {i}")
         rounds.append({"id": i, "scene": 2, "arrowCount": 5, **stage.fields, **stage.wind(lerp(0, 3.5, progress)),
                        "reward": 100 + 50 * i, "degreeOfDifficulty": round(lerp(1, 3.2, progress), 1),
                        "isOverAdvance": False})

@@ -2,6 +2,10 @@
 
 The ground is one opaque layer, cut into strips that are plain enough to be rasterised as they scroll into view.
 What stands on it is shared sprites.
+
+A level added at the top leaves the map below it as it was: everything is placed from the foot of the map up,
+each land's random draws for each layer come from a generator of their own, and a strip holds only what shows in
+it, so the strips, sprites and places below the new level keep their bytes.
 """
 import itertools
 import math
@@ -73,10 +77,19 @@ class Plot:
         return True
 
 
-def ground(stretch, rng):
+def draws(stretch, layer):
+    """The random draws of one layer of a land."""
+    return random.Random(f"{stretch.scene} {layer}")
+
+
+def ground(stretch):
     land = LANDS[stretch.scene]
-    yield Mark(stretch.top - 30, (stretch.bottom or FOOT) + 30, lambda p: p.fill(
-        path(f"{shore(stretch.bottom or FOOT)}V{stretch.top - 40}H{-HALF - 20}Z"), land.ground.base))
+
+    def fill(p):
+        _, view_top, _, _ = p.view  # Cut off at the strip, so that a strip below the top is not changed by it.
+        top = max(stretch.top - 40, view_top - 20)
+        p.fill(path(f"{shore(stretch.bottom or FOOT)}V{top}H{-HALF - 20}Z"), land.ground.base)
+    yield Mark(stretch.top - 30, (stretch.bottom or FOOT) + 30, fill)
 
     def patch(p):
         p.fill(path("M-110 0Q-110 -42 -50 -40Q-20 -62 40 -50Q116 -46 112 -2Q108 36 40 34Q0 52 -50 38Q-110 36 -110 0Z"),
@@ -88,8 +101,10 @@ def ground(stretch, rng):
     def specks(colour):
         return lambda p: p.line(path("M0 0h.1M15 -8h.1M-9 -14h.1"), colour, 7)
 
+    rng = draws(stretch, "patches")
     for y in range(stretch.bottom - 110, stretch.top + 90, -105):
         yield placed(patch, rng.uniform(-HALF, HALF), y, 60, round(rng.uniform(0.6, 1.3), 1), below=60)
+    rng = draws(stretch, "tufts")
     for y in range(stretch.bottom - 30, stretch.top, -14):
         thing = specks(rng.choice(land.specks)) if rng.random() < 0.45 else tuft
         yield placed(thing, rng.uniform(-HALF, HALF), y, 20, below=5)
@@ -152,10 +167,11 @@ def bridge(stretch):
     return Mark(stretch.bottom - 120, stretch.bottom + 120, paint)
 
 
-def scenery(plot, stretch, rng):
+def scenery(plot, stretch):
     land = LANDS[stretch.scene]
     top = max(stretch.top, plot.trail.end - 60)
 
+    rng = draws(stretch, "landmarks")
     landmarks = itertools.cycle(land.landmarks)
     y = stretch.bottom - 200
     while y > top + 100:
@@ -164,11 +180,13 @@ def scenery(plot, stretch, rng):
             yield Standing(next(landmarks), x, y + 56, 1, LANDMARK)
         y -= 12 if x is None else 330
 
+    rng = draws(stretch, "woods")
     for y in range(stretch.bottom + 10, top, -9):
         x = rng.choice((-1, 1)) * rng.uniform(280, HALF + 10)
         if plot.claim(x, y - 44, 44, squeeze=22):
             yield Standing(rng.choice(land.woods), round(x), y, rng.choice((0.85, 1, 1.15)), SMALL)
 
+    rng = draws(stretch, "details")
     details = itertools.cycle(land.details)
     for y in range(stretch.bottom, top, -5):
         x = rng.uniform(-290, 290)
@@ -193,29 +211,34 @@ def horizon(trail):
 
 def marks(trail):
     """Everything that lies flat, from back to front."""
-    rng, crossings = random.Random(6), trail.stretches[1:]
-    return [*(mark for stretch in trail.stretches for mark in ground(stretch, rng)), horizon(trail),
+    crossings = trail.stretches[1:]
+    return [*(mark for stretch in trail.stretches for mark in ground(stretch)), horizon(trail),
             *map(river, crossings), *(road(trail, stretch) for stretch in trail.stretches), *map(bridge, crossings),
             *(placed(lambda p: props.shadow(p, 48, 14), chest.x - 5, chest.y + 36, 20) for chest in trail.chests)]
 
 
 def paint_scenery(trail):
-    """Saves a sprite for each different thing. Gives each place's sprite, middle and scale, from back to front."""
-    rng, plot = random.Random(6), Plot(trail)
-    standing = [item for stretch in trail.stretches for item in scenery(plot, stretch, rng)]
+    """Saves a sprite for each different thing. Gives each place's sprite, middle and scale, from back to front.
+
+    The sprites of a kind are numbered from the foot of the map up, so that those below keep their names.
+    """
+    plot = Plot(trail)
+    standing = [item for stretch in trail.stretches for item in scenery(plot, stretch)]
     standing.append(Standing(props.castle, round(course(trail.end)), trail.end + 10, 1, CASTLE))
-    variants, places = defaultdict(list), []
-    for thing, x, y, scale, (side, above, below) in sorted(standing, key=lambda item: item.y):
+    standing.sort(key=lambda item: item.y)
+    variants, names = defaultdict(list), {}
+    for item in reversed(standing):
+        thing, (side, above, below) = item.thing, item.room
         picture = Picture(2 * side, above + below, view=(-side, -above, 2 * side, above + below))
         thing(picture)
         kind, text = thing.__qualname__.partition(".")[0], picture.text()
         if is_new := text not in variants[kind]:
             variants[kind].append(text)
-        name = f"trainmap/scenery/{kind}_{variants[kind].index(text) + 1}"
+        names[id(item)] = name = f"trainmap/scenery/{kind}_{variants[kind].index(text) + 1}"
         if is_new:
             picture.save(name)
-        places.append((name, x, round(y - (above - below) / 2 * scale), scale))
-    return places
+    return [(names[id(item)], item.x, round(item.y - (item.room[1] - item.room[2]) / 2 * item.scale), item.scale)
+            for item in standing]
 
 
 def paint_strips(trail, count):
@@ -229,10 +252,8 @@ def paint_strips(trail, count):
 
 
 def layout(trail, count, places):
-    height = count * STRIP
-
     def at(x, y):
-        return f'pos="{x} {-y - height // 2}"'
+        return f'pos="{x} {-y}"'
 
     signs = (f'<image style="ribbon-{LANDS[s.scene].ribbon}" label="{LANDS[s.scene].name}" scale="0.8" '
              f'{at(*sign_place(s))}/>' for s in trail.stretches)
@@ -242,10 +263,14 @@ def layout(trail, count, places):
               for i in range(count + 2 * SPARE))
     things = (f'<image style="decor" sprite="{name}" {at(x, y)} scale="{scale}"/>' for name, x, y, scale in places)
     lines = ["<!-- Written by tools/art/generate_map.py. -->",
-             f'<box name="offsetScrll" size="{WIDTH} {height}" anchor="bottom">', '  <box name="mapBG" size="fill fill">']
-    layers = {"lands": strips, "scenery": things, "signs": signs, "btnLevs": levels, "chests": chests}
+             f'<box name="offsetScrll" size="{WIDTH} {count * STRIP}" anchor="bottom">',
+             '  <box name="mapBG" size="fill fill">']
+    lines += ['    <box name="lands" size="fill fill">', *(f"      {strip}" for strip in strips), "    </box>"]
+    # The rest is placed from the foot of the map, which a level added at the top does not move.
+    layers = {"scenery": things, "signs": signs, "btnLevs": levels, "chests": chests}
     for name, children in layers.items():
-        lines += [f'    <box name="{name}" size="fill fill">', *(f"      {child}" for child in children), "    </box>"]
+        lines += [f'    <box name="{name}" size="fill 0" anchor="bottom">', *(f"      {child}" for child in children),
+                  "    </box>"]
     return "\n".join([*lines, "  </box>", "</box>", ""])
 
 
