@@ -25,7 +25,7 @@ struct BorderInfo {
     BorderShowMode showMode = BorderShowMode::flyFromTop;
     Ref<Component> self;  ///< Who opened it.
     bool isRemoveWhenExit = false;
-    bool usesScreenMask = false;  ///< It has no backdrop of its own.
+    bool usesScreenMask = false;  ///< It has no backdrop of its own, and the screen's was shown.
 };
 
 /// What all screens share: the stacks of screens and pop-ups, which outlive scenes, and the effects, pictures
@@ -61,8 +61,9 @@ public:
     static void EspaseProc();
 
     // ---- Pop-ups (UiStacks.cpp). One that is closing takes no taps. The screen's mask, which a closer hides
-    // first, comes back if a pop-up that is still open relies on it. Only the top one shows: the one beneath
-    // it shrinks away until it is on top again, and so do the screen's `GivesWay` panels beneath the first.
+    // first, comes back if a pop-up that is still open relies on it. The top one is drawn over all beneath
+    // it, and its backdrop dims them: the pop-ups beneath and the screen's `GivesWay` panels keep their
+    // places and scales, and take no taps until they are on top again.
 
     static inline bool isTopBan = false;        ///< The coin or diamond shop is open.
     static inline bool isBottomBan = false;     ///< The settings are open.
@@ -87,8 +88,8 @@ public:
 
     static Tween PushBorderPos(Widget border);
     static Tween PopBorderPos(Widget border, float posY);
-    /// Grows it from nothing to `scale`: 1, or larger on a window beyond the design.
-    static Tween PushBorderScale(Widget border, float scale = 1) { return ScaleInImage(border, scale); }
+    /// Grows it from nothing to its scale of 1.
+    static Tween PushBorderScale(Widget border) { return ScaleInImage(border); }
     static Tween PopBorderScale(Widget border) { return ScaleOutImage(border); }
 
     // ---- A screen's particles (UiStacks.cpp). With `true` they only give way to a pop-up and come back;
@@ -127,7 +128,7 @@ public:
     /// Flips it about y, on top of the given angles.
     static void MakeobjRotate(Widget obj, Vec3 erlurAngel, float duration, bool isNative);
     static void ShowAndScaleDown(Widget obj, float duration);
-    static Tween ScaleInImage(Widget image, float scale = 1);
+    static Tween ScaleInImage(Widget image);
     static Tween ScaleOutImage(Widget image);
 
     static Routine ShowObjDelay(float delay, Widget obj);

@@ -170,10 +170,10 @@ void UIBaseManager::ShowAndScaleDown(Widget obj, float duration) {
     Tween::Scale(obj, 1, duration);
 }
 
-Tween UIBaseManager::ScaleInImage(Widget image, float scale) {
+Tween UIBaseManager::ScaleInImage(Widget image) {
     image->Show();
     image->SetLocalScale(0.01f);
-    return Tween::Scale(image, scale, kScaleTime).With(Ease::outBack).Unscaled();
+    return Tween::Scale(image, 1, kScaleTime).With(Ease::outBack).Unscaled();
 }
 
 Tween UIBaseManager::ScaleOutImage(Widget image) {

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/App.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/MusicManager.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/SceneOperator.h"
@@ -15,14 +17,12 @@ namespace {
 
 constexpr std::string_view kMenuScene = "MainMenu";
 constexpr float kFlyTime = 0.5f;
-constexpr float kRevealTime = 0.3f;
+constexpr std::string_view kVeil = "borderVeil";
 
 /// What a pop-up keeps from one opening to the next.
 struct BorderMemory : Component {
     float parkedY = 0;
     Tween motion;
-    bool isTucked = false;  ///< Shrunk away beneath another pop-up.
-    float restScale = 1;
 };
 
 Ref<BorderMemory> MemoryOf(Object& border) {
@@ -34,24 +34,6 @@ Ref<BorderMemory> MemoryOf(Object& border) {
     return memory;
 }
 
-/// On a window wider or taller than the design, a pop-up grows with it as far as it fits, so that it reads as
-/// large beside the screen as it does at 9:16, where it stays as designed. Its ribbon keeps clear of the top
-/// bar, and its foot of the bottom.
-float RestScale(const Object& border) {
-    constexpr float kSideMargin = 64, kTopBar = 128, kBottomMargin = 48, kRibbon = 36;
-    if (border.box.anchor != Vec2(0.5f) || border.Size().x <= 0 || border.Size().y <= 0) return 1;
-    const Vec2 canvas = Screen::Size() / Canvas::Scale();
-    const Vec2 beyond = canvas / Canvas::kDesignSize;
-    // A pixel's rounding away from the design is no other shape.
-    if (std::max(beyond.x, beyond.y) < 1.01f) return 1;
-    const float fitsAcross = (canvas.x - kSideMargin) / border.Size().x;
-    // It stays centred on the screen.
-    const float half = border.Size().y / 2;
-    const float fitsDown =
-        std::min((canvas.y / 2 - kTopBar) / (half + kRibbon), (canvas.y / 2 - kBottomMargin) / half);
-    return std::clamp(std::min(fitsAcross, fitsDown), 1.0f, std::max(beyond.x, beyond.y));
-}
-
 /// Deaf buttons look the same and still cover what lies beneath them.
 void SetButtonsLive(const Object& border, bool isLive) {
     for (const Ref<Button>& button : border.GetAll<Button>()) button->SetEnabled(isLive);
@@ -61,47 +43,43 @@ void SetBackdrop(const Object& border, bool isShown) {
     if (const Ref<Object> mask = border.Find("borderMask")) mask->SetActive(isShown);
 }
 
-/// A pop-up beneath another shrinks away whole, its backdrop with it, so that nothing of it shows through.
-/// One still flying in is put where it was going, for when it comes back.
-void Tuck(const BorderInfo& info) {
-    const Ref<BorderMemory> memory = MemoryOf(*info.object);
-    if (std::exchange(memory->isTucked, true)) return;
-    memory->motion.Stop();
-    if (info.showMode == BorderShowMode::flyFromTop) info.object->SetLocalY(0);
-    memory->motion = UIBaseManager::PopBorderScale(info.object);
+/// An open pop-up is drawn over all that lies beneath it, the pop-ups opened before it included, wherever
+/// it lies in the screen's tree.
+void LiftOver(Object& border, int depth) {
+    Ref<Lift> lift = border.Get<Lift>();
+    if (!lift) lift = border.Add<Lift>();
+    lift->order = depth;
 }
 
-void Untuck(Object& border) {
-    const Ref<BorderMemory> memory = MemoryOf(border);
-    if (!std::exchange(memory->isTucked, false)) return;
-    memory->motion.Stop();
-    memory->motion =
-        Tween::Scale(Ref<Object>(border), memory->restScale, kRevealTime).With(Ease::outBack).Unscaled();
-}
-
-/// The panels of the screen that stand as pop-ups give way to the first pop-up over them.
-void TuckScreenPanels(bool isTucked, const Object* opening = nullptr) {
-    for (GivesWay* panel : std::vector(GivesWay::Shown())) {
-        if (!opening || !panel->object().IsWithin(*opening)) panel->SetTucked(isTucked);
+/// The dim that a pop-up without a backdrop of its own lays over what the screen's mask cannot: a pop-up
+/// or a panel standing as one beneath it. It lies behind everything of the pop-up, and left alone by its
+/// layout.
+void SetVeil(Object& border, bool isShown) {
+    Ref<Object> veil = border.Find(kVeil);
+    if (!veil && !isShown) return;
+    if (!veil) {
+        veil = Object::Create(std::string(kVeil), Ref<Object>(border));
+        veil->box = {.extent = Vec2(8000), .floating = true};
+        const Ref<Image> shade = veil->Add<Image>();
+        shade->color = Palette("shade");
+        shade->blocks = true;
     }
+    veil->SetSiblingIndex(0);
+    veil->SetActive(isShown);
+}
+
+bool HasPanelBeneath(const Object& border) {
+    return std::ranges::any_of(GivesWay::Shown(),
+                               [&](const GivesWay* panel) { return !panel->object().IsWithin(border); });
 }
 
 void PlayExit(const BorderInfo& info) {
     if (!info.object) return;
     SetButtonsLive(*info.object, false);
-    const Ref<BorderMemory> memory = MemoryOf(*info.object);
-    Tween& motion = memory->motion;
+    Tween& motion = MemoryOf(*info.object)->motion;
     motion.Stop();
-    // Closed while hidden beneath another, it goes straight to where it waits.
-    if (std::exchange(memory->isTucked, false)) {
-        if (info.showMode == BorderShowMode::flyFromTop) info.object->SetLocalY(info.initPosY);
-        if (info.showMode != BorderShowMode::scaleUp) info.object->SetLocalScale(memory->restScale);
-        return;
-    }
     if (info.showMode == BorderShowMode::scaleUp) motion = UIBaseManager::PopBorderScale(info.object);
     if (info.showMode == BorderShowMode::flyFromTop) {
-        // Its way back from beneath another may have been cut short.
-        info.object->SetLocalScale(memory->restScale);
         motion = UIBaseManager::PopBorderPos(info.object, info.initPosY);
     }
 }
@@ -110,6 +88,7 @@ void PlayExit(const BorderInfo& info) {
 void Dismiss(const BorderInfo& info) {
     if (!info.object) return;
     SetBackdrop(*info.object, false);
+    SetVeil(*info.object, false);
     PlayExit(info);
     if (info.isRemoveWhenExit) info.object->Destroy(0.3f);
 }
@@ -190,7 +169,6 @@ void UIBaseManager::UiInit(Widget uiMask) {
     isTopBan = isBottomBan = false;
     particles.clear();
     ResetBorderList();
-    for (GivesWay* panel : GivesWay::Shown()) panel->Restore();
     CheckTryEquipExpire();
 }
 
@@ -241,23 +219,20 @@ void UIBaseManager::OpenBorder(Ref<Object> border, BorderShowMode showMode, Ref<
     // One backdrop dims the screen, so that every pop-up dims it alike: the screen's mask gives way to the
     // pop-up's own, and comes back for one beneath that relies on it.
     if (hasBackdrop && palMask) palMask->Hide();
-    if (listBorder.empty()) {
-        TuckScreenPanels(true, border.Get());
-    } else if (const BorderInfo& below = listBorder.back(); below.object && below.object != border) {
-        Tuck(below);
+    // The one beneath stays as it is, dimmed, and deaf until it is on top again.
+    if (!listBorder.empty() && listBorder.back().object && listBorder.back().object != border) {
+        SetButtonsLive(*listBorder.back().object, false);
     }
-    memory->isTucked = false;
+    const bool isOverAnother = !listBorder.empty() || HasPanelBeneath(*border);
     listBorder.push_back(
         {border->name, border, memory->parkedY, showMode, self, isRemoveWhenExit, usesScreenMask});
+    LiftOver(*border, GetBorderCount());
     SetBackdrop(*border, true);
+    SetVeil(*border, !hasBackdrop && isOverAnother);
     SetButtonsLive(*border, true);
     memory->motion.Stop();
-    memory->restScale = RestScale(*border);
-    if (showMode == BorderShowMode::scaleUp) memory->motion = PushBorderScale(border, memory->restScale);
-    if (showMode == BorderShowMode::flyFromTop) {
-        border->SetLocalScale(memory->restScale);
-        memory->motion = PushBorderPos(border);
-    }
+    if (showMode == BorderShowMode::scaleUp) memory->motion = PushBorderScale(border);
+    if (showMode == BorderShowMode::flyFromTop) memory->motion = PushBorderPos(border);
 }
 
 BorderInfo UIBaseManager::CloseTopBorder() {
@@ -265,7 +240,10 @@ BorderInfo UIBaseManager::CloseTopBorder() {
     MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyOut);
     BorderInfo top = std::move(listBorder.back());
     listBorder.pop_back();
-    if (top.object) SetBackdrop(*top.object, false);
+    if (top.object) {
+        SetBackdrop(*top.object, false);
+        SetVeil(*top.object, false);
+    }
     PlayExit(top);
     KeepMaskForOpenBorders();
     RevealTopBorder();
@@ -277,8 +255,7 @@ void UIBaseManager::KeepMaskForOpenBorders() {
 }
 
 void UIBaseManager::RevealTopBorder() {
-    if (listBorder.empty()) return TuckScreenPanels(false);
-    if (listBorder.back().object) Untuck(*listBorder.back().object);
+    if (!listBorder.empty() && listBorder.back().object) SetButtonsLive(*listBorder.back().object, true);
 }
 
 void UIBaseManager::PopBorder() {
@@ -295,6 +272,7 @@ void UIBaseManager::RemoveBorder(std::string_view borderName) {
     MusicManager::PlaySoundWithEvent(SoundEvent::borderFlyOut);
     const auto found = std::ranges::find(listBorder, borderName, &BorderInfo::name);
     if (found == listBorder.end()) return;
+    if (found->object) SetVeil(*found->object, false);
     PlayExit(*found);
     listBorder.erase(found);
     KeepMaskForOpenBorders();

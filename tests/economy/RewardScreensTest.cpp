@@ -3,6 +3,7 @@
 #include "economy/rewards/DailyDataManager.h"
 #include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/host/Files.h"
+#include "engine/ui/Canvas.h"
 #include "support/Harness.h"
 
 namespace game {
@@ -43,6 +44,25 @@ TEST_F(SignInPopup, PaysOnceADayAndAgainForAVideo) {
     EXPECT_EQ(GameDataManager::strenth, strength + 3);
     EXPECT_THAT(Popups(), IsEmpty());
     game.Tap("btnPerson");
+}
+
+TEST_F(SignInPopup, StaysAsItIsUnderTheDoubleOfferAndFliesOutAfterItsReceipt) {
+    OpenMenu(R"(set RechargeBitmap '"15"')");
+    game.Run("back; wait 0.6");
+    const Ref<Object> calendar = Find("palSignin");
+    DoubleTap("palSignin/btnReceive");
+    game.Wait(1.1f);
+    ASSERT_THAT(Popups(), ElementsAre("palSignin", "palAdvForDouble"));
+    EXPECT_FLOAT_EQ(calendar->LocalPosition().y, 0);
+    EXPECT_NEAR(calendar->WorldScale().x / Canvas::Scale(), 1, 0.001f);
+    game.Wait(0.3f);  // 1.4 s after the receipt
+    EXPECT_FLOAT_EQ(calendar->LocalPosition().y, 0);
+    game.Wait(0.45f);
+    EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+    EXPECT_GT(calendar->LocalPosition().y, 0) << "on its way out";
+    EXPECT_TRUE(IsOnScreen(*calendar));
+    game.Wait(0.4f);
+    EXPECT_FALSE(IsOnScreen(*calendar));
 }
 
 class DoubleOffer : public RewardFixture {

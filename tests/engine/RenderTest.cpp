@@ -153,6 +153,18 @@ TEST_F(RenderTest, ClipsNestAndEndWithTheirChildren) {
     ExpectExtent(kBlue, {{-100, 145}, {100, 155}});
 }
 
+TEST_F(RenderTest, LiftedObjectsAreDrawnOverTheirCanvasHigherLastAndUnclipped) {
+    Ui(R"(<box size="200"><Clip/><image size="400" color="#ff0000"><Lift order="1"/>
+            <image size="100" color="#0000ff"><Lift order="2"/></image></image></box>
+          <image size="200" pos="0 300" color="#0000ff"><Lift order="3"/></image>
+          <image size="300" color="#00ff00"/>)");
+    Shoot();
+    EXPECT_EQ(Extent(kGreen).min.x, 1e6f);
+    ExpectExtent(kRed, {{-100, -100}, {100, 100}});
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(0, 150), kBlue);
+}
+
 TEST_F(RenderTest, AlphaBlendsAndLightAddsInOneBatch) {
     Ui(R"(<image size="fill" color="#0000ff"/>
           <image size="100" color="#ff000033"/>

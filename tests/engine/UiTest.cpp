@@ -86,6 +86,11 @@ TEST_F(Ui, WhatTakesATap) {
         {R"(<button style="heard" size="20" pos="45 0"/>)", ""},
         {R"(<button size="100"/><button style="heard" size="20" pos="35 0"/>)", ""},
         {R"(<box size="50" pos="60 0"><Clip/><button style="heard"/></box>)", ""},
+        // A lifted object is touched before all the rest of its canvas, and the higher of two first.
+        {R"(<box size="50" pos="60 0"><Clip/><button style="heard"><Lift/></button></box><image size="fill"/>)",
+         "prc"},
+        {R"(<image size="fill"><Lift order="2"/></image><button style="heard"><Lift order="1"/></button>)",
+         ""},
     };
     for (const auto& [content, heard] : cases) {
         Build(content);

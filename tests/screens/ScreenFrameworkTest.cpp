@@ -5,6 +5,8 @@
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/TrialListener.h"
 #include "engine/App.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "foundation/CDManager.h"
 #include "platform/GameSDKManager.h"
 #include "screens/UIBaseManager.h"
@@ -30,6 +32,7 @@ protected:
               <include src="ui/Mask"/>
               <include src="ui/Popup" name="palCoins" style="parked"/>
               <include src="ui/Popup" name="palSignin" style="shrunk"/>
+              <include src="ui/Popup" name="palPlain" style="shrunk" mask="false"/>
             </canvas>
             <canvas name="cvsB" active="false"/>
             <canvas name="cvsC" active="false"/>
@@ -79,39 +82,42 @@ TEST_F(ScreenFramework, ASecondTapOnAClosingFormSparesThePopUpBeneath) {
     EXPECT_TRUE(test::IsOnScreen("palCoins"));
 }
 
-TEST_F(ScreenFramework, OnlyTheTopPopUpShowsAndWhatItHidComesBackWhenItCloses) {
-    const auto shown = [] {
-        std::vector<std::string> names;
-        for (const char* name : {"palCoins", "palForm(Clone)", "result/imgTitle"}) {
-            if (test::IsOnScreen(name)) names.emplace_back(name);
-        }
-        return names;
+TEST_F(ScreenFramework, ThePopUpOnTopIsDrawnAndTouchedOverAllBeneathWhichKeepsItsPlaceAndScale) {
+    const auto scaleOf = [](const char* path) { return test::Find(path)->WorldScale().x / Canvas::Scale(); };
+    /// What a finger finds at the middle of `beneath`.
+    const auto topAt = [](const char* beneath) {
+        return Pointer::HitTest(test::Find(beneath)->ScreenRect().Center());
     };
-    // The shop is still flying in when the form opens over it.
-    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
+    // The calendar comes after the shop in the screen, and would be drawn over it.
+    Ui::PushBorder("palSignin", BorderShowMode::scaleUp);
     game.Wait(0.1f);
-    OpenForm();
+    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
     game.Wait(0.6f);
-    EXPECT_THAT(shown(), ElementsAre("palForm(Clone)"));
-    Ui::PopRemoveBorder();
-    game.Wait(0.6f);
-    EXPECT_THAT(shown(), ElementsAre("palCoins"));
+    for (const char* beneath : {"palSignin", "result/imgTitle"}) {
+        EXPECT_FLOAT_EQ(scaleOf(beneath), 1) << beneath;
+        EXPECT_TRUE(test::IsOnScreen(beneath)) << beneath;
+        EXPECT_TRUE(topAt(beneath)->IsWithin(*test::Find("palCoins"))) << beneath;
+    }
     EXPECT_FLOAT_EQ(test::Find("palCoins")->LocalPosition().y, 0);
+
+    // One with no backdrop of its own brings a veil over the pop-ups beneath, and takes it away.
+    Ui::PushBorder("palPlain", BorderShowMode::scaleUp);
+    game.Wait(0.4f);
+    EXPECT_TRUE(topAt("palCoins/imgFrame")->IsWithin(*test::Find("palPlain")));
+    Ui::PopBorder();
+    game.Wait(0.4f);
+    EXPECT_TRUE(topAt("palCoins/imgFrame")->IsWithin(*test::Find("palCoins")));
+
+    // Closed from beneath the shop, the calendar plays its way out there.
+    Ui::RemoveBorder("palSignin");
+    game.Wait(0.15f);
+    EXPECT_GT(std::abs(scaleOf("palSignin") - 1), 0.02f);
+    game.Wait(0.3f);
+    EXPECT_FALSE(test::IsOnScreen("palSignin"));
     Ui::PopBorder();
     game.Wait(0.6f);
-    EXPECT_THAT(shown(), ElementsAre("result/imgTitle"));
-
-    // Closed from beneath the form, the shop opens whole the next time.
-    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
-    OpenForm();
-    game.Wait(0.6f);
-    Ui::RemoveBorder("palCoins");
-    Ui::PopRemoveBorder();
-    game.Wait(1.1f);
-    EXPECT_THAT(shown(), ElementsAre("result/imgTitle"));
-    Ui::PushBorder("palCoins", BorderShowMode::flyFromTop);
-    game.Wait(0.6f);
-    EXPECT_THAT(shown(), ElementsAre("palCoins"));
+    EXPECT_TRUE(topAt("result/imgTitle")->IsWithin(*test::Find("result/imgTitle")));
+    EXPECT_FLOAT_EQ(scaleOf("result/imgTitle"), 1);
 }
 
 TEST_F(ScreenFramework, APopUpWithABackdropOfItsOwnDimsTheScreenAlone) {

@@ -34,7 +34,7 @@ protected:
               <box name="cards" size="400 600"><TallScreen spread="0" grow="1"/></box>
               <include src="ui/Mask"/>
               <include src="ui/Popup" name="palSmall" style="shrunk" title="SMALL" size="520 600"/>
-              <include src="ui/Popup" name="palTall" style="shrunk" title="TALL" size="600 980"/>
+              <include src="ui/Popup" name="palTall" style="parked" title="TALL" size="600 980"/>
             </canvas>
           </canvas></scene>)");
         test::LoadGame();
@@ -59,26 +59,13 @@ TEST_P(WindowShapes, ATallWindowSpreadsAScreenOverItsHeightAndLeavesTheDesignAsI
     EXPECT_NEAR(test::Find("cards")->LocalScale().x, stretch, 0.001f);
 }
 
-TEST_P(WindowShapes, APopUpGrowsWithTheWindowAsFarAsItFitsBelowTheTopBar) {
-    const auto openedScale = [this](const char* name) {
-        UIBaseManager::PushBorder(name, BorderShowMode::scaleUp);
-        game.Wait(0.5f);
-        const float scale = test::Find(name)->LocalScale().x;
-        if (scale > 1) {
-            EXPECT_GE(TopOf(std::string(name) + "/imgTitle"), 127) << name;
-        }
-        UIBaseManager::PopBorder();
-        game.Wait(0.5f);
-        return scale;
-    };
-    const float small = openedScale("palSmall");
-    if (GetParam().size.x == 512) {
-        EXPECT_FLOAT_EQ(small, 1);
-    } else {
-        EXPECT_GT(small, 1.02f);
-    }
-    // Already too tall to grow, and never shrunk below its design.
-    EXPECT_FLOAT_EQ(openedScale("palTall"), 1);
+TEST_P(WindowShapes, APopUpOpensToItsScaleOfOneInEveryShapeAndUnderAnother) {
+    UIBaseManager::PushBorder("palSmall", BorderShowMode::scaleUp);
+    game.Wait(0.1f);
+    UIBaseManager::PushBorder("palTall", BorderShowMode::flyFromTop);
+    game.Wait(0.6f);
+    for (const char* name : {"palSmall", "palTall"})
+        EXPECT_FLOAT_EQ(test::Find(name)->LocalScale().x, 1) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowShapes, testing::ValuesIn(kShapes),

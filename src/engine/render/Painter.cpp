@@ -22,7 +22,17 @@ Painter::Painter(Atlas& atlas, WorldRenderer& world, Renderer::Stats& stats)
 
 void Painter::Gather() {
     spareTargets_ = std::exchange(photographs_, {});
-    for (const Canvas* canvas : Canvas::InOrder()) Visit(canvas->object(), canvas->object().WorldMatrix());
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        Visit(canvas->object(), canvas->object().WorldMatrix());
+        // The lifted, lowest first; those that they hold join the queue as they are met.
+        while (!lifted_.empty()) {
+            const auto next = std::ranges::min_element(lifted_, {}, &Lifted::order);
+            const Lifted lifted = *next;
+            lifted_.erase(next);
+            SetClip(std::nullopt);
+            Visit(*lifted.object, lifted.world);
+        }
+    }
     spareTargets_.clear();
 }
 
@@ -49,7 +59,12 @@ void Painter::Visit(const Object& object, const Mat4& world) {
         SetClip(placement.Bounds(object.LocalRect()).Intersection(clip_.value_or(WholeScreen())));
     }
     for (const auto& child : object.ChildList()) {
-        if (child->IsActiveSelf() && !Camera::IsStage(*child)) Visit(*child, world * child->LocalMatrix());
+        if (!child->IsActiveSelf() || Camera::IsStage(*child)) continue;
+        if (const Lift* lift = Lift::Of(*child)) {
+            lifted_.push_back({child.get(), world * child->LocalMatrix(), lift->order});
+        } else {
+            Visit(*child, world * child->LocalMatrix());
+        }
     }
     SetClip(outerClip);
 }

@@ -55,6 +55,13 @@ private:
     Renderer::Stats& stats_;
     Batch batch_;
     std::optional<Rect> clip_;
+    struct Lifted {
+        const Object* object;
+        Mat4 world;
+        int order;
+    };
+    /// Met in the tree and waiting to be drawn over the rest of their canvas, in the order met.
+    std::vector<Lifted> lifted_;
     /// Those that this frame's photographs are on, and those of the last frame that can be used again.
     std::list<RenderTarget> photographs_, spareTargets_;
 };

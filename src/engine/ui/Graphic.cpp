@@ -10,6 +10,15 @@ COMPONENT(Graphic, Component) {
 
 COMPONENT(Clip, Component) {}
 
+COMPONENT(Lift, Component) {
+    FIELDS(order);
+}
+
+const Lift* Lift::Of(const Object& object) {
+    const Ref<Lift> lift = object.Get<Lift>();
+    return lift && lift->IsEnabled() ? lift.Get() : nullptr;
+}
+
 // A component lives exactly as long as its object, which is the tween's target.
 Tween Graphic::FadeTo(float alpha, float duration) {
     return Tween::Value(

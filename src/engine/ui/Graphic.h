@@ -23,4 +23,15 @@ public:
 /// Clips the drawing and the taps of its object's children to the box.
 class Clip : public Component {};
 
+/// Draws its object after the rest of its canvas, and lets it be touched before, wherever it lies in the
+/// tree: of two, the higher `order` goes over, and of two alike the later in the tree. The clips above it do
+/// not hold it.
+class Lift : public Component {
+public:
+    int order = 0;
+
+    /// The enabled lift of this very object, if any.
+    static const Lift* Of(const Object& object);
+};
+
 }  // namespace engine

@@ -31,7 +31,9 @@ struct Probe {
         if (object.Get<Clip>() && !rect.Contains(point)) return;
 
         const auto& children = object.ChildList();
-        for (auto child = children.rbegin(); child != children.rend() && !hit; ++child) Visit(**child, world);
+        for (auto child = children.rbegin(); child != children.rend() && !hit; ++child) {
+            if (!Lift::Of(**child)) Visit(**child, world);
+        }
         const Ref<Graphic> graphic = object.Get<Graphic>();
         if (hit || !graphic || !graphic->blocks || !graphic->IsEnabled()) return;
         if (rect.Contains(point)) {
@@ -50,6 +52,21 @@ struct Probe {
         paddedGap = gap;
     }
 };
+
+struct Lifted {
+    Object* object;
+    Mat4 parentWorld;
+    int order;
+};
+
+/// The lifted objects of a tree in the order that they are drawn.
+void CollectLifted(Object& object, const Mat4& world, std::vector<Lifted>& lifted) {
+    for (const auto& child : object.ChildList()) {
+        if (!child->IsActiveSelf()) continue;
+        if (const Lift* lift = Lift::Of(*child)) lifted.push_back({child.get(), world, lift->order});
+        CollectLifted(*child, world * child->LocalMatrix(), lifted);
+    }
+}
 
 template <class Listener>
 Ref<Object> NearestWith(Ref<Object> object) {
@@ -125,8 +142,17 @@ Ref<Object> HitTest(Vec2 position) {
     Probe probe{position};
     const std::vector<Canvas*> canvases = Canvas::InOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !probe.hit; ++canvas) {
-        const Ref<Object> parent = (*canvas)->object().Parent();
-        probe.Visit((*canvas)->object(), parent ? parent->WorldMatrix() : Mat4(1));
+        Object& root = (*canvas)->object();
+        const Ref<Object> parent = root.Parent();
+        const Mat4 parentWorld = parent ? parent->WorldMatrix() : Mat4(1);
+        std::vector<Lifted> lifted;
+        if (root.IsActive()) CollectLifted(root, parentWorld * root.LocalMatrix(), lifted);
+        // Drawn last, touched first.
+        std::ranges::stable_sort(lifted, {}, &Lifted::order);
+        for (auto over = lifted.rbegin(); over != lifted.rend() && !probe.hit; ++over) {
+            probe.Visit(*over->object, over->parentWorld);
+        }
+        if (!probe.hit) probe.Visit(root, parentWorld);
     }
     if (!probe.padded) return probe.hit;
     // Padding never takes a tap from a neighbouring button's own face.
