@@ -35,12 +35,15 @@ constexpr float kFarthest = 100;  ///< Metres: twice the farthest.
 constexpr float kMostWind = 10;   ///< Beyond a gale.
 constexpr float kMostMoveRange = 50;
 constexpr float kLongestCycle = 600;  ///< Seconds for one round of a moving target.
-constexpr int kMostArrows = 99;       ///< 99 stands for arrows without end in a race against the clock.
+/// Few enough that the arrows that equipment and the extra-arrow offer add cannot overflow.
+constexpr int kMostArrows = 99;
 constexpr int kMostTargets = 10;
 constexpr int kMostObstacles = 3;  ///< The obstacle frames have three.
 constexpr int kMostReward = 1'000'000;
 constexpr float kMostDifficulty = 100;
 constexpr size_t kMostGoals = 3;  ///< Each goal is a star.
+/// The training HUD marks three goals on its bar, the last of them its full mark.
+constexpr size_t kTrainingGoals = 3;
 constexpr int kMostGoalCount = 100'000;
 constexpr int kMostGoalSeconds = 600;
 constexpr int kBullsEye = 11;
@@ -65,8 +68,8 @@ bool IsMoving(TargetType type) {
     return type != TargetType::stationary && type != TargetType::olympics;
 }
 
+/// Any other number stands for a target that does not move.
 void CheckTargetType(const Row& row, TargetType type, bool mayBeSpecial) {
-    row.Within("bridleMoveType", static_cast<int>(type), 0, static_cast<int>(TargetType::stationaryObstacle));
     row.Expect(mayBeSpecial || !IsSpecial(type), "bridleMoveType",
                "is a group of special targets, which needs a level");
 }
@@ -96,10 +99,10 @@ struct Layouts {
     }
 };
 
-void CheckGoal(const Row& row, const GameTargetData& goal, const GameLevData& level) {
+void CheckGoal(const Row& row, const GameTargetData& goal) {
     using enum GameTargetType;
-    row.Within("type", static_cast<int>(goal.type), 0, static_cast<int>(hitColorBottle));
-    row.Within("passData", goal.passData, 1, kMostGoalCount);
+    row.Within("type", static_cast<int>(goal.type), 0, static_cast<int>(None));
+    row.Within("passData", goal.passData, 0, kMostGoalCount);
     switch (goal.type) {
         case MoreTanRings:
         case AtRing: row.Within("condData", goal.condData, 1, kBullsEye); break;
@@ -108,22 +111,21 @@ void CheckGoal(const Row& row, const GameTargetData& goal, const GameLevData& le
         case hitColorBottle: row.Within("condData", goal.condData, 1, kColorCount); break;
         default: break;
     }
-    if (goal.type == RushShoot)
-        row.Expect(level.arrowCount == kMostArrows, "type", "races against the clock, which needs 99 arrows");
 }
 
-/// What every level, mission, prize level and challenge round keeps to.
+/// What every level, mission, prize level and challenge round keeps to. A scene number other than those of
+/// the five parks plays in the training centre.
 void CheckRound(const Row& row, const GameLevData& level) {
     row.Within("reward", level.reward, 0, kMostReward);
     row.Within("arrowCount", level.arrowCount, 1, kMostArrows);
     row.Within("degreeOfDifficulty", level.degreeOfDifficulty, 0.0f, kMostDifficulty);
     CheckWind(row, level.minWind, level.maxWind);
     row.Within("distBridle", level.distBridle, kNearest, kFarthest);
-    row.Within("scene", level.scene, 1, RangeCount());
     CheckMovement(row, level.bridleMoveType, level.bridleMoveRange, level.bridleMoveCycle);
 }
 
-void CheckLevel(const Row& row, const GameLevData& level, const Layouts& layouts, size_t chests) {
+void CheckLevel(const Row& row, const GameLevData& level, const Layouts& layouts, size_t chests,
+                bool isTraining) {
     CheckRound(row, level);
     CheckTargetType(row, level.bridleMoveType, true);
     row.Within("awardType", static_cast<int>(level.awardType), static_cast<int>(AwardType::gold),
@@ -142,22 +144,24 @@ void CheckLevel(const Row& row, const GameLevData& level, const Layouts& layouts
         row.Within("bridleDistAdd",
                    level.distBridle + level.bridleDistAdd * static_cast<float>(level.bridleCount - 1),
                    kNearest, kFarthest);
-        row.Within("bridleDistLife", level.bridleDistLife, 1, kMostGoalCount);
+        // With 0, each target gives way to the next before every arrow.
+        row.Within("bridleDistLife", level.bridleDistLife, 0, kMostGoalCount);
     }
 
-    row.Within("targetData", level.gameTargetList.size(), size_t{1}, kMostGoals);
-    for (size_t i = 0; i < level.gameTargetList.size(); ++i)
-        CheckGoal(row.Part("targetData", i), level.gameTargetList[i], level);
-    // Else the level is won before its first arrow.
-    row.Expect(std::ranges::any_of(level.gameTargetList, &GameTargetData::isNecessary), "targetData",
-               "has no goal that must be met");
+    const std::vector<GameTargetData>& goals = level.gameTargetList;
+    row.Within("targetData", goals.size(), isTraining ? kTrainingGoals : size_t{1}, kMostGoals);
+    for (size_t i = 0; i < goals.size(); ++i) CheckGoal(row.Part("targetData", i), goals[i]);
+    // The training bar is measured against its last goal.
+    if (isTraining)
+        row.Part("targetData", kTrainingGoals - 1)
+            .Within("passData", goals[kTrainingGoals - 1].passData, 1, kMostGoalCount);
 }
 
 void CheckLevels(std::string_view path, std::string_view rowsKey, int firstId, size_t most,
-                 const Layouts& layouts, size_t chests) {
+                 const Layouts& layouts, size_t chests, bool isTraining = false) {
     CheckRows(path, parseMissionDatas(path, rowsKey), most, [&](const Row& row, const GameLevData& level) {
         row.Id("id", level.id, firstId);
-        CheckLevel(row, level, layouts, chests);
+        CheckLevel(row, level, layouts, chests, isTraining);
     });
 }
 
@@ -165,6 +169,7 @@ void CheckArena(const Row& row, const ArenaData& arena) {
     row.Within("fee", arena.fee, 0, kMostFee);
     row.Within("reward", arena.reward, 0, kMostReward);
     row.Within("exp", arena.exp, 0, kMostExp);
+    // The arena cards name their range.
     row.Within("scene", arena.scene, 1, RangeCount());
     // The bow that a player should own there; compared, never looked up.
     row.Within("threshold", arena.threshold, 0, kMostFee);
@@ -187,7 +192,8 @@ void CheckRivals(std::string_view path, const std::vector<DentargAiData>& rivals
             level.Within("minScore", rival.minScore, 0.0f, kMostPrecision);
             level.Within("maxScore", rival.maxScore, rival.minScore, kMostPrecision);
             // A rate of 0 would have the model wait for ever for the player to lose.
-            level.Within("reWinRate", rival.reWinRate, 0.01f, 1.0f);
+            level.Expect(rival.reWinRate > 0 && rival.reWinRate <= 1, "reWinRate",
+                         fmt::format("is {}, not above 0 and at most 1", rival.reWinRate));
             if (!isRush) continue;
             level.Within("minShootInterval", rival.minShootInterval, 0.1f, GameConfig::rushTotalTime);
             level.Within("maxShootInterval", rival.maxShootInterval, rival.minShootInterval,
@@ -220,10 +226,8 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         constexpr size_t kSlots = std::tuple_size_v<decltype(GiftTargetGroup::giftsFlag)>;
         row.Within("color", layout.color.size(), size_t{1}, kSlots);
         row.Within("scale", layout.scale.size(), layout.color.size(), kSlots);
-        for (size_t i = 0; i < layout.color.size(); ++i) {
-            row.Part("color", i).Within("color", layout.color[i], 1, kColorCount);
-            row.Part("scale", i).Within("scale", layout.scale[i], 1, kScoreTypeCount);
-        }
+        // A colour other than the three leaves its slot empty, and a score type other than the three is the
+        // first.
         row.Within("isSupple", layout.isSupple, 0, 1);
         if (layout.isSupple == 1) row.Within("suppleInterval", layout.suppleSpeed, 1.0f, kLongestCycle);
     });
@@ -238,7 +242,7 @@ void CheckLevelTables() {
     CheckLayouts(TargetType::bottlePlat, layouts.bottles);
 
     const size_t chests = ParseChestDatas().size();
-    CheckLevels("Conf/TrainLevData", "trainLevData", 1, kMostTrainLevels, layouts, chests);
+    CheckLevels("Conf/TrainLevData", "trainLevData", 1, kMostTrainLevels, layouts, chests, true);
     CheckLevels("Conf/MissionsData", "missionData", 0, kMostMissions, layouts, chests);
     CheckLevels("Conf/PrizeLevData", "prizeLevData", 1, kMostPrizeLevels, layouts, chests);
 

@@ -121,12 +121,12 @@ TEST_F(StartUp, ABrokenTableEndsItBeforeAnythingIsStored) {
 
 TEST_F(StartUp, AFaultyValueEndsItWithTheSameMessage) {
     test::WriteResource("Conf/TrainLevData.json", R"({"trainLevData": [
-        {"id": 1, "scene": 7, "arrowCount": 3, "distBridle": 10, "targetData": [{"passData": 1}]}]})");
+        {"id": 1, "arrowCount": 3, "distBridle": 101, "targetData": [{"passData": 1}]}]})");
     Launch();
     test::RunSeconds(4);
     EXPECT_THAT(App::Failure(),
                 testing::Optional(AllOf(HasSubstr("The game's data is damaged; please install it again."),
-                                        HasSubstr("Conf/TrainLevData.json, row 1: \"scene\" is 7"))));
+                                        HasSubstr("Conf/TrainLevData.json, row 1: \"distBridle\" is 101"))));
     EXPECT_FALSE(Settings::Has("GameDataVersion"));
 }
 

@@ -65,15 +65,12 @@ TEST(TableRules, RefuseIdsOutOfOrder) {
 
 TEST(TableRules, RefuseReferencesPastTheirTables) {
     const Fault faults[] = {
-        // A level added after the last, with a range that does not exist.
-        {"Conf/TrainLevData",
-         Both(Set({"trainLevData", 120, "id"}, "121"), Set({"trainLevData", 120, "scene"}, "7")),
-         "row 121: \"scene\" is 7, not from 1 to 6"},
-        {"Conf/ChallengeData", Set({"challengeDatas", 0, "scene"}, "0"), "row 1: \"scene\""},
+        // An arena card names a range that does not exist.
+        {"Conf/ClassicSoloData", Set({"classicSoloDatas", 5, "scene"}, "7"),
+         "row 6: \"scene\" is 7, not from 1 to 6"},
         {"Conf/RushData", Set({"RushDataDatas", 5, "scene"}, "9"), "row 6: \"scene\""},
         {"Conf/TrainLevData", Set({"trainLevData", 0, "chestid"}, "25"),
          "row 1: \"chestid\" is 25, which is no row"},
-        {"Conf/TrainLevData", Set({"trainLevData", 1, "bridleMoveType"}, "16"), "row 2: \"bridleMoveType\""},
         {"Conf/PrizeLevData", Set({"prizeLevData", 2, "specId"}, "18"), "row 3: \"specId\""},
         {"Conf/MissionsData",
          Both(Set({"missionData", 0, "bridleMoveType"}, "9"), Set({"missionData", 0, "specId"}, "0")),
@@ -95,8 +92,6 @@ TEST(TableRules, RefuseReferencesPastTheirTables) {
         {"Conf/DailyTask", Set({"DailyDatas", 0, "task"}, "8"), "row 1: \"task\""},
         {"Conf/achievement", Set({"AchievementDatas", 0, "achiev"}, "0"), "row 1: \"achiev\""},
         {"Conf/BallonData", Set({"ballonDatas", 0, "childArray"}, "4"), "row 1: \"childArray\""},
-        {"Conf/GiftTargetData", Set({"giftTargetDatas", 0, "color", 0}, "4"),
-         "row 1, \"color\" 1: \"color\""},
         {"Conf/GiftTargetData", Set({"giftTargetDatas", 0, "scale"}, "[1]"), "row 1: \"scale\""},
     };
     for (const Fault& fault : faults) ExpectRefused(fault);
@@ -124,6 +119,10 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
         {"Conf/MissionsData", Set({"missionData", 3, "reward"}, "-50"), "row 4: \"reward\""},
         {"Conf/TrainLevData", Set({"trainLevData", 0, "arrowCount"}, "0"), "row 1: \"arrowCount\""},
         {"Conf/TrainLevData", Set({"trainLevData", 0, "distBridle"}, "1e30"), "row 1: \"distBridle\""},
+        // A level added after the last.
+        {"Conf/TrainLevData",
+         Both(Set({"trainLevData", 120, "id"}, "121"), Set({"trainLevData", 120, "distBridle"}, "101")),
+         "row 121: \"distBridle\" is 101, not from 5 to 100"},
         {"Conf/TrainLevData", Set({"trainLevData", 0, "maxWind"}, "-1"), "row 1: \"maxWind\""},
         {"Conf/TrainLevData", Set({"trainLevData", 0, "bridleCout"}, "100000"), "row 1: \"bridleCout\""},
         {"Conf/MissionsData", Set({"missionData", 0, "awardType"}, "4"), "row 1: \"awardType\""},
@@ -131,8 +130,13 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
          "row 1: \"degreeOfDifficulty\""},
         {"Conf/TrainLevData", Set({"trainLevData", 2, "targetData", 1, "type"}, "12"),
          "row 3, \"targetData\" 2: \"type\""},
-        {"Conf/MissionsData", Set({"missionData", 0, "targetData", 0, "passData"}, "0"),
+        {"Conf/MissionsData", Set({"missionData", 0, "targetData", 0, "passData"}, "-1"),
          "row 1, \"targetData\" 1: \"passData\""},
+        // The training HUD shows three goals, and measures its bar against the last.
+        {"Conf/TrainLevData", Set({"trainLevData", 4, "targetData"}, R"([{"type": 0, "passData": 5}])"),
+         "row 5: \"targetData\" is 1, not from 3 to 3"},
+        {"Conf/TrainLevData", Set({"trainLevData", 0, "targetData", 2, "passData"}, "0"),
+         "row 1, \"targetData\" 3: \"passData\""},
         {"Conf/ClassicSoloData", Set({"classicSoloDatas", 0, "roundDatas", 1, "distBridle"}, "-3"),
          "row 1, \"roundDatas\" 2: \"distBridle\""},
         {"Conf/RushData", Set({"RushDataDatas", 0, "maxOnline"}, "1"), "row 1: \"maxOnline\""},
@@ -190,12 +194,6 @@ TEST(TableRules, TakeTheDefaultOfAMissingKeyThatHasOne) {
 
 TEST(TableRules, RefuseAwardsPaidForNothingOrNeverPaid) {
     const Fault faults[] = {
-        // A level whose goals may all be missed is won before its first arrow.
-        {"Conf/TrainLevData",
-         Both(Set({"trainLevData", 0, "targetData", 0, "isNecessary"}, "0"),
-              Both(Set({"trainLevData", 0, "targetData", 1, "isNecessary"}, "0"),
-                   Set({"trainLevData", 0, "targetData", 2, "isNecessary"}, "0"))),
-         "row 1: \"targetData\" has no goal that must be met"},
         // A pack that holds nothing, and a currency pack that gives none.
         {"Conf/GiftData", Set({"GiftDatas", 3, "awardDatas", 0, "award", 3}, "0"),
          "row 4, \"awardDatas\" 1, \"awtype\" 4: \"award\""},

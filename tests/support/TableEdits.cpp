@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/host/Files.h"
+#include "support/Harness.h"
 
 namespace test {
 
@@ -78,8 +79,50 @@ Edit First(std::string_view rowsKey, int count) {
     };
 }
 
+Edit All(std::vector<Edit> edits) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (const Edit& edit : edits) edited = edit(edited);
+        return edited;
+    };
+}
+
+Edit SetRow(std::string_view rowsKey, int row, Values values) {
+    std::vector<Edit> edits;
+    for (const auto& [key, json] : values) edits.push_back(Set({rowsKey, row, key}, json));
+    return All(std::move(edits));
+}
+
+Edit SetEveryRow(std::string_view rowsKey, Values values) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (int row = 0; row < std::ssize(table[rowsKey].Elements()); ++row)
+            edited = SetRow(rowsKey, row, values)(edited);
+        return edited;
+    };
+}
+
+Edit Copies(std::vector<Step> path, int from, int count, std::string_view idKey, int firstId) {
+    return [=](const Json& table) {
+        Json source = table;
+        for (const Step& step : path) {
+            Json inner = std::holds_alternative<int>(step) ? source.Elements()[std::get<int>(step)]
+                                                           : source[std::get<std::string_view>(step)];
+            source = std::move(inner);
+        }
+        Json rows = Json::Array();
+        for (int i = 0; i < count; ++i)
+            rows.Add(With(source.Elements()[from], std::vector<Step>{idKey}, Json(firstId + i)));
+        return With(table, path, rows);
+    };
+}
+
 std::string Edited(std::string_view path, const Edit& edit) {
     return edit(Parsed(engine::Files::Read(fmt::format("{}.json", path)).value())).Dump();
+}
+
+void LayEdited(std::string_view path, const Edit& edit) {
+    WriteResource(fmt::format("{}.json", path), Edited(path, edit));
 }
 
 }  // namespace test

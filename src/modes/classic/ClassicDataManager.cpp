@@ -38,6 +38,10 @@ void ClassicDataManager::LoadLocalData() {
 
 void ClassicDataManager::InitClassicData() {
     classicSoloDatas = JsonUtil::parseClassicSoloDatas();
+    for (ClassicSoloData& arena : classicSoloDatas) {
+        for (ClassicRoundData& set : arena.roundDatas)
+            set.distBridle = std::min(set.distBridle, kFarthestScoring);
+    }
     ClassicDentargMatch::GetInstance().InitData();
 }
 

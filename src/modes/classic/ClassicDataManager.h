@@ -14,6 +14,9 @@ public:
     static constexpr int kShootOff = 4;
     /// The distance of a shooter who has not hit.
     static constexpr float kNoHit = -1;
+    /// Metres. Farther sets are shot at this distance: beyond it the far scenery of some ranges stands in
+    /// front of the targets, and a shoot-off that no arrow can decide would be shot again for ever.
+    static constexpr float kFarthestScoring = 65;
 
     static inline std::vector<ClassicSoloData> classicSoloDatas;
     /// Arenas count from 1.
