@@ -47,9 +47,14 @@ void FinishMission(Driver& driver, int slot) {
     driver.Run("finish; until palFinish");
 }
 
-void FinishClassic(Driver& driver) {
-    EnterGame(driver, GameMode::classicsolo, 1);
+void FinishClassic(Driver& driver, int arena = 1) {
+    EnterGame(driver, GameMode::classicsolo, arena);
     driver.Run("finish; until cvsClassicFinish");
+}
+
+void FinishRush(Driver& driver, int arena) {
+    EnterGame(driver, GameMode::rush, arena);
+    driver.Run("finish; until cvsRushFinish");
 }
 
 std::string SceneOfLevel(Driver& driver, GameMode mode, int number) {
@@ -255,6 +260,370 @@ TEST_P(LevelTables, LoadAndPlayAsTheySayOrAreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(, LevelTables, testing::Range(size_t{0}, Cases().size()),
                          [](const auto& test) { return std::string(Cases().at(test.param).name); });
+
+// ---- Every bound that the level and mode tables keep to, played at its value
+
+/// The first of a mode's matches on an arena only sets the player's standing; the model's tuning is read from
+/// the second on.
+void FinishTwoMatches(Driver& driver, GameMode mode) {
+    for (int match = 0; match < 2; ++match)
+        mode == GameMode::rush ? FinishRush(driver, 1) : FinishClassic(driver, 1);
+}
+
+/// The goals of a training level; the last one needed, and met by a first scoring arrow.
+constexpr std::string_view kLowGoals =
+    R"([{"type": 0, "passData": 0, "isNecessary": 1}, {"type": 0, "passData": 0}, {"type": 0, "passData": 1}])";
+constexpr std::string_view kHighGoals =
+    R"([{"type": 11, "passData": 100000}, {"type": 5, "condData": 11, "passData": 100000},
+        {"type": 6, "condData": 600, "passData": 1, "isNecessary": 1}])";
+
+/// The levels of each kind of special target, and their layouts.
+constexpr int kBalloonLevel = 6;
+constexpr int kBottleLevel = 13;
+constexpr int kBottleGridLevel = 23;
+
+Edit LevelRow(int level, std::vector<std::pair<std::string_view, std::string_view>> values) {
+    return SetRow("trainLevData", level - 1, std::move(values));
+}
+
+/// Rivals of the first arena: `levels` rows, each with these values.
+Edit Rivals(std::string_view rowsKey, int levels,
+            std::vector<std::pair<std::string_view, std::string_view>> values) {
+    return [=](const Json& table) {
+        Json edited = Copies({rowsKey, 0, "levData"}, 0, levels, "level", 1)(table);
+        for (int level = 0; level < levels; ++level) {
+            for (const auto& [key, json] : values)
+                edited = Set({rowsKey, 0, "levData", level, key}, json)(edited);
+        }
+        return edited;
+    };
+}
+
+const std::vector<Case>& Bounds() {
+    static const std::vector<Case> cases = {
+        {"TrainingLevelAtItsLowest",
+         {{"Conf/TrainLevData",
+           LevelRow(1, {{"reward", "0"}, {"arrowCount", "1"}, {"degreeOfDifficulty", "0"}, {"minWind", "0"},
+                        {"maxWind", "0"}, {"distBridle", "5"}, {"bridleMoveType", "0"}, {"obstacle", "0"},
+                        {"chestid", "-1"}, {"bridleCout", "2"}, {"bridleDistAdd", "0"}, {"bridleDistLife", "0"},
+                        {"targetData", kLowGoals}})}},
+         "",
+         [](Driver& driver) { FinishTraining(driver, 1); }},
+        {"TrainingLevelAtItsHighest",
+         {{"Conf/TrainLevData",
+           LevelRow(1, {{"reward", "1000000"}, {"arrowCount", "99"}, {"degreeOfDifficulty", "100"},
+                        {"minWind", "10"}, {"maxWind", "10"}, {"distBridle", "10"}, {"bridleMoveType", "15"},
+                        {"obstacle", "3"}, {"chestid", "24"}, {"awardType", "3"}, {"bridleCout", "10"},
+                        {"bridleDistAdd", "10"}, {"bridleDistLife", "100000"}, {"targetData", kHighGoals}})}},
+         "",
+         [](Driver& driver) { FinishTraining(driver, 1); }},
+        {"TrainingTargetsMovingAtTheirBounds",
+         {{"Conf/TrainLevData",
+           Both(LevelRow(2, {{"bridleMoveType", "1"}, {"bridleMoveRange", "50"}, {"bridleMoveCycle", "600"}}),
+                LevelRow(3, {{"bridleMoveType", "3"}, {"bridleMoveRange", "0"}, {"bridleMoveCycle", "0"}}))}},
+         "",
+         [](Driver& driver) {
+             FinishTraining(driver, 2);
+             FinishTraining(driver, 3);
+         }},
+        {"TrainingTargetAtItsFarthest",
+         {{"Conf/TrainLevData", LevelRow(1, {{"distBridle", "100"}, {"scene", "6"}})}},
+         "",
+         [](Driver& driver) { FinishTraining(driver, 1); }},
+        {"TrainingTableOfTheMostLevels",
+         {{"Conf/TrainLevData", Copies({"trainLevData"}, 0, 1000, "id", 1)}},
+         "",
+         [](Driver& driver) { FinishTraining(driver, 1000); }},
+        {"MissionAtItsLowest",
+         {{"Conf/MissionsData",
+           SetRow("missionData", 0,
+                  {{"reward", "0"}, {"awardType", "1"}, {"arrowCount", "1"}, {"degreeOfDifficulty", "0"},
+                   {"distBridle", "5"}, {"targetData",
+                    R"([{"type": 6, "condData": 1, "passData": 0, "isNecessary": 1},
+                        {"type": 2, "condData": 1, "passData": 0}, {"type": 5, "condData": 1, "passData": 0}])"}})}},
+         "",
+         [](Driver& driver) { FinishMission(driver, 1); }},
+        {"MissionAtItsHighest",
+         {{"Conf/MissionsData",
+           SetRow("missionData", kTimedMissionSlot - 1,
+                  {{"reward", "1000000"},
+                   {"awardType", "3"},
+                   {"degreeOfDifficulty", "100"},
+                   {"minWind", "10"},
+                   {"maxWind", "10"},
+                   {"targetData",
+                    R"([{"type": 6, "condData": 600, "passData": 1, "isNecessary": 1},
+                        {"type": 2, "condData": 11, "passData": 100000},
+                        {"type": 10, "condData": 3, "passData": 100000}])"}})}},
+         "",
+         [](Driver& driver) { FinishMission(driver, kTimedMissionSlot); }},
+        {"MissionTableOfTheMostMissions",
+         {{"Conf/MissionsData", Copies({"missionData"}, 0, 1000, "id", 0)}},
+         "",
+         [](Driver& driver) { FinishMission(driver, 1); }},
+        {"PrizeLevelsAtTheirLowest",
+         {{"Conf/PrizeLevData", SetEveryRow("prizeLevData", {{"reward", "0"}, {"arrowCount", "1"}, {"specId", "1"}})}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::drawPrize);
+             driver.Run("finish");
+         }},
+        {"PrizeLevelsAtTheirHighest",
+         {{"Conf/PrizeLevData",
+           Both(Copies({"prizeLevData"}, 0, 100, "id", 1),
+                SetEveryRow("prizeLevData", {{"reward", "1000000"}, {"arrowCount", "99"}, {"specId", "17"}}))}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::drawPrize);
+             driver.Run("finish");
+         }},
+        {"ChallengeRoundsAtTheirLowest",
+         {{"Conf/ChallengeData",
+           SetEveryRow("challengeDatas", {{"reward", "0"},
+                                          {"arrowCount", "1"},
+                                          {"degreeOfDifficulty", "0"},
+                                          {"minWind", "0"},
+                                          {"maxWind", "0"},
+                                          {"distBridle", "5"},
+                                          {"bridleMoveType", "3"},
+                                          {"bridleMoveRange", "0"},
+                                          {"bridleMoveCycle", "0"}})}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::challenge);
+             driver.Run("finish");
+         }},
+        {"ChallengeRoundsAtTheirHighest",
+         {{"Conf/ChallengeData",
+           Both(Copies({"challengeDatas"}, 0, 100, "id", 0),
+                SetEveryRow("challengeDatas", {{"reward", "1000000"},
+                                               {"arrowCount", "99"},
+                                               {"degreeOfDifficulty", "100"},
+                                               {"minWind", "10"},
+                                               {"maxWind", "10"},
+                                               {"distBridle", "100"},
+                                               {"bridleMoveType", "1"},
+                                               {"bridleMoveRange", "50"},
+                                               {"bridleMoveCycle", "600"}}))}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::challenge);
+             driver.Run("finish");
+         }},
+        {"ClassicArenaAndRivalsAtTheirLowest",
+         {{"Conf/ClassicSoloData",
+           [](const Json& table) {
+               Json edited = SetRow("classicSoloDatas", 0,
+                                    {{"fee", "0"},
+                                     {"reward", "0"},
+                                     {"exp", "0"},
+                                     {"scene", "1"},
+                                     {"threshold", "0"},
+                                     {"minOnline", "0"},
+                                     {"maxOnline", "0"},
+                                     {"degreeOfDifficulty", "0"},
+                                     {"bridleMoveType", "3"},
+                                     {"bridleMoveRange", "0"},
+                                     {"bridleMoveCycle", "0"}})(table);
+               for (int set = 0; set < ClassicDataManager::kShootOff; ++set)
+                   edited = Set({"classicSoloDatas", 0, "roundDatas", set},
+                                R"({"minWind": 0, "maxWind": 0, "distBridle": 5, "arrowCount": 1, "diffcult": 0})")(
+                       edited);
+               return edited;
+           }},
+          {"Conf/ClassicAiMatchA", Rivals("ClassicAiMatchData", 4, {{"minScore", "0"}, {"maxScore", "0"}, {"reWinRate", "1e-30"}})}},
+         "",
+         [](Driver& driver) { FinishTwoMatches(driver, GameMode::classicsolo); }},
+        {"ClassicArenaAndRivalsAtTheirHighest",
+         {{"Conf/ClassicSoloData",
+           [](const Json& table) {
+               Json edited = SetRow("classicSoloDatas", 0,
+                                    {{"fee", "100000000"},
+                                     {"reward", "1000000"},
+                                     {"exp", "1000000"},
+                                     {"scene", "6"},
+                                     {"threshold", "100000000"},
+                                     {"minOnline", "1000000"},
+                                     {"maxOnline", "1000000"},
+                                     {"degreeOfDifficulty", "100"},
+                                     {"bridleMoveType", "1"},
+                                     {"bridleMoveRange", "50"},
+                                     {"bridleMoveCycle", "600"}})(table);
+               for (int set = 0; set < ClassicDataManager::kShootOff; ++set)
+                   edited = Set({"classicSoloDatas", 0, "roundDatas", set},
+                                R"({"minWind": 10, "maxWind": 10, "distBridle": 100, "arrowCount": 10, "diffcult": 100})")(
+                       edited);
+               return edited;
+           }},
+          {"Conf/ClassicAiMatchA",
+           Rivals("ClassicAiMatchData", 100, {{"minScore", "11"}, {"maxScore", "11"}, {"reWinRate", "1"}})}},
+         "",
+         [](Driver& driver) { FinishTwoMatches(driver, GameMode::classicsolo); }},
+        {"RushArenaAndRivalsAtTheirLowest",
+         {{"Conf/RushData", SetRow("RushDataDatas", 0,
+                                   {{"fee", "0"},
+                                    {"reward", "0"},
+                                    {"exp", "0"},
+                                    {"scene", "1"},
+                                    {"threshold", "0"},
+                                    {"minOnline", "0"},
+                                    {"maxOnline", "0"},
+                                    {"degreeOfDifficulty", "0"},
+                                    {"minWind", "0"},
+                                    {"maxWind", "0"},
+                                    {"distBridle", "5"},
+                                    {"bridleMoveRange", "0"},
+                                    {"bridleMoveCycle", "0"}})},
+          {"Conf/RushAiMatchA", Rivals("RushAiMatchData", 4,
+                                       {{"minScore", "0"},
+                                        {"maxScore", "0"},
+                                        {"reWinRate", "1e-30"},
+                                        {"minShootInterval", "0.1"},
+                                        {"maxShootInterval", "0.1"}})}},
+         "",
+         [](Driver& driver) { FinishTwoMatches(driver, GameMode::rush); }},
+        {"RushArenaAndRivalsAtTheirHighest",
+         {{"Conf/RushData", SetRow("RushDataDatas", 0,
+                                   {{"fee", "100000000"},
+                                    {"reward", "1000000"},
+                                    {"exp", "1000000"},
+                                    {"scene", "6"},
+                                    {"threshold", "100000000"},
+                                    {"minOnline", "1000000"},
+                                    {"maxOnline", "1000000"},
+                                    {"degreeOfDifficulty", "100"},
+                                    {"minWind", "10"},
+                                    {"maxWind", "10"},
+                                    {"distBridle", "100"},
+                                    {"bridleMoveRange", "50"},
+                                    {"bridleMoveCycle", "600"}})},
+          {"Conf/RushAiMatchA", Rivals("RushAiMatchData", 100,
+                                       {{"minScore", "11"},
+                                        {"maxScore", "11"},
+                                        {"reWinRate", "1"},
+                                        {"minShootInterval", "45"},
+                                        {"maxShootInterval", "45"}})}},
+         "",
+         [](Driver& driver) { FinishTwoMatches(driver, GameMode::rush); }},
+        {"TheMostArenas",
+         {{"Conf/ClassicSoloData", Copies({"classicSoloDatas"}, 0, 20, "id", 1)},
+          {"Conf/ClassicAiMatchA", Copies({"ClassicAiMatchData"}, 0, 20, "id", 1)},
+          {"Conf/RushData", Copies({"RushDataDatas"}, 0, 20, "id", 1)},
+          {"Conf/RushAiMatchA", Copies({"RushAiMatchData"}, 0, 20, "id", 1)}},
+         "",
+         [](Driver& driver) {
+             FinishClassic(driver, 20);
+             FinishRush(driver, 20);
+         }},
+        {"SpecialLayoutsAtTheirLowest",
+         {{"Conf/BallonData", SetRow("ballonDatas", 0,
+                                     {{"rowCount", "1"}, {"childArray", "1"}, {"moveType", "0"}, {"moveRange", "0"},
+                                      {"moveCycle", "0"}})},
+          {"Conf/GiftTargetData",
+           SetRow("giftTargetDatas", 0,
+                  {{"rowCount", "1"}, {"color", "[1]"}, {"scale", "[1]"}, {"moveType", "1"}, {"moveRange", "0"},
+                   {"moveCycle", "0"}, {"indicate", "0"}, {"indInterval", "0"}, {"isSupple", "0"}})},
+          {"Conf/BottleTargetData", SetEveryRow("bottleTargetDatas",
+                                                {{"rowCount", "1"},
+                                                 {"childArray", "1"},
+                                                 {"arrayType", "0"},
+                                                 {"moveType", "1"},
+                                                 {"moveRange", "0"},
+                                                 {"moveCycle", "0"},
+                                                 {"indicate", "0"},
+                                                 {"indInterval", "0"},
+                                                 {"isChange", "1"},
+                                                 {"changeInterval", "0"}})},
+          {"Conf/TrainLevData",
+           All({LevelRow(kGiftLevel, {{"targetData", R"([{"type": 7, "condData": 1, "passData": 0},
+                                                         {"type": 8, "passData": 0}, {"type": 0, "passData": 1}])"}}),
+                LevelRow(kBottleGridLevel, {{"specId", "1"}})})}},
+         "",
+         [](Driver& driver) {
+             for (const int level : {kBalloonLevel, kGiftLevel, kBottleLevel, kBottleGridLevel})
+                 FinishTraining(driver, level);
+         }},
+        {"SpecialLayoutsAtTheirHighest",
+         {{"Conf/BallonData", SetRow("ballonDatas", 9,
+                                     {{"rowCount", "10"}, {"childArray", "3"}, {"moveType", "11"},
+                                      {"moveRange", "50"}, {"moveCycle", "600"}})},
+          {"Conf/GiftTargetData",
+           SetRow("giftTargetDatas", 16,
+                  {{"rowCount", "10"},
+                   {"color", "[3, 3, 3, 3, 3, 3, 3, 3, 3]"},
+                   {"scale", "[3, 3, 3, 3, 3, 3, 3, 3, 3]"},
+                   {"moveType", "11"},
+                   {"moveRange", "50"},
+                   {"moveCycle", "600"},
+                   {"indicate", "2"},
+                   {"indInterval", "600"},
+                   {"isSupple", "1"},
+                   {"suppleInterval", "1"}})},
+          {"Conf/BottleTargetData", SetRow("bottleTargetDatas", 11,
+                                           {{"rowCount", "10"},
+                                            {"childArray", "3"},
+                                            {"arrayType", "2"},
+                                            {"moveType", "11"},
+                                            {"moveRange", "50"},
+                                            {"moveCycle", "600"},
+                                            {"indicate", "2"},
+                                            {"indInterval", "600"},
+                                            {"isChange", "1"},
+                                            {"changeInterval", "600"}})},
+          {"Conf/TrainLevData",
+           All({LevelRow(kBalloonLevel, {{"specId", "10"}}),
+                LevelRow(kGiftLevel, {{"specId", "17"},
+                                      {"targetData", R"([{"type": 7, "condData": 3, "passData": 100000},
+                                                         {"type": 8, "passData": 100000}, {"type": 0, "passData": 1}])"}}),
+                LevelRow(kBottleLevel, {{"specId", "12"}}),
+                LevelRow(kBottleGridLevel,
+                         {{"specId", "12"}, {"targetData", R"([{"type": 9, "passData": 100000},
+                                                              {"type": 10, "condData": 3, "passData": 100000},
+                                                              {"type": 0, "passData": 1}])"}})})}},
+         "",
+         [](Driver& driver) {
+             for (const int level : {kBalloonLevel, kGiftLevel, kBottleLevel, kBottleGridLevel})
+                 FinishTraining(driver, level);
+         }},
+        {"GiftsRefilledAtTheSlowest",
+         {{"Conf/GiftTargetData", SetRow("giftTargetDatas", 0, {{"isSupple", "1"}, {"suppleInterval", "600"}})}},
+         "",
+         [](Driver& driver) { FinishTraining(driver, kGiftLevel); }},
+        {"LayoutTablesOfTheMostRows",
+         {{"Conf/BallonData", Copies({"ballonDatas"}, 0, 200, "id", 1)},
+          {"Conf/GiftTargetData", Copies({"giftTargetDatas"}, 0, 200, "id", 1)},
+          {"Conf/BottleTargetData", Copies({"bottleTargetDatas"}, 0, 200, "id", 1)},
+          {"Conf/TrainLevData", All({LevelRow(kBalloonLevel, {{"specId", "200"}}), LevelRow(kGiftLevel, {{"specId", "200"}}),
+                                     LevelRow(kBottleLevel, {{"specId", "200"}})})}},
+         "",
+         [](Driver& driver) {
+             for (const int level : {kBalloonLevel, kGiftLevel, kBottleLevel}) FinishTraining(driver, level);
+         }},
+        {"TheMostCoursesAndDescriptions",
+         {{"Conf/GameCourse", Copies({"CourseDatas"}, 0, 20, "id", 1)},
+          {"Conf/GameDesc", Copies({"DescDatas"}, 0, 1000, "id", 1)}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::course);
+             driver.Run("finish");
+         }},
+    };
+    return cases;
+}
+
+class LevelTableBounds : public testing::TestWithParam<size_t> {};
+
+TEST_P(LevelTableBounds, PlayToTheirEnd) {
+    const Case& which = Bounds().at(GetParam());
+    for (const Layer& layer : which.layers) LayEdited(layer.table, layer.edit);
+    EXPECT_NO_THROW(ConfTable::CheckAll());
+    Driver driver;
+    which.play(driver);
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelTableBounds, testing::Range(size_t{0}, Bounds().size()),
+                         [](const auto& test) { return std::string(Bounds().at(test.param).name); });
 
 }  // namespace
 }  // namespace test
