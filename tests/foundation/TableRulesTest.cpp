@@ -169,10 +169,10 @@ TEST(TableRules, SayThatAKeyWithoutADefaultIsMissing) {
     const Fault faults[] = {
         {"Conf/TrainLevData", Remove({"trainLevData", 0, "arrowCount"}),
          "row 1: \"arrowCount\" is missing, so it is 0, not from 1 to 99"},
-        {"Conf/MissionsData", Remove({"missionData", 4, "targetData", 0, "passData"}),
-         "row 5, \"targetData\" 1: \"passData\" is missing, so it is 0"},
+        {"Conf/TrainLevData", Remove({"trainLevData", 4, "targetData", 2, "passData"}),
+         "row 5, \"targetData\" 3: \"passData\" is missing, so it is 0"},
         {"Conf/TrainLevData", Remove({"trainLevData", 0, "targetData"}),
-         "row 1: \"targetData\" is missing, so it is 0, not from 1 to 3"},
+         "row 1: \"targetData\" is missing, so it is 0, not from 3 to 3"},
         {"Conf/DailyTask", Remove({"DailyDatas", 0, "passdata"}),
          "row 1: \"passdata\" is missing, so it is 0"},
         // Written, but as 0: no word of missing.

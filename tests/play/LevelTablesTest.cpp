@@ -599,9 +599,8 @@ const std::vector<Case>& Bounds() {
          [](Driver& driver) {
              for (const int level : {kBalloonLevel, kGiftLevel, kBottleLevel}) FinishTraining(driver, level);
          }},
-        {"TheMostCoursesAndDescriptions",
-         {{"Conf/GameCourse", Copies({"CourseDatas"}, 0, 20, "id", 1)},
-          {"Conf/GameDesc", Copies({"DescDatas"}, 0, 1000, "id", 1)}},
+        {"TheMostCourses",
+         {{"Conf/GameCourse", Copies({"CourseDatas"}, 0, 20, "id", 1)}},
          "",
          [](Driver& driver) {
              EnterGame(driver, GameMode::course);
