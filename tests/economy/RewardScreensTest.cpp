@@ -86,6 +86,14 @@ TEST_F(DoubleOffer, PaysTwoAwardsAtMostAndCopesWithOneThatHasNoCounter) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(DoubleOffer, PaysTheSameAfterItsScreenHasGone) {
+    Offer({AwardType::prop, AwardType::diamond, AwardType::gold}, {1, 2, 100});
+    game.Run("tap btnViewAdv; play train 1; until btnPauseGame");
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(1000, 2));
+    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 1);
+}
+
 TEST_F(DoubleOffer, EveryOtherWayOutGivesNothingAndFreesTheBars) {
     const std::pair<const char*, bool> waysOut[] = {
         {"tap palAdvForDouble/btnClose", false},

@@ -178,7 +178,16 @@ TEST_F(BridgeTest, OnePurchaseWaitsAtATimeUntilTheStoreItselfAnswers) {
     EXPECT_EQ(GameSDKManager::pendingPurchase.product, "gold_pack_1");
     Reply("Billing", "0");
     EXPECT_FALSE(GameSDKManager::IsPurchasePending());
-    ASSERT_TRUE(bridge->DoBilling("gold_pack_1", screen, 2, 0));
+
+    // The diamond shop's own answer is taken for diamonds alone, and not for a pack paid in the same coin.
+    RechargeDataManager::InitRechargeDataList(screen);
+    for (const char* product : {"gold_pack_1", "gift_starter", "diamond_pack_1"}) {
+        ASSERT_TRUE(bridge->DoBilling(product, screen, 2, 0));
+        Reply("DiamondBilling", "1");
+        EXPECT_EQ(GameSDKManager::IsPurchasePending(), product != std::string("diamond_pack_1")) << product;
+        Reply("Billing", "0");
+    }
+    EXPECT_EQ(GameDataManager::diamond, 100);
 }
 
 TEST_F(BridgeTest, SigningInAndLoadingAPageRunsStepByStep) {
