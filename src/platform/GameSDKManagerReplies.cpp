@@ -221,10 +221,7 @@ void GameSDKManager::OnMessageBilling(std::string_view text) {
 
 void GameSDKManager::OnMessageDiamondBilling(std::string_view text) {
     // Meant for diamonds alone: another purchase waits on for its own answer.
-    const RechargeData* product = RechargeDataManager::FindProduct(pendingPurchase.product);
-    const bool isDiamonds =
-        product && product->type == CurrencyType::diamond && RechargeDataManager::GiftPackOf(*product) < 0;
-    if (pendingPurchase.isOpen && !isDiamonds) return;
+    if (pendingPurchase.isOpen && !RechargeDataManager::IsDiamondPack(pendingPurchase.product)) return;
     EndPurchase(text == "1");
 }
 

@@ -131,7 +131,7 @@ void Purchase(Component* asker, const RechargeData* delivered, bool isPaid) {
         if (IsNamed(*asker, "palRechargeGift")) Tell(*asker, &RechargetGiftUi::BuyCallback, isPaid);
         return;
     }
-    // Closed, or gone with its scene.
+    // Hidden, or gone with its scene.
     if (const Ref<TopUiManager> bar = BarInView()) bar->ShowPurchaseEnded(delivered);
 }
 

@@ -192,9 +192,7 @@ void Monkey::Reply() {
 void Monkey::NoteAnswer(std::string_view method, std::string_view text) {
     // Nothing runs between the post and its delivery, so what waits now is what the answer will meet.
     if (!GameSDKManager::IsPurchasePending() || answeredPurchase_ == asked_.purchases) return;
-    const RechargeData* product = RechargeDataManager::FindProduct(GameSDKManager::pendingPurchase.product);
-    const bool isDiamonds =
-        product && product->type == CurrencyType::diamond && RechargeDataManager::GiftPackOf(*product) < 0;
+    const bool isDiamonds = RechargeDataManager::IsDiamondPack(GameSDKManager::pendingPurchase.product);
     if (method != "OnMessageBilling" && !(method == "OnMessageDiamondBilling" && isDiamonds)) return;
     answeredPurchase_ = asked_.purchases;
     if (text == "1") ++owedPurchases_;

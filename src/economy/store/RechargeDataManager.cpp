@@ -76,6 +76,11 @@ int RechargeDataManager::GiftPackOf(const RechargeData& product) {
     return pack != giftDataList.end() ? static_cast<int>(pack - giftDataList.begin()) : -1;
 }
 
+bool RechargeDataManager::IsDiamondPack(std::string_view productid) {
+    const RechargeData* product = FindProduct(productid);
+    return product && product->type == CurrencyType::diamond && GiftPackOf(*product) < 0;
+}
+
 const RechargeData* RechargeDataManager::DeliverProduct(std::string_view productid) {
     const RechargeData* product = FindProduct(productid);
     if (!product) {

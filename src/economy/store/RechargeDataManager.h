@@ -34,6 +34,8 @@ public:
     static const RechargeData* FindProduct(std::string_view productid);
     /// The gift pack that the product sells; -1 for a currency.
     static int GiftPackOf(const RechargeData& product);
+    /// Diamonds sold as such; a gift pack, though priced in diamonds, is not.
+    static bool IsDiamondPack(std::string_view productid);
 
     static const std::vector<RechargeData>& GetRechargeDataList() { return rechargeDataList; }
     // By position among the products of that kind; null when out of range
