@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ void Spread(const Object& parent, float factor) {
 }  // namespace
 
 COMPONENT(TallScreen, Component) {
-    FIELDS(spread, grow, isApplied);
+    FIELDS(spread, grow, space, isApplied);
 }
 
 float TallScreen::Stretch() {
@@ -44,6 +45,8 @@ void TallScreen::OnLoaded() {
     const Vec3 scale = object().LocalScale();
     const float growth = 1 + grow * extra;
     object().SetLocalScale({scale.x * growth, scale.y * growth, scale.z});
+    if (const Ref<Layout> layout = object().Get<Layout>())
+        layout->spacing.y += space * extra / (kTallest - 1);
 }
 
 }  // namespace game

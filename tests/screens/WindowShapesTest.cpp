@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "screens/UIBaseManager.h"
 #include "support/Harness.h"
 #include "support/LoadedGame.h"
@@ -32,6 +33,7 @@ protected:
                 <box name="group" size="fill fill"><box name="buttons" size="400 100" pos="0 -400"/></box>
               </box>
               <box name="cards" size="400 600"><TallScreen spread="0" grow="1"/></box>
+              <column name="list" size="400 600" spacing="4"><TallScreen space="40"/></column>
               <include src="ui/Mask"/>
               <include src="ui/Popup" name="palSmall" style="shrunk" title="SMALL" size="520 600"/>
               <include src="ui/Popup" name="palTall" style="parked" title="TALL" size="600 980"/>
@@ -57,6 +59,8 @@ TEST_P(WindowShapes, ATallWindowSpreadsAScreenOverItsHeightAndLeavesTheDesignAsI
     EXPECT_NEAR(OffsetY("group/buttons"), -400 * stretch, 0.5f);  // Through a box that fills the screen.
     EXPECT_FLOAT_EQ(OffsetY("back"), -16);                        // What hangs from an edge stays there.
     EXPECT_NEAR(test::Find("cards")->LocalScale().x, stretch, 0.001f);
+    // A list's gaps widen by their due at 9:20, in proportion at other heights.
+    EXPECT_NEAR(test::Find("list")->Get<Layout>()->spacing.y, 4 + 40 * (stretch - 1) / 0.25f, 0.5f);
 }
 
 TEST_P(WindowShapes, APopUpOpensToItsScaleOfOneInEveryShapeAndUnderAnother) {
