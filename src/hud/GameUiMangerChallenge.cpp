@@ -64,7 +64,8 @@ void ShowPlace(Widget row, int rank) {
 // ---- The start of a round
 
 void GameUiManger::LoadChallengeGameData() {
-    for (const char* name : {"txtLev", "palGoal", "progress"}) SetShown(btmGameData, name, false);
+    for (const char* name : {"txtLev", "palGoal", "progress", "palScore/imgStars"})
+        SetShown(btmGameData, name, false);
     SetShown(btmGameData, "palRound", true);
     SetShown(palPause, "btnRestart", false);
     txtTargetScore->text = fmt::format("/{}", Challenge::fullRings);

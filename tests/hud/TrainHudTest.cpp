@@ -63,6 +63,7 @@ TEST_F(TrainHud, AShotMovesTheScoreTheBarAndTheArrowCount) {
     EXPECT_NEAR(test::Find("imgPass1")->Position().x, Lerp(bar.min.x, bar.max.x, 14 / 24.0f), 0.5f);
 
     game.Run("shoot; wait 0.1; expect txtTotalScore 10; expect txtTargetScore /24; expect txtArrowCount 2/3");
+    EXPECT_TRUE(IsOnScreen("palScore/imgStars"));
     EXPECT_NEAR(hud->sldComplete->Value(), 10 / 24.0f, 1e-4f);
 }
 

@@ -77,6 +77,7 @@ TEST_F(ChallengeRun, EndsWithTheArrowsAndShowsPaysAndStoresThePlayersOwnResult) 
 
     GoToRound(2);
     game.Run("expect txtTotalScore 39; expect btmArrows/txtArrowCount 3");
+    EXPECT_FALSE(IsOnScreen("palScore/imgStars")) << "a ranking run gives no stars";
     EXPECT_FALSE(IsOnScreen("palGameTarget"));
     ShootRings({7, 7, 7});
     game.Until("palWaitingForAi");

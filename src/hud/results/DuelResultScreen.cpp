@@ -95,7 +95,9 @@ void DuelResultScreen::InitData() {
     ShowOutcome(ChildOf<Text>(btmResult, "txtResult"), result);
     // Only a win wears the winner's gold.
     SetSprite(btmResult, "imgRibbon",
-              result == win ? "kit/ribbon-gold" : result == draw ? "kit/ribbon-blue" : "kit/ribbon-grey");
+              result == win    ? "kit/ribbon-gold"
+              : result == draw ? "kit/ribbon-blue"
+                               : "kit/ribbon-grey");
     InitPlayerData(true);
     InitPlayerData(false);
 }
