@@ -163,14 +163,10 @@ void CheckGifts(size_t equips) {
     });
     for (const GiftData& gift : ParseGiftDatas()) {
         const Row row("Conf/GiftData", static_cast<size_t>(gift.id - 1));
-        // A gift is paid from the tier whose range holds it, or else from the first.
+        // A gift is paid from the tier whose range holds it, or else from the first: any range will do.
         row.Expect(!gift.levDatas.empty(), "levData", "is empty, where a gift has at least one tier");
-        for (size_t i = 0; i < gift.levDatas.size(); ++i) {
-            const Row tier = row.Part("levData", i);
-            tier.Within("min", gift.levDatas[i].min, 0, kMostAmount);
-            tier.Within("max", gift.levDatas[i].max, gift.levDatas[i].min, kMostAmount);
-            CheckAwards(tier, gift.levDatas[i].award);
-        }
+        for (size_t i = 0; i < gift.levDatas.size(); ++i)
+            CheckAwards(row.Part("levData", i), gift.levDatas[i].award);
     }
     // A pack gives what its first list holds: items, gold and diamonds. Other kinds give nothing, and a pack
     // without anything given would be paid for nothing.

@@ -159,7 +159,6 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
         {"Conf/ChestData", Set({"ChestDatas", 0, "award", 1}, "-5"), "row 1, \"awtype\" 2: \"award\""},
         {"Conf/DailyTask", Set({"DailyDatas", 0, "passdata"}, "0"), "row 1: \"passdata\""},
         {"Conf/SignInData", Set({"SignInDatas", 2, "award"}, "2147483647"), "row 3: \"award\""},
-        {"Conf/GiftData", Set({"GiftDatas", 0, "levData", 0, "max"}, "0"), "row 1, \"levData\" 1: \"max\""},
         {"Conf/BottleTargetData", Set({"bottleTargetDatas", 0, "rowCount"}, "1000"), "row 1: \"rowCount\""},
     };
     for (const Fault& fault : faults) ExpectRefused(fault);

@@ -232,9 +232,11 @@ const Case kCases[] = {
          game.Run("tap btnBuy#11; wait 2");
          EXPECT_EQ(Purse(), before.Plus(0, -10, 7));
      }},
+    // And a tier whose range is upside down, which serves no gift.
     {"AGiftTierOfThreeAwards",
-     {{"Conf/GiftData", Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
-                             Set({"GiftDatas", 0, "levData", 0, "award"}, "[500, 3, 7]"))}},
+     {{"Conf/GiftData", Both(Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
+                                  Set({"GiftDatas", 0, "levData", 0, "award"}, "[500, 3, 7]")),
+                             Set({"GiftDatas", 0, "levData", 0, "max"}, "0"))}},
      [](Driver& game) {
          OpenMenu(game, "nooffers; set GameLev 3");
          const Purse before;
