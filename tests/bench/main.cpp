@@ -149,13 +149,15 @@ void Fling(Driver& game, float from, float to) {
     game.Wait(0.7f);
 }
 
-void MeasureMenus(Driver& game) {
+void MeasureMenus(Driver& game, bool isShopOnly) {
     game.Run("until btnTrain; wait 8");
     PrintRow("start and menu", game.TakeStats());
 
-    game.Run("tap btnTrain; wait 1");
-    for (int fling = 0; fling < 10; ++fling) Fling(game, 0.7f, 0.3f);
-    PrintRow("map, scrolling", game.TakeStats());
+    if (!isShopOnly) {
+        game.Run("tap btnTrain; wait 1");
+        for (int fling = 0; fling < 10; ++fling) Fling(game, 0.7f, 0.3f);
+        PrintRow("map, scrolling", game.TakeStats());
+    }
 
     game.Run("canvas cvsEquipShop; wait 1");
     for (const char* tab : {"btnArrow", "btnGear", "btnSight", "btnBow"}) {
@@ -301,7 +303,8 @@ int main(int count, char** arguments) {
     fmt::print(kColumns, "milliseconds", "median", "99th", "longest", "logic", "new scene", "triangles",
                "draws", "floor", "median/fl", "99th/fl");
     fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100, "", 3, 5);
-    MeasureMenus(game);
+    MeasureMenus(game, section == "shop");
+    if (section == "shop") return game.Errors().empty() ? 0 : 1;
     if (section.empty() || section == "menus") MeasureRanking(game);
     MeasureLargeReply(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);

@@ -82,8 +82,10 @@ void Renderer::DrawFloor() {
     glDisable(GL_DEPTH_TEST);
     const Patch white = parts_->atlas.Get(Sprite(), Vec2(1));
     parts_->atlas.Complete();
-    const auto corner = [&](float x, float y) { return Batch::Vertex{{x, y, 0}, white.from, Texel(255)}; };
-    parts_->floor.Add(white.texture, {corner(0, 0), corner(8, 0), corner(8, 8), corner(0, 8)});
+    const auto corner = [&](Vec2 at) { return Batch::Vertex{{at, 0}, white.from, Texel(255)}; };
+    const Corners screen = CornersOf({Vec2(0), Screen::Size()});
+    parts_->floor.Add(white.texture,
+                      {corner(screen[0]), corner(screen[1]), corner(screen[2]), corner(screen[3])});
     Stats ignored;
     parts_->floor.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), ignored);
 }

@@ -26,7 +26,7 @@ public:
     ~Renderer();
 
     void Draw();
-    /// The least a frame can be: the screen cleared and one small patch drawn on it. Timed beside the real
+    /// The least a frame can be: the screen cleared and covered once, in one draw. Timed beside the real
     /// frames, it tells what the machine gives at the moment.
     void DrawFloor();
     /// Waits until the last `Draw` is really done, for timing it.
