@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Paragraph.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
@@ -287,6 +288,61 @@ TEST_F(RenderTest, AStageShowsOnlyInItsViewHoweverTheCanvasScalesIt) {
     popup->SetLocalScale({0.5f, 0.5f, 0});
     Shoot();
     ExpectExtent(kRed, {{0, 0}, {25, 25}}, 1);
+}
+
+// A view's picture is kept while its stage stands still, and what changes is drawn where it was and is now.
+TEST_F(RenderTest, AViewIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    World("");
+    const Ref<Object> view = Ui(R"(
+        <view size="400" camera="lens">
+          <object name="stage">
+            <camera name="lens" stage="stage" fov="90" near="1" far="3" pos="0 0 -2"/>
+            <mesh name="card" mesh="card" material="unlit" color="#ff0000"/>
+          </object>
+        </view>)")
+                                 ->Child(0);
+    const Ref<Object> card = view->Find("stage/card");
+    const Ref<Camera> lens = view->Find("stage/lens")->Get<Camera>();
+    Shoot();
+    ExpectExtent(kRed, {{0, 0}, {50, 50}});
+    const int drawnAfresh = renderer.GetStats().drawCalls;
+    Shoot();
+    ExpectExtent(kRed, {{0, 0}, {50, 50}});
+    EXPECT_EQ(renderer.GetStats().drawCalls, drawnAfresh - 1) << "the card was drawn again";
+
+    const struct {
+        std::function<void()> change;
+        uint32_t color;
+        Rect extent;
+    } steps[] = {
+        {[&] {
+             card->SetLocalPosition({-1, -1, 0});
+         },
+         kRed,
+         {{-50, -50}, {0, 0}}},
+        {[&] { lens->fov = 53.13f; }, kRed, {{-100, -100}, {0, 0}}},
+        {[&] {
+             card->Get<MeshRenderer>()->color = Color{0, 1, 0};
+         },
+         kGreen,
+         {{-100, -100}, {0, 0}}},
+        {[&] {
+             card->SetLocalScale({2, 2, 1});
+         },
+         kGreen,
+         {{-100, -100}, {100, 100}}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Shoot();
+        ExpectExtent(step.color, step.extent, 1);
+        // Nothing is left where the card stood.
+        EXPECT_EQ(Extent(step.color == kRed ? kGreen : kRed).IsEmpty(), true);
+        EXPECT_EQ(At(-20, 20) == kRed || At(-20, 20) == kGreen, step.extent.Contains({-20, 20}));
+    }
+    card->Hide();
+    Shoot();
+    EXPECT_TRUE(Extent(kGreen).IsEmpty());
 }
 
 TEST_F(RenderTest, TrailsFollowThroughUndrawnFramesAndCordsJoinTheirObjects) {

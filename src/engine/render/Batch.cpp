@@ -51,25 +51,33 @@ Batch::Batch() : program_(kShader) {
 
 void Batch::Add(GLuint texture, const std::array<Vertex, 4>& corners) {
     const std::optional<glm::ivec4> scissor = ScissorOf(clip_);
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().scissor != scissor) {
-        runs_.push_back({texture, scissor});
+    std::vector<Content::Run>& runs = content_.runs;
+    if (runs.empty() || runs.back().texture != texture || runs.back().scissor != scissor) {
+        runs.push_back({texture, scissor});
     }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[corner]);
-    runs_.back().count += 6;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) content_.vertices.push_back(corners[corner]);
+    runs.back().count += 6;
 }
 
 void Batch::Submit(const Mat4& toClipSpace, Renderer::Stats& stats) {
-    if (runs_.empty()) return;
+    Submit(content_, toClipSpace, stats);
+    content_.vertices.clear();
+    content_.runs.clear();
+}
+
+void Batch::Submit(const Content& content, const Mat4& toClipSpace, Renderer::Stats& stats) {
+    if (content.runs.empty()) return;
     program_.Use();
     program_.Set("toClipSpace", toClipSpace);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, content.vertices.size() * sizeof(Vertex), content.vertices.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 
     int first = 0;
-    for (const Run& run : runs_) {
+    for (const Content::Run& run : content.runs) {
         gl::SetEnabled(GL_SCISSOR_TEST, run.scissor.has_value());
         if (run.scissor) glScissor(run.scissor->x, run.scissor->y, run.scissor->z, run.scissor->w);
         glBindTexture(GL_TEXTURE_2D, run.texture);
@@ -78,8 +86,6 @@ void Batch::Submit(const Mat4& toClipSpace, Renderer::Stats& stats) {
         first += run.count;
     }
     glDisable(GL_SCISSOR_TEST);
-    vertices_.clear();
-    runs_.clear();
 }
 
 }  // namespace engine

@@ -15,6 +15,22 @@ public:
         Vec3 position;
         Vec2 uv;
         Texel color;
+
+        bool operator==(const Vertex&) const = default;
+    };
+    /// Quadrilaterals in order, by runs that share a texture and a clip.
+    struct Content {
+        struct Run {
+            GLuint texture;
+            std::optional<glm::ivec4> scissor;
+            int count = 0;
+
+            bool operator==(const Run&) const = default;
+        };
+        std::vector<Vertex> vertices;
+        std::vector<Run> runs;
+
+        bool operator==(const Content&) const = default;
     };
 
     /// With premultiplied colours, added light is just colour without alpha, and needs no batch of its own.
@@ -28,19 +44,16 @@ public:
     void Add(GLuint texture, const std::array<Vertex, 4>& corners);
     /// Draws everything and starts afresh.
     void Submit(const Mat4& toClipSpace, Renderer::Stats& stats);
+    /// Gives what was added, undrawn, and starts afresh.
+    Content Take() { return std::exchange(content_, {}); }
+    /// Draws what was taken.
+    void Submit(const Content& content, const Mat4& toClipSpace, Renderer::Stats& stats);
 
 private:
-    struct Run {
-        GLuint texture;
-        std::optional<glm::ivec4> scissor;
-        int count = 0;
-    };
-
     gl::Program program_;
     gl::VertexArray layout_;
     gl::Buffer buffer_;
-    std::vector<Vertex> vertices_;
-    std::vector<Run> runs_;
+    Content content_;
     std::optional<Rect> clip_;
 };
 

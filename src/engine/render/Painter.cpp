@@ -15,13 +15,26 @@ Rect WholeScreen() {
     return {Vec2(0), Screen::Size()};
 }
 
+/// The pixels of a picture that a scene reaching that far may cover, with one more on every side for the
+/// antialiasing.
+Painter::PixelBox Covered(const std::optional<Rect>& reach, Pixels size) {
+    if (!reach) return {Pixels(0), size};
+    const Vec2 half = Vec2(size) / 2.0f;
+    const auto pixel = [&](Vec2 point) {
+        return glm::clamp((point + 1.0f) * half, Vec2(-1), Vec2(size) + 1.0f);
+    };
+    const Pixels from = glm::max(Pixels(glm::floor(pixel(reach->min))) - 1, Pixels(0));
+    const Pixels to = glm::min(Pixels(glm::ceil(pixel(reach->max))) + 1, size);
+    return {from, glm::max(to, from)};
+}
+
 }  // namespace
 
 Painter::Painter(Atlas& atlas, WorldRenderer& world, Renderer::Stats& stats)
     : atlas_(atlas), world_(world), stats_(stats) {}
 
 void Painter::Gather() {
-    spareTargets_ = std::exchange(photographs_, {});
+    for (Film& film : films_) film.isUsed = false;
     for (const Canvas* canvas : Canvas::InOrder()) {
         Visit(canvas->object(), canvas->object().WorldMatrix());
         // The lifted, lowest first; those that they hold join the queue as they are met.
@@ -33,7 +46,7 @@ void Painter::Gather() {
             Visit(*lifted.object, lifted.world);
         }
     }
-    spareTargets_.clear();
+    films_.remove_if([](const Film& film) { return !film.isUsed; });
 }
 
 void Painter::Submit() {
@@ -92,19 +105,46 @@ void Painter::Fill(const Brush& brush, const Placement& placement, const Corners
     batch_.Add(brush.patch.texture, corners);
 }
 
-std::optional<Patch> Painter::Photograph(const Camera& camera, Pixels size, float aspect) {
-    const auto spare = std::ranges::find(spareTargets_, size, &RenderTarget::Size);
-    if (spare != spareTargets_.end()) {
-        photographs_.splice(photographs_.end(), spareTargets_, spare);
-    } else if (atlas_.PendingPixels() > Screen::Size().x * Screen::Size().y / 2) {
-        return std::nullopt;
-    } else {
-        photographs_.emplace_back(size);
+std::optional<Painter::Photo> Painter::Photograph(const Camera& camera, Pixels size, float aspect) {
+    const auto isFor = [&](const Film& film) {
+        return film.camera == &camera && film.target.Size() == size && !film.isUsed;
+    };
+    auto film = std::ranges::find_if(films_, isFor);
+    if (film == films_.end()) {
+        if (atlas_.PendingPixels() > Screen::Size().x * Screen::Size().y / 2) return std::nullopt;
+        film = films_.insert(films_.end(), Film{.camera = &camera, .target = RenderTarget(size)});
+        film->drawn = {Pixels(0), size};
     }
-    RenderTarget& target = photographs_.back();
-    target.Bind();
-    world_.Draw(Viewpoint(camera, aspect, size.y));
-    return Patch{.texture = target.Resolve(), .size = size};
+    film->isUsed = true;
+
+    const Viewpoint view(camera, aspect, size.y);
+    WorldRenderer::Scene scene = world_.Gather(view);
+    const PixelBox covered = Covered(WorldRenderer::Reach(view, scene), size);
+    const bool isUnchanged = film->picture && view.toClipSpace == film->shownFrom &&
+                             scene.solid == film->shown.solid && scene.seeThrough == film->shown.seeThrough &&
+                             scene.effects == film->shown.effects;
+    if (!isUnchanged) Develop(*film, view, std::move(scene), covered);
+    if (covered.IsEmpty()) return Photo{};
+    const Vec2 whole(size);
+    return Photo{.picture = {.texture = film->picture, .size = whole},
+                 .part = {Vec2(covered.min) / whole, Vec2(covered.max) / whole}};
+}
+
+void Painter::Develop(Film& film, const Viewpoint& view, WorldRenderer::Scene scene, PixelBox covered) {
+    // Outside what was drawn last time the picture is clear already.
+    const PixelBox area = film.drawn.Union(covered);
+    if (!area.IsEmpty()) {
+        film.target.Bind();
+        const Pixels size = area.max - area.min;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.min.x, area.min.y, size.x, size.y);
+        world_.Draw(view, scene);
+        glDisable(GL_SCISSOR_TEST);
+        film.picture = film.target.Resolve(area.min, size);
+    }
+    film.drawn = covered;
+    film.shown = std::move(scene);
+    film.shownFrom = view.toClipSpace;
 }
 
 }  // namespace engine

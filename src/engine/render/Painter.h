@@ -4,6 +4,7 @@
 #include "engine/render/Batch.h"
 #include "engine/render/Placement.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace engine {
 
@@ -42,9 +43,25 @@ public:
     /// Stretches `part` of the brush's patch, in fractions from its bottom left, over `area`.
     void Fill(const Brush& brush, const Placement& placement, const Rect& area, const Rect& part = kWhole);
     void Fill(const Brush& brush, const Placement& placement, const Corners& points, const Corners& parts);
-    /// Draws what a staged camera sees into a picture.
+    /// What a staged camera sees, as a picture and the part of it, in fractions from its bottom left, that
+    /// anything may cover: the rest is clear. It is drawn again only when what it shows has changed.
     /// Nothing for a new view in a frame that is busy with a new backdrop: it joins one frame later.
-    std::optional<Patch> Photograph(const Camera& camera, Pixels size, float aspect);
+    struct Photo {
+        Patch picture;
+        Rect part;
+    };
+    std::optional<Photo> Photograph(const Camera& camera, Pixels size, float aspect);
+
+    /// Pixels from `min` up to `max`, which is not in it.
+    struct PixelBox {
+        Pixels min{0}, max{0};
+
+        bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+        PixelBox Union(const PixelBox& other) const {
+            if (IsEmpty()) return other;
+            return other.IsEmpty() ? *this : PixelBox{glm::min(min, other.min), glm::max(max, other.max)};
+        }
+    };
 
 private:
     void Visit(const Object& object, const Mat4& world);
@@ -62,8 +79,22 @@ private:
     };
     /// Met in the tree and waiting to be drawn over the rest of their canvas, in the order met.
     std::vector<Lifted> lifted_;
-    /// Those that this frame's photographs are on, and those of the last frame that can be used again.
-    std::list<RenderTarget> photographs_, spareTargets_;
+    /// A view's picture, kept from frame to frame while it is shown.
+    struct Film {
+        const Camera* camera;
+        RenderTarget target;
+        GLuint picture = 0;
+        WorldRenderer::Scene shown;
+        Mat4 shownFrom{0};
+        /// Outside it the picture is clear.
+        PixelBox drawn;
+        bool isUsed = true;
+    };
+
+    /// Draws the scene again over as little of the picture as holds it and what it held before.
+    void Develop(Film& film, const Viewpoint& view, WorldRenderer::Scene scene, PixelBox covered);
+
+    std::list<Film> films_;
 };
 
 }  // namespace engine

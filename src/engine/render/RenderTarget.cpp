@@ -25,7 +25,7 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-GLuint RenderTarget::Resolve() {
+GLuint RenderTarget::Resolve(Pixels from, Pixels size) {
     if (!resolved_) {
         resolved_.emplace(gl::MakeTexture(size_));
         glBindFramebuffer(GL_FRAMEBUFFER, resolved_->framebuffer);
@@ -33,7 +33,9 @@ GLuint RenderTarget::Resolve() {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Pixels to = from + size;
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     // A phone's graphics chip need then never write the samples out to memory.
     constexpr GLenum kSpent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, std::size(kSpent), kSpent);

@@ -12,8 +12,9 @@ public:
     Pixels Size() const { return size_; }
     /// Directs all drawing here.
     void Bind() const;
-    /// Blends the samples into a texture of its own, and returns that.
-    GLuint Resolve();
+    /// Blends the samples into a texture of its own, and returns that. Only the pixels of that box change.
+    GLuint Resolve(Pixels from, Pixels size);
+    GLuint Resolve() { return Resolve(Pixels(0), size_); }
 
 private:
     struct Resolved {

@@ -60,19 +60,42 @@ void PaintAll(EffectPainter& painter) {
 WorldRenderer::WorldRenderer(Atlas& atlas, Renderer::Stats& stats)
     : atlas_(atlas), stats_(stats), sky_(shaders::kSky), shadow_(shaders::kShadow) {}
 
-void WorldRenderer::Draw(const Viewpoint& view) {
-    Pass pass{view, LightFor(view)};
-    Gather(pass);
-
+void WorldRenderer::Draw(const Viewpoint& view, const Scene& scene) {
     BeginSolids();
-    DrawSurfaces(pass, pass.solid, true);
+    DrawSurfaces(view, scene, scene.solid, true);
 
     glDepthMask(GL_FALSE);
-    if (!view.IsStaged()) DrawSky(pass);
+    if (!view.IsStaged()) DrawSky(view, scene);
     glEnable(GL_BLEND);
-    DrawShadows(pass);
-    DrawSurfaces(pass, pass.seeThrough, false);
-    DrawEffects(view);
+    DrawShadows(view, scene);
+    DrawSurfaces(view, scene, scene.seeThrough, false);
+    DrawEffects(view, scene);
+}
+
+std::optional<Rect> WorldRenderer::Reach(const Viewpoint& view, const Scene& scene) {
+    Rect reach{Vec2(1), Vec2(-1)};
+    const auto add = [&](Vec4 clip) {
+        if (clip.w <= 1e-4f) return false;
+        const Vec2 onPicture = Vec2(clip) / clip.w;
+        reach = {glm::min(reach.min, onPicture), glm::max(reach.max, onPicture)};
+        return true;
+    };
+    for (const Batch::Vertex& vertex : scene.effects.vertices) {
+        if (!add(view.toClipSpace * Vec4(vertex.position, 1))) return std::nullopt;
+    }
+    for (const std::vector<Item>* items : {&scene.solid, &scene.seeThrough}) {
+        for (const Item& item : *items) {
+            const Mat4 toClip = view.toClipSpace * item.placed;
+            const Bounds& bounds = item.part->bounds;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x,
+                                 corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z);
+                if (!add(toClip * Vec4(point, 1))) return std::nullopt;
+            }
+        }
+    }
+    return reach;
 }
 
 void WorldRenderer::Rehearse() {
@@ -103,8 +126,8 @@ void WorldRenderer::BeginSolids() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void WorldRenderer::Gather(Pass& pass) {
-    const Viewpoint& view = pass.view;
+WorldRenderer::Scene WorldRenderer::Gather(const Viewpoint& view) {
+    Scene pass{LightFor(view)};
     const Mat4 ontoGround = OntoGround(pass.light.sun);
     for (const MeshRenderer* renderer : MeshRenderer::Shown()) {
         if (!renderer->mesh || renderer->color.a <= 0 || !view.Sees(renderer->object())) continue;
@@ -129,9 +152,16 @@ void WorldRenderer::Gather(Pass& pass) {
     std::ranges::stable_sort(pass.solid, {},
                              [](const Item& item) { return std::pair(item.queue, item.distance); });
     std::ranges::stable_sort(pass.seeThrough, std::greater{}, &Item::distance);
+    EffectPainter painter(view, atlas_, effects_);
+    PaintAll<Cord>(painter);
+    PaintAll<Trail>(painter);
+    PaintAll<Particles>(painter);
+    pass.effects = effects_.Take();
+    return pass;
 }
 
-void WorldRenderer::DrawSurfaces(const Pass& pass, const std::vector<Item>& items, bool areSolid) {
+void WorldRenderer::DrawSurfaces(const Viewpoint& view, const Scene& scene, const std::vector<Item>& items,
+                                 bool areSolid) {
     const gl::Program* inUse = nullptr;
     for (const Item& item : items) {
         const Material& material = *item.material;
@@ -139,9 +169,9 @@ void WorldRenderer::DrawSurfaces(const Pass& pass, const std::vector<Item>& item
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             program.Set("leastAlpha", areSolid ? 1.0f : 0.0f);
-            SetLight(program, pass.view, pass.light);
+            SetLight(program, view, scene.light);
         }
-        program.Set("toClipSpace", pass.view.toClipSpace * item.placed);
+        program.Set("toClipSpace", view.toClipSpace * item.placed);
         program.Set("tint", item.tint);
         if (!material.unlit) {
             program.Set("placed", item.placed);
@@ -155,30 +185,30 @@ void WorldRenderer::DrawSurfaces(const Pass& pass, const std::vector<Item>& item
     }
 }
 
-void WorldRenderer::DrawSky(const Pass& pass) {
+void WorldRenderer::DrawSky(const Viewpoint& view, const Scene& scene) {
     sky_.Use();
-    sky_.Set("forward", pass.view.forward);
-    sky_.Set("right", pass.view.right * pass.view.slope.x);
-    sky_.Set("up", pass.view.up * pass.view.slope.y);
-    sky_.Set("skyTop", pass.light.skyTop);
-    sky_.Set("skyHorizon", pass.light.skyHorizon);
+    sky_.Set("forward", view.forward);
+    sky_.Set("right", view.right * view.slope.x);
+    sky_.Set("up", view.up * view.slope.y);
+    sky_.Set("skyTop", scene.light.skyTop);
+    sky_.Set("skyHorizon", scene.light.skyHorizon);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     stats_.CountDraw(1);
 }
 
-void WorldRenderer::DrawShadows(const Pass& pass) {
-    if (pass.casters.empty()) return;
+void WorldRenderer::DrawShadows(const Viewpoint& view, const Scene& scene) {
+    if (scene.casters.empty()) return;
     shadow_.Use();
-    shadow_.Set("shadowColor", Premultiplied(pass.light.shadowColor));
-    shadow_.Set("hazeRamp", HazeRamp(pass.light));
+    shadow_.Set("shadowColor", Premultiplied(scene.light.shadowColor));
+    shadow_.Set("hazeRamp", HazeRamp(scene.light));
     // The stencil lets each pixel be darkened only once, however many shadows fall on it.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    const Mat4 groundToClipSpace = pass.view.toClipSpace * OntoGround(pass.light.sun);
-    for (const Item& item : pass.casters) {
+    const Mat4 groundToClipSpace = view.toClipSpace * OntoGround(scene.light.sun);
+    for (const Item& item : scene.casters) {
         shadow_.Set("toClipSpace", groundToClipSpace * item.placed);
         shadow_.Set("placed", item.placed);
         DrawPart(item);
@@ -186,13 +216,9 @@ void WorldRenderer::DrawShadows(const Pass& pass) {
     glDisable(GL_STENCIL_TEST);
 }
 
-void WorldRenderer::DrawEffects(const Viewpoint& view) {
-    EffectPainter painter(view, atlas_, effects_);
-    PaintAll<Cord>(painter);
-    PaintAll<Trail>(painter);
-    PaintAll<Particles>(painter);
+void WorldRenderer::DrawEffects(const Viewpoint& view, const Scene& scene) {
     atlas_.Complete();
-    effects_.Submit(view.toClipSpace, stats_);
+    effects_.Submit(scene.effects, view.toClipSpace, stats_);
 }
 
 void WorldRenderer::DrawPart(const Item& item) {

@@ -12,14 +12,6 @@ class WorldRenderer {
 public:
     WorldRenderer(Atlas& atlas, Renderer::Stats& stats);
 
-    /// In unscaled seconds, once a frame before any drawing.
-    void BeginFrame(float now) { models_.BeginFrame(now); }
-    void Draw(const Viewpoint& view);
-    /// Draws a little of each kind on the bound framebuffer, for a driver that compiles its shaders only
-    /// as they are first used.
-    void Rehearse();
-
-private:
     /// One part of one mesh, where it stands.
     struct Item {
         const ModelStore::Part* part;
@@ -28,19 +20,40 @@ private:
         Color tint;
         int queue;
         float distance;
+
+        /// Looks the same: the distance follows from the rest.
+        bool operator==(const Item& other) const {
+            return part == other.part && material == other.material && placed == other.placed &&
+                   tint == other.tint && queue == other.queue;
+        }
     };
-    struct Pass {
-        const Viewpoint& view;
+    /// Everything that a view shows, where it stands, ready to draw.
+    struct Scene {
         Light light;
         std::vector<Item> solid, seeThrough, casters;
+        /// Sparks, cords and trails.
+        Batch::Content effects;
     };
 
+    /// In unscaled seconds, once a frame before any drawing.
+    void BeginFrame(float now) { models_.BeginFrame(now); }
+    Scene Gather(const Viewpoint& view);
+    void Draw(const Viewpoint& view, const Scene& scene);
+    void Draw(const Viewpoint& view) { Draw(view, Gather(view)); }
+    /// The part of the picture, from -1 to 1 on each side, that the scene may cover; none when something
+    /// reaches behind the eye.
+    static std::optional<Rect> Reach(const Viewpoint& view, const Scene& scene);
+    /// Draws a little of each kind on the bound framebuffer, for a driver that compiles its shaders only
+    /// as they are first used.
+    void Rehearse();
+
+private:
     void BeginSolids();
-    void Gather(Pass& pass);
-    void DrawSurfaces(const Pass& pass, const std::vector<Item>& items, bool areSolid);
-    void DrawSky(const Pass& pass);
-    void DrawShadows(const Pass& pass);
-    void DrawEffects(const Viewpoint& view);
+    void DrawSurfaces(const Viewpoint& view, const Scene& scene, const std::vector<Item>& items,
+                      bool areSolid);
+    void DrawSky(const Viewpoint& view, const Scene& scene);
+    void DrawShadows(const Viewpoint& view, const Scene& scene);
+    void DrawEffects(const Viewpoint& view, const Scene& scene);
     void DrawPart(const Item& item);
     const gl::Program& ProgramFor(const Material& material);
 
