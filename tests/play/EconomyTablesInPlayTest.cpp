@@ -155,6 +155,33 @@ int ChestGold(int id) {
     return gold;
 }
 
+/// The same value at `key` in every achievement level of that kind.
+Edit OfKind(int kind, std::string_view key, std::string_view json) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (int i = 0; i < std::ssize(table["AchievementDatas"].Elements()); ++i) {
+            if (table["AchievementDatas"][i]["achiev"].AsInt() == kind)
+                edited = With(edited, std::vector<Step>{"AchievementDatas", i, key}, Parsed(json));
+        }
+        return edited;
+    };
+}
+
+/// Every item's entry of that property at that level.
+Edit EveryItemsProperty(int type, int level) {
+    return [=](const Json& table) {
+        Json edited = table;
+        for (int i = 0; i < std::ssize(table["EquipDatas"].Elements()); ++i) {
+            for (int j = 0; j < std::ssize(table["EquipDatas"][i]["Propetys"].Elements()); ++j) {
+                if (table["EquipDatas"][i]["Propetys"][j]["type"].AsInt() == type)
+                    edited =
+                        With(edited, std::vector<Step>{"EquipDatas", i, "Propetys", j, "Effectlev"}, level);
+            }
+        }
+        return edited;
+    };
+}
+
 void ReachTodaysTasks(int count) {
     for (int slot = 0; slot < 5; ++slot)
         DailyDataManager::AddCompPercetCount(DailyDataManager::GetDailyDataInUse(slot)->task, count);
@@ -387,7 +414,10 @@ const Case kBounds[] = {
     {"EquipmentAtItsLowest",
      {{"Conf/EquipConf",
        Both(Both(EveryRow("EquipDatas", "price", "0"), EveryRow("EquipDatas", "unlock", "0")),
-            Both(EveryRow("EquipDatas", "shopScale", "0"), EveryRow("EquipDatas", "chrctCond", "-1")))}},
+            Both(EveryRow("EquipDatas", "shopScale", "0"), EveryRow("EquipDatas", "chrctCond", "-1")))},
+      // And a property without levels, which no item has a level of.
+      {"Conf/EquipConf", Both(EveryRow("EquipDatas", "currency", "0"), EveryItemsProperty(7, 0))},
+      {"Conf/EquipPropertyConf", Set({"propTypeDatas", 6, "levelDatas"}, "[]")}},
      [](Driver& game) {
          OpenMenu(game);
          const int owned = OwnedCount();
@@ -402,7 +432,14 @@ const Case kBounds[] = {
            Both(Both(EveryRow("EquipDatas", "price", "100000000"), EveryRow("EquipDatas", "unlock", "10000")),
                 Both(EveryRow("EquipDatas", "levpush", "10000"), EveryRow("EquipDatas", "shopScale", "10"))),
            Both(Both(Set({"EquipDatas", 0, "chrct"}, "2"), Set({"EquipDatas", 0, "chrctCond"}, "11")),
-                Both(Set({"EquipDatas", 0, "chrctEffect"}, "100"), Grown("EquipDatas", 400))))}},
+                Both(Set({"EquipDatas", 0, "chrctEffect"}, "100"), Grown("EquipDatas", 400))))},
+      {"Conf/EquipConf",
+       Both(Both(EveryRow("EquipDatas", "currency", "1"), EveryRow("EquipDatas", "requied", "100000000")),
+            Both(Both(Set({"EquipDatas", 46, "chrct"}, "7"), Set({"EquipDatas", 1, "unlockCond"}, "11")),
+                 Set({"EquipDatas", 1, "Propetys"},
+                     R"([{"type": 1, "Effectlev": 21}, {"type": 2, "Effectlev": 6}, {"type": 3, "Effectlev": 24},
+                         {"type": 4, "Effectlev": 24}, {"type": 5, "Effectlev": 12}, {"type": 6, "Effectlev": 13},
+                         {"type": 7, "Effectlev": 10}, {"type": 8, "Effectlev": 13}])")))}},
      [](Driver& game) {
          OpenMenu(game);
          EXPECT_EQ(EquipDataManager::GetEquipTotalCount(), 400);
@@ -413,6 +450,9 @@ const Case kBounds[] = {
      {{"Conf/RechargeConf",
        Both(Both(EveryRow("RechargeDatas", "rmb", "0"), EveryRow("RechargeDatas", "bonus", "0")),
             EveryRow("RechargeDatas", "coins", "1"))},
+      // A gift pack's product pays nothing of its own.
+      {"Conf/RechargeConf", Both(Both(Set({"RechargeDatas", 10, "coins"}, "0"), Set({"RechargeDatas", 11, "coins"}, "0")),
+                                 EveryRow("RechargeDatas", "orgcount", "0"))},
       {"Conf/StrengthConf",
        Both(Both(EveryRow("StrengthDatas", "price", "0"), EveryRow("StrengthDatas", "count", "1")),
             Both(EveryRow("StrengthDatas", "orgcount", "0"), EveryRow("StrengthDatas", "bonus", "0")))},
@@ -448,20 +488,32 @@ const Case kBounds[] = {
             Both(Both(EveryRow("StrengthDatas", "count", "100000000"),
                       EveryRow("StrengthDatas", "bonus", "1000")),
                  Both(EveryRow("StrengthDatas", "orgcount", "100000000"),
-                      Set({"StrengthDatas", 49, "price"}, "0"))))}},
+                      Set({"StrengthDatas", 49, "price"}, "0"))))},
+      {"Conf/GiftData",
+       [](const Json& table) {
+           Json awards = Parsed(R"({"awtype": [4, 1, 2], "award": [1, 100000000, 100000000], "awardId": [5, 0, 0]})");
+           for (int i = 3; i < 100; ++i) {
+               awards = With(awards, std::vector<Step>{"awtype", i}, 5);
+               awards = With(awards, std::vector<Step>{"award", i}, 100'000'000);
+           }
+           return With(table, std::vector<Step>{"GiftDatas", 2, "awardDatas"}, Parsed("[" + awards.Dump() + "]"));
+       }}},
      [](Driver& game) {
          OpenMenu(game, R"(nooffers; set RechargeBitmap '"14"')");
+         const Purse first;
          game.Run(
              "tap giftContent/itemGiftWithProp(Clone)/btnBuy; wait 1; tap "
              "palBuyGiftSuccess(Clone)/btnConfirm");
+         EXPECT_EQ(Purse(), first.Plus(100'000'000, 100'000'000));
          const Purse before;
          game.Run(
              "wait 0.6; tap btnGold; until palCoins; tap "
              "CoinShopUiController/list/content/coinsItem(Clone)/btnBuy#40");
          game.Run("wait 0.5; tap palCoins/btnClose; wait 0.6");
          EXPECT_EQ(Purse(), before.Plus(100'000'000));
-         game.Run("tap btnStrength; until palStrength; tap btnBuy#49; wait 2; tap btnBuy; until palDiamond");
-         EXPECT_EQ(Purse(), before.Plus(100'000'000, 0, 100'000'000));
+         // The pack's diamonds pay for the dearest strength.
+         game.Run("tap btnStrength; until palStrength; tap btnBuy#49; wait 2; tap btnBuy; wait 2");
+         EXPECT_EQ(Purse(), before.Plus(100'000'000, -100'000'000, 200'000'000));
      }},
     {"RewardsAtTheirLowest",
      {{"Conf/SignInData", EveryRow("SignInDatas", "award", "1")},
@@ -472,7 +524,9 @@ const Case kBounds[] = {
        Both(EveryRow("AchievementDatas", "passdata", "1"), EveryRow("AchievementDatas", "award", "[0, 0]"))},
       {"Conf/GiftData", Both(Both(EveryPart("GiftDatas", "levData", "min", "0"),
                                   EveryPart("GiftDatas", "levData", "max", "0")),
-                             EveryPart("GiftDatas", "levData", "award", "[0, 0]"))},
+                             Both(EveryPart("GiftDatas", "levData", "award", "[0, 0]"),
+                                  Set({"GiftDatas", 0, "levData"},
+                                      R"([{"min": 0, "max": 0, "awtype": [1, 3], "award": [0, 0]}])")))},
       {"Conf/ChestData", EveryRow("ChestDatas", "award", "[0, 0]")}},
      [](Driver& game) {
          OpenMenu(game, R"(set RechargeBitmap '"15"'; set GameLev 3)");
@@ -497,7 +551,7 @@ const Case kBounds[] = {
       {"Conf/DailyTask", Both(Both(Grown("DailyDatas", 200), EveryRow("DailyDatas", "passdata", "100000000")),
                               Both(EveryRow("DailyDatas", "conddata", "11"),
                                    EveryRow("DailyDatas", "award", "[100000000, 0]")))},
-      {"Conf/achievement", Both(EveryRow("AchievementDatas", "passdata", "1"),
+      {"Conf/achievement", Both(Both(EveryRow("AchievementDatas", "passdata", "1"), OfKind(1, "passdata", "100000000")),
                                 EveryRow("AchievementDatas", "award", "[100000000, 100000000]"))},
       {"Conf/GiftData", Both(Both(Both(EveryPart("GiftDatas", "levData", "min", "100000000"),
                                        EveryPart("GiftDatas", "levData", "max", "100000000")),
@@ -519,6 +573,8 @@ const Case kBounds[] = {
          ReceiveLevelGift(game);
          game.Run("back; wait 0.6");
          EXPECT_EQ(Purse().gold - before.gold, 400'000'000);
+         PlayTheFirstChestLevel(game);
+         EXPECT_EQ(Purse().gold - before.gold, 500'000'000 + GameLevTargetManager::award);
      }},
 };
 
