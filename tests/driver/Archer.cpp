@@ -18,6 +18,8 @@ constexpr Archer kArchers[] = {
     {"good", 4.5f, 0.12f, 0.05f, 0.5f},
     {"fair", 8, 0.25f, 0.09f, 1.2f},
     {"poor", 13, 0.45f, 0.15f, 2},
+    // No person, but a sure loss: the arrows fly well wide of every target.
+    {"wild", 600, 0, 0, 0.5f},
 };
 
 float Normal(float deviation) {

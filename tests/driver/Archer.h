@@ -19,7 +19,7 @@ struct Archer {
     /// Seconds that are added to each aim.
     float dawdle = 0;
 
-    /// "perfect", "good", "fair" or "poor".
+    /// "perfect", "good", "fair", "poor", or "wild", who misses every target.
     static const Archer& Named(std::string_view name);
 
     bool IsPerfect() const { return aimError == 0; }
