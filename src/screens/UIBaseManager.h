@@ -86,6 +86,10 @@ public:
     static const std::vector<BorderInfo>& GetBorders() { return listBorder; }
     static void ResetBorderList() { listBorder.clear(); }
 
+    /// Lets an effect that crosses the screen, a reward flying to its counter or a shower of coins, be drawn
+    /// over every pop-up, the one that gave it included.
+    static void LiftOverBorders(Object& effect);
+
     static Tween PushBorderPos(Widget border);
     static Tween PopBorderPos(Widget border, float posY);
     /// Grows it from nothing to its scale of 1.

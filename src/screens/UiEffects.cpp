@@ -61,6 +61,7 @@ void SpinToScale(Widget flyer, Vec3 scale, float duration) {
 }
 
 void FlyToSibling(Widget flyer, Widget target, Vec3 scale, float duration) {
+    UIBaseManager::LiftOverBorders(*flyer);
     Tween::LocalMove(flyer, target->LocalPosition(), duration).With(Ease::linear);
     SpinToScale(flyer, scale, duration);
 }
@@ -312,6 +313,7 @@ Ref<Object> UIBaseManager::CreateFlyToTargetObjNoScale(std::string_view srcName,
                                                        std::string_view text, Widget parent, float duration,
                                                        bool isDestroyLater) {
     const Ref<Object> flyer = CreateShown(srcName, parent);
+    LiftOverBorders(*flyer);
     if (const Ref<Text> label = flyer->Find<Text>("Text")) label->text = text;
     Tween::Move(flyer, targetObj->Position(), duration).With(Ease::linear);
     if (isDestroyLater) flyer->Destroy(duration + 0.2f);

@@ -279,6 +279,11 @@ void UIBaseManager::RemoveBorder(std::string_view borderName) {
     RevealTopBorder();
 }
 
+void UIBaseManager::LiftOverBorders(Object& effect) {
+    constexpr int kOverAll = 1000;  // Deeper than any stack of pop-ups.
+    LiftOver(effect, kOverAll);
+}
+
 Tween UIBaseManager::PushBorderPos(Widget border) {
     return Tween::LocalMoveY(border, 0, kFlyTime).With(Ease::outBack).Unscaled();
 }

@@ -1,6 +1,7 @@
 #include "economy/store/CoinRain.h"
 
 #include "foundation/GameDataManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ Routine CoinRain(Template coin, Ref<Object> parent) {
         const int count = std::max(1, static_cast<int>(Clock::FrameTime() * kCoinCount / kRainTime));
         for (int i = 0; i < count; ++i) {
             const Ref<Object> drop = coin.Instantiate(parent);
+            UIBaseManager::LiftOverBorders(*drop);
             drop->SetLocalX(drop->LocalPosition().x + Random::Float(-reach, reach));
             Tween::LocalMoveY(drop, floorY, Random::Float(0.3f, 0.8f)).With(Ease::linear);
             drop->Destroy(1);

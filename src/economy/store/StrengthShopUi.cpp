@@ -5,6 +5,7 @@
 #include "foundation/MusicManager.h"
 #include "platform/UmengTrack.h"
 #include "screens/TopUiManager.h"
+#include "screens/UIBaseManager.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,7 @@ Routine StrengthShopUi::RecharSuccess() {
     Run(RefreshResultDelay(0.8f));
     for (int i = 0; i < kRainCount; ++i) {
         const Ref<Object> icon = imgAwardModel.Instantiate(canvas);
+        UIBaseManager::LiftOverBorders(*icon);
         icon->SetLocalX(icon->LocalPosition().x + Random::Float(-range, range));
         const float fallTime = Random::Float(0.3f, 0.8f);
         Tween::LocalMoveY(icon, -Screen::Size().y - 30, fallTime).With(Ease::linear);
