@@ -16,9 +16,24 @@ namespace {
 
 using namespace engine;
 
-/// 48 dp, and the height of letters below which a phone's reader squints.
+/// 48 dp, and the height of letters below which a phone's reader squints. A figure, which is read at a glance
+/// and has no word around it to guess it by, is larger.
 constexpr float kFingertip = Button::kTouchSize;
 constexpr float kSmallestText = 20;
+constexpr float kSmallestFigure = 24;
+
+/// A count, a price, a score, a time or a share: digits, with at most a sign, a times sign, a unit or
+/// punctuation around them ("x 500", "3/5", "+50%", "10m", "0:45").
+bool IsFigure(std::string_view text) {
+    if (text.starts_with("x ") || text.starts_with("X ")) text.remove_prefix(2);
+    if (text.ends_with("m") || text.ends_with("s")) text.remove_suffix(1);
+    const bool hasDigit =
+        std::ranges::any_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return hasDigit && std::ranges::all_of(text, [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) ||
+                      std::string_view(" +-%/:.,xX").find(c) != std::string_view::npos;
+           });
+}
 
 struct Shape {
     const char* name;
@@ -54,23 +69,72 @@ protected:
                     Note(path, fmt::format(" takes a finger across {} x {}, on {} in {}", reach.x, reach.y,
                                            where, GetParam().name));
             }
-            if (item["fontSize"].Exists() && item["fontSize"].AsFloat() < kSmallestText - 0.5f)
-                Note(path, fmt::format(" shows \"{}\" at {}, on {} in {}", item["text"].AsString(),
-                                       item["fontSize"].AsFloat(), where, GetParam().name));
+            if (!item["fontSize"].Exists()) continue;
+            const std::string text = item["text"].AsString();
+            const float drawn = item["fontSize"].AsFloat();
+            if (drawn < kSmallestText - 0.5f)
+                Note(path,
+                     fmt::format(" shows \"{}\" at {}, on {} in {}", text, drawn, where, GetParam().name));
+            // A whole tile that the game shows at a smaller scale, a prize in its slot or a card beside the
+            // chosen one, is read as its letters were set.
+            if (IsFigure(text) && drawn / ShrinkOfTile(item) < kSmallestFigure - 0.5f)
+                Note(path, fmt::format(" shows the figure \"{}\" at {}, on {} in {}", text, drawn, where,
+                                       GetParam().name));
         }
     }
 
-    /// Opens each pop-up that waits inside `screen` and looks at it.
-    void LookAtPopupsOf(const Object& screen, std::string_view where) {
-        std::vector<std::string> names;
-        Collect(screen, names);
-        for (const std::string& name : names) {
-            UIBaseManager::PushBorder(name, BorderShowMode::scaleUp);
-            game.Wait(0.8f);
-            Look(fmt::format("{}/{}", where, name));
-            UIBaseManager::PopBorder();
-            game.Wait(0.8f);
+    /// The scale, below 1, at which the game shows a tile around this item of `ui`. Alike tiles share a path,
+    /// so the item is told by where it lies.
+    static float ShrinkOfTile(const Json& item) {
+        const std::string path = item["path"].AsString();
+        Ref<Object> object;
+        for (int match = 0; !object; ++match) {
+            const Ref<Object> candidate = test::TryFind(fmt::format("{}#{}", path, match));
+            if (!candidate) return 1;
+            const Rect rect = candidate->ScreenRect();
+            if (std::round(rect.min.x) == item["rect"][0].AsFloat() &&
+                std::round(Screen::Size().y - rect.max.y) == item["rect"][1].AsFloat())
+                object = candidate;
         }
+        float shrink = 1;
+        for (Ref<Object> above = object->Parent(); above && !above->Get<Canvas>(); above = above->Parent()) {
+            shrink *= std::min(1.0f, above->LocalScale().x);
+        }
+        return shrink;
+    }
+
+    /// Opens each pop-up that waits inside `screen` as the game does, and looks at it: one parked above the
+    /// screen flies in, another grows, and one that is hidden until it is needed is shown first.
+    void LookAtPopupsOf(const Object& screen, std::string_view where) {
+        std::vector<Ref<Object>> popups;
+        Collect(screen, popups);
+        const Ref<Object> screenMask = screen.FindBelow("palMask");
+        for (const Ref<Object>& popup : popups) {
+            const bool wasHidden = !popup->IsActiveSelf();
+            popup->Show();
+            // One without a backdrop of its own dims the screen with the screen's.
+            const bool dimsWithScreens = screenMask && !popup->Find("borderMask");
+            if (dimsWithScreens) screenMask->Show();
+            const bool isParked = popup->LocalPosition().y > Canvas::kDesignSize.y / 2;
+            UIBaseManager::PushBorder(popup->name,
+                                      isParked ? BorderShowMode::flyFromTop : BorderShowMode::scaleUp);
+            game.Wait(0.8f);
+            LookAtOpenPopup(fmt::format("{}/{}", where, popup->name));
+            UIBaseManager::PopBorder();
+            if (dimsWithScreens) screenMask->Hide();
+            game.Wait(0.8f);
+            if (wasHidden) popup->Hide();
+        }
+    }
+
+    /// Looks at the pop-up on top, which must be at rest where it opens to.
+    void LookAtOpenPopup(const std::string& where) {
+        const BorderInfo* top = UIBaseManager::GetCurBorderInfo();
+        if (!top || !top->object || !test::IsOnScreen(*top->object)) return Note(where, " did not open");
+        if (std::abs(top->object->LocalScale().x - 1) > 0.001f)
+            Note(where,
+                 fmt::format(" rests at scale {} in {}", top->object->LocalScale().x, GetParam().name));
+        Look(where);
     }
 
     static test::DriverOptions InShape(test::DriverOptions options) {
@@ -84,15 +148,14 @@ protected:
     testing::Matcher<const std::vector<std::string>&> errors = testing::IsEmpty();
 
 private:
-    /// A pop-up is drawn in the kit's frame.
-    static void Collect(const Object& object, std::vector<std::string>& names) {
+    /// A pop-up is drawn in the kit's frame. Those within a hidden part of the screen wait for it.
+    static void Collect(const Object& object, std::vector<Ref<Object>>& popups) {
         for (const Ref<Object>& child : object.Children()) {
-            if (!child->IsActiveSelf()) continue;
             const Ref<Object> frame = child->Find("imgFrame");
-            if (frame && frame->Parent() == child && frame->Get<Image>()->sprite == UiSprite("kit/popup")) {
-                names.push_back(child->name);
-            }
-            Collect(*child, names);
+            const bool isPopup =
+                frame && frame->Parent() == child && frame->Get<Image>()->sprite == UiSprite("kit/popup");
+            if (isPopup) popups.push_back(child);
+            if (child->IsActiveSelf()) Collect(*child, popups);
         }
     }
 };
@@ -126,7 +189,7 @@ TEST_P(PhoneFit, PopupsFromTemplates) {
           "EquipShop/palEquipFreeForUpgrade", "EquipShop/palEquipFreeForVedio"}) {
         UIBaseManager::PushNewBorder(name, screen, BorderShowMode::scaleUp);
         game.Wait(0.8f);
-        Look(name);
+        LookAtOpenPopup(name);
         UIBaseManager::PopRemoveBorder();
         game.Wait(0.8f);
     }
@@ -139,6 +202,36 @@ TEST_P(PhoneFit, Shops) {
         Look(fmt::format("the shop of {}", wallet));
         game.Run("back; wait 1");
     }
+}
+
+/// The pop-ups that the player opens, each by its own way in, as they are filled then.
+TEST_P(PhoneFit, PopupsOnTheirWayIn) {
+    const std::pair<const char*, const char*> ways[] = {
+        {"the settings", "tap btnSetting"},
+        {"the country list", "tap btnSetting; wait 1; tap btnFlag"},
+        {"the equipment's about", "tap btnRecharge; wait 1; tap btnAbout"},
+        {"a training level's entry", "tap btnTrain; wait 2; tap btnLev80"},
+        {"a chest of the map", "tap btnTrain; wait 2; tap chest80"},
+        {"the offer to skip a challenge", "tap btnMissions; wait 2; tap btnSkip"},
+    };
+    game.Run("save rich; nooffers; until btnTrain; wait 1");
+    for (const auto& [what, way] : ways) {
+        game.Run(fmt::format("{}; wait 1", way));
+        LookAtOpenPopup(what);
+        for (int step = 0; step < 6 && UIBaseManager::GetTopUiName() != "cvsMainMenu"; ++step)
+            game.Run("back; wait 1");
+        for (int step = 0; step < 3 && UIBaseManager::GetBorderCount() > 0; ++step) game.Run("back; wait 1");
+    }
+}
+
+/// The gift packs, which open by themselves once the day is signed, and the preview of one.
+TEST_P(PhoneFit, GiftPacks) {
+    game.Run(
+        R"(save rich; set signLastRfrshDt "2026-01-05 10:00:00"; set signLastRcvDt "2026-01-05 10:00:00")");
+    game.Run("set signRcvCount 6; until btnTrain; wait 3");
+    LookAtOpenPopup("the gift packs");
+    game.Run("tap btnHelp; wait 1");
+    LookAtOpenPopup("a gift pack's preview");
 }
 
 /// The week's sign-in and the gift packs, which open by themselves, one above the other.
