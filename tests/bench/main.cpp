@@ -220,6 +220,62 @@ void MeasureLargeReply(Driver& game) {
     std::fflush(stdout);
 }
 
+/// Member names of eight letters whose std::hash, in the standard library that the game is built with, ends
+/// in the same 17 bits: a table of 2^17 slots or fewer holds them all in one. Its hash of eight bytes ends in
+/// steps that can each be undone, so each name is worked back from a hash of that ending.
+std::vector<std::string> CollidingNames(size_t count) {
+    constexpr uint64_t kMul = 0xc6a4a7935bd1e995, kSeed = 0xc70f6907, kLow = (1 << 17) - 1;
+    const uint64_t inverse = [] {
+        uint64_t x = kMul;
+        for (int step = 0; step < 6; ++step) x *= 2 - kMul * x;
+        return x;
+    }();
+    const auto unshift = [](uint64_t v) { return v ^ (v >> 47); };
+    const uint64_t ending = std::hash<std::string_view>{}("m0") & kLow;
+    std::vector<std::string> names;
+    for (uint64_t high = 0; names.size() < count && high < count << 16; ++high) {
+        const uint64_t state = unshift(unshift(high << 17 | ending) * inverse) * inverse;
+        const uint64_t block = unshift(((state ^ kSeed ^ 8 * kMul) * inverse)) * inverse;
+        std::string name(8, ' ');
+        for (int i = 0; i < 8; ++i) name[i] = static_cast<char>(block >> (8 * i));
+        const bool isPlain =
+            std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+        const size_t hash = std::hash<std::string_view>{}(name);
+        if (isPlain && (hash & kLow) == ending) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+/// The longest reply allowed, of names made to collide: a frame that hashed them predictably would search
+/// every one of them for each new one.
+void MeasureCollidingReply(Driver& game) {
+    std::string text = R"({"data":{)";
+    const std::vector<std::string> names = CollidingNames(Android::kMaxReplyBytes / 13);
+    size_t members = 0;
+    for (; members < names.size(); ++members) {
+        const std::string next = fmt::format(R"({}"{}":0)", members > 0 ? "," : "", names[members]);
+        if (text.size() + next.size() + 2 > Android::kMaxReplyBytes) break;
+        text += next;
+    }
+    text += "}}";
+    if (members < 1000) {
+        fmt::print("colliding reply: no names can be made to collide under this library's std::hash\n");
+        return;
+    }
+    // Five times over, since one frame on a busy machine may take several times as long.
+    game.TakeStats();
+    for (int reply = 0; reply < 5; ++reply) {
+        Android::PostReply("GameStaticController", "OnMessageLoadSelfGGPLB", text);
+        game.Frame();
+    }
+    const Json frames = game.TakeStats()["logicMs"];
+    constexpr std::string_view kRow =
+        "colliding reply: {} members ({} KB) whose std::hash ends in the same 17 bits "
+        "held a frame {:.1f} ms, at most {:.1f}\n";
+    fmt::print(kRow, members, text.size() / 1024, frames["p50"].AsFloat(), frames["max"].AsFloat());
+    std::fflush(stdout);
+}
+
 void PlayMatch(Driver& game, std::string_view mode, int number) {
     game.Run(fmt::format("play {} {}; finish", mode, number));
     game.WaitFor([] { return !test::CurrentGame(); }, "the result screen");
@@ -307,6 +363,7 @@ int main(int count, char** arguments) {
     if (section == "shop") return game.Errors().empty() ? 0 : 1;
     if (section.empty() || section == "menus") MeasureRanking(game);
     MeasureLargeReply(game);
+    MeasureCollidingReply(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);
     if (section.empty() || section == "memory") MeasureLongPlay(game);
     // Last: run first, its threads left about 35 MB more in the resident memory for good.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/storage/SipHash.h"
+
 namespace engine {
 namespace {
 
@@ -76,6 +78,18 @@ TEST(Json, AnObjectOfAnySizeKeepsItsFirstOrderAndItsLastValues) {
         EXPECT_FALSE(object.Has(fmt::format("m{}", count)));
         EXPECT_FALSE(object.Has(""));
     }
+}
+
+TEST(Json, TheKeyedHashOfMemberNamesGivesItsPublishedValues) {
+    // The published vectors: the key 00 01 ... 0f, and the first bytes of 00 01 02 ... as the text.
+    const HashKey key{0x0706050403020100, 0x0f0e0d0c0b0a0908};
+    std::string text;
+    for (char byte = 0; byte < 64; ++byte) text += byte;
+    const std::map<size_t, uint64_t> expected = {{0, 0x726fdb47dd0e0e31},  {1, 0x74f839c593dc67fd},
+                                                 {7, 0xab0200f58b01d137},  {8, 0x93f5f5799a932462},
+                                                 {15, 0xa129ca6149be45e5}, {63, 0x958a324ceb064572}};
+    for (const auto& [length, hash] : expected)
+        EXPECT_EQ(SipHash(std::string_view(text).substr(0, length), key), hash) << length;
 }
 
 TEST(Json, WritingKeepsOrderAndEscapes) {

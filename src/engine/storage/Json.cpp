@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Strings.h"
+#include "engine/storage/SipHash.h"
 
 namespace engine {
 namespace {
@@ -18,14 +21,34 @@ constexpr size_t kMaxDepth = 64;
 /// Below this many members a search is quicker than hashing.
 constexpr size_t kIndexedFrom = 16;
 
+/// A reply chooses its own member names. Were their slots foreseeable, names made to share one would turn
+/// each look-up into a search of them all, and hold a frame for seconds. So they are hashed under a key of
+/// this run's own, drawn at random and never shown: the members keep their order, and nothing tells where
+/// they are held.
+const HashKey& RunKey() {
+    static const HashKey key = [] {
+        try {
+            std::random_device device;
+            const auto draw = [&] { return uint64_t{device()} << 32 | device(); };
+            return HashKey{draw(), draw()};
+        } catch (const std::exception&) {
+            // No source of randomness: the clock is still not known to whoever wrote the reply.
+            const auto now =
+                static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            return HashKey{now, reinterpret_cast<uintptr_t>(&now)};
+        }
+    }();
+    return key;
+}
+
 size_t Hash(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+    return SipHash(key, RunKey());
 }
 
 /// Puts a member's position into the first free slot from its key's hash on.
-void Place(std::vector<uint32_t>& slots, std::string_view key, size_t position) {
+void Place(std::vector<uint32_t>& slots, size_t hash, size_t position) {
     const size_t mask = slots.size() - 1;
-    size_t slot = Hash(key) & mask;
+    size_t slot = hash & mask;
     while (slots[slot] != 0) slot = (slot + 1) & mask;
     slots[slot] = static_cast<uint32_t>(position + 1);
 }
@@ -170,26 +193,31 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 ptrdiff_t Json::Find(std::string_view key) const {
+    return Find(key, slots_.empty() ? 0 : Hash(key));
+}
+
+ptrdiff_t Json::Find(std::string_view key, size_t hash) const {
     if (slots_.empty()) {
         const auto found = std::ranges::find(keys_, key);
         return found != keys_.end() ? found - keys_.begin() : -1;
     }
     const size_t mask = slots_.size() - 1;
-    for (size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         if (slots_[slot] == 0) return -1;
         if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
     }
 }
 
-void Json::IndexLast() {
+void Json::IndexLast(size_t hash) {
     if (keys_.size() < kIndexedFrom) return;
     if (keys_.size() * 2 <= slots_.size()) {
-        Place(slots_, keys_.back(), keys_.size() - 1);
+        Place(slots_, hash, keys_.size() - 1);
         return;
     }
     // Kept at most half full, so that a probe soon meets a free slot.
     slots_.assign(std::bit_ceil(keys_.size() * 4), 0);
-    for (size_t position = 0; position < keys_.size(); ++position) Place(slots_, keys_[position], position);
+    for (size_t position = 0; position < keys_.size(); ++position)
+        Place(slots_, Hash(keys_[position]), position);
 }
 
 const Json& Json::operator[](int index) const {
@@ -208,13 +236,14 @@ void Json::Add(Json element) {
 
 void Json::Set(std::string key, Json value) {
     assert(IsObject());
-    if (const ptrdiff_t found = Find(key); found >= 0) {
+    const size_t hash = slots_.empty() ? 0 : Hash(key);
+    if (const ptrdiff_t found = Find(key, hash); found >= 0) {
         children_[found] = std::move(value);
         return;
     }
     keys_.push_back(std::move(key));
     children_.push_back(std::move(value));
-    IndexLast();
+    IndexLast(hash);
 }
 
 }  // namespace engine

@@ -70,8 +70,10 @@ private:
     void DumpTo(std::string& out) const;
     /// The position of the member of that name, or -1.
     ptrdiff_t Find(std::string_view key) const;
-    /// Enters the member added last into the hash table, once there are enough to need one.
-    void IndexLast();
+    /// The same, for a key whose hash is known, where there is a hash table.
+    ptrdiff_t Find(std::string_view key, size_t hash) const;
+    /// Enters the member added last, of that hash, into the hash table, once there are enough to need one.
+    void IndexLast(size_t hash);
 
     Kind kind_ = Kind::null;
     std::string text_;
@@ -79,7 +81,8 @@ private:
     std::vector<std::string> keys_;  // Of an object: one for each child.
     // Of a large object: a hash table of positions in keys_, each one more than the position, 0 for a free
     // slot. A reply may have thousands of members, and searching them all for each new one would take
-    // seconds.
+    // seconds. Its keys are hashed under a key drawn afresh by each run, so that no reply can choose
+    // member names that share a slot.
     std::vector<uint32_t> slots_;
 };
 
