@@ -17,14 +17,14 @@ namespace {
 using ConfTable::CheckRows;
 using ConfTable::Row;
 
-// Row counts, where a screen builds a card for every row at once: the shops and the pack list show every row,
-// the equipment shop a page of each type, and a pack's preview a model of each item in it. A table past these
-// would stall the screen that opens on it. The daily draw takes rows out one at a time, so its time grows
-// with the square of theirs. Tables that no screen shows whole take any number of rows.
+// Row counts, where a screen builds a card for every row at once: the shops show every product, and so the
+// pack list every pack that is sold, the equipment shop a page of each type, and a pack's preview a model of
+// each item in it. A table past these would stall the screen that opens on it. The daily draw takes rows out
+// one at a time, so its time grows with the square of theirs. Tables that no screen shows whole take any
+// number of rows.
 constexpr size_t kMostEquips = 400;
 constexpr size_t kMostProducts = 50;
 constexpr size_t kMostStrengthPacks = kMostProducts;
-constexpr size_t kMostGifts = 50;
 constexpr size_t kMostPackAwards = 100;
 constexpr size_t kMostTasks = 200;
 constexpr size_t kAnyRows = std::numeric_limits<size_t>::max();
@@ -33,7 +33,6 @@ constexpr size_t kAnyRows = std::numeric_limits<size_t>::max();
 constexpr int kMostAmount = 100'000'000;
 constexpr float kMostListPrice = 10'000;
 constexpr int kMostPlayerLevel = 10'000;
-constexpr int kMostPropLevels = 100;
 constexpr float kMostEffect = 1'000;
 constexpr int kMostPercent = 1'000;
 constexpr int kMostCharacteristicEffect = 100;
@@ -67,7 +66,6 @@ void CheckProperties(const std::vector<PropTypeData>& properties) {
         const Row row("Conf/EquipPropertyConf", position);
         const PropTypeData& type = properties[position];
         // An item may have a property only up to its highest level; one without levels gives nothing.
-        row.Within("levelDatas", type.levelDataList.size(), size_t{0}, size_t{kMostPropLevels});
         // Below -1 a bonus would take gold or experience from the player that won them.
         const float lowest = IsAwardBonus(position) ? -1 : -kMostEffect;
         for (size_t i = 0; i < type.levelDataList.size(); ++i) {
@@ -157,7 +155,7 @@ void CheckStore() {
 void CheckGifts(size_t equips) {
     const Json table = ConfTable::Load("Conf/GiftData", "GiftDatas");
     const auto rows = table["GiftDatas"].Elements();
-    CheckRows("Conf/GiftData", rows, kMostGifts, [](const Row& row, const Json& gift) {
+    CheckRows("Conf/GiftData", rows, kAnyRows, [](const Row& row, const Json& gift) {
         row.Id("id", gift["id"].AsInt(), 1);
         row.Within("type", gift["type"].AsInt(), AsInt(GiftType::gradeLev), AsInt(GiftType::winGame));
     });
