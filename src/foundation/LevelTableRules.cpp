@@ -35,10 +35,9 @@ constexpr float kFarthest = 100;  ///< Metres: twice the farthest.
 constexpr float kMostWind = 10;   ///< Beyond a gale.
 constexpr float kMostMoveRange = 50;
 constexpr float kLongestCycle = 600;  ///< Seconds for one round of a moving target.
-/// Few enough that the arrows that equipment and the extra-arrow offer add cannot overflow.
+/// The shipped races against the clock give themselves 99, as good as arrows without end.
 constexpr int kMostArrows = 99;
 constexpr int kMostTargets = 10;
-constexpr int kMostObstacles = 3;  ///< The obstacle frames have three.
 constexpr int kMostReward = 1'000'000;
 constexpr float kMostDifficulty = 100;
 constexpr size_t kMostGoals = 3;  ///< Each goal is a star.
@@ -128,15 +127,14 @@ void CheckLevel(const Row& row, const GameLevData& level, const Layouts& layouts
                 bool isTraining) {
     CheckRound(row, level);
     CheckTargetType(row, level.bridleMoveType, true);
-    row.Within("awardType", static_cast<int>(level.awardType), static_cast<int>(AwardType::gold),
-               static_cast<int>(AwardType::strength));
-    row.Within("obstacle", level.obstacle, 0, kMostObstacles);
+    // An award of another kind is shown without its picture and pays nothing, and an obstacle that the frame
+    // lacks is not shown.
     if (IsSpecial(level.bridleMoveType)) {
         const auto [path, rows] = layouts.TableOf(level.bridleMoveType);
         row.RowOf("specId", level.specId, path, rows);
     }
+    // 0 or less is none.
     if (level.chestid > 0) row.RowOf("chestid", level.chestid, "Conf/ChestData", chests);
-    row.Within("chestid", level.chestid, -1, std::numeric_limits<int>::max());
 
     row.Within("bridleCout", level.bridleCount, 1, kMostTargets);
     if (level.bridleCount > 1) {
@@ -165,14 +163,16 @@ void CheckLevels(std::string_view path, std::string_view rowsKey, int firstId, s
     });
 }
 
-void CheckArena(const Row& row, const ArenaData& arena) {
+void CheckArena(const Row& row, const ArenaData& arena, size_t position, size_t equipment) {
     row.Within("fee", arena.fee, 0, kMostFee);
     row.Within("reward", arena.reward, 0, kMostReward);
     row.Within("exp", arena.exp, 0, kMostExp);
     // The arena cards name their range.
     row.Within("scene", arena.scene, 1, RangeCount());
-    // The bow that a player should own there; compared, never looked up.
-    row.Within("threshold", arena.threshold, 0, kMostFee);
+    // The bow that a player should own there. The selection screen weighs the player's bow against it from
+    // the gated arenas on; before them it is only compared with the ids of the player's bows.
+    if (static_cast<int>(position) + 1 >= ArenaData::kFirstGatedArena)
+        row.RowOf("threshold", arena.threshold, "Conf/EquipConf", equipment);
     row.Within("minOnline", arena.minOnline, 0, kMostOnline);
     row.Within("maxOnline", arena.maxOnline, arena.minOnline, kMostOnline);
     row.Within("degreeOfDifficulty", arena.degreeOfDifficulty, 0.0f, kMostDifficulty);
@@ -254,11 +254,13 @@ void CheckLevelTables() {
                   CheckTargetType(row, round.bridleMoveType, false);
               });
 
+    const size_t equipment = parseEquipDatas().equipDataList.size();
+    size_t arenaAt = 0;
     const auto classic = parseClassicSoloDatas();
     CheckRows("Conf/ClassicSoloData", classic, kMostArenas,
               [&](const Row& row, const ClassicSoloData& arena) {
                   row.Id("id", arena.id, 1);
-                  CheckArena(row, arena);
+                  CheckArena(row, arena, arenaAt++, equipment);
                   row.Within("roundDatas", arena.roundDatas.size(), size_t{ClassicDataManager::kShootOff},
                              size_t{ClassicDataManager::kShootOff});
                   for (size_t i = 0; i < arena.roundDatas.size(); ++i) {
@@ -272,10 +274,11 @@ void CheckLevelTables() {
               });
     CheckRivals("Conf/ClassicAiMatchA", ParseClassicAiMatchADatas(), classic.size(), false);
 
+    arenaAt = 0;
     const auto rush = parseRushSoloDatas();
     CheckRows("Conf/RushData", rush, kMostArenas, [&](const Row& row, const RushData& arena) {
         row.Id("id", arena.id, 1);
-        CheckArena(row, arena);
+        CheckArena(row, arena, arenaAt++, equipment);
         CheckWind(row, arena.minWind, arena.maxWind);
         row.Within("distBridle", arena.distBridle, kNearest, kFarthest);
     });

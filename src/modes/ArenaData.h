@@ -9,11 +9,14 @@ namespace game {
 
 /// What a classic arena and a rush arena have in common.
 struct ArenaData {
+    /// From this arena on, the selection screen lets only a bow as strong as `threshold` in.
+    static constexpr int kFirstGatedArena = 3;
+
     int id = 0;
     int fee = 0;     ///< Gold.
     int reward = 0;  ///< Diamonds.
     int scene = 1;
-    /// The id of the bow that the arena expects.
+    /// The id of the bow that the arena expects; a gated arena's must be an item of the equipment table.
     int threshold = -1;
     /// In a rush arena, drawn anew for each race.
     TargetType bridleMoveType = TargetType::stationary;

@@ -2,6 +2,9 @@
 // its values say, or is refused when the game loads, naming the file, the row and the key.
 
 #include "driver/Bot.h"
+#include "driver/Screen.h"
+#include "economy/equipment/EquipDataManager.h"
+#include "engine/host/Files.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/ConfTable.h"
 #include "foundation/GameDataManager.h"
@@ -225,7 +228,42 @@ const std::vector<Case>& Cases() {
                        ClassicDataManager::kFarthestScoring);
              driver.Run("finish; until cvsClassicFinish");
          }},
+        {"AMissionAwardOfAnotherKindPaysNothing",
+         {{"Conf/MissionsData", SetRow("missionData", kFirstMissionSlot - 1, {{"awardType", "5"}})}},
+         "",
+         [](Driver& driver) {
+             FinishMission(driver, kFirstMissionSlot);
+             driver.Run("tap btnContinue; until btnFinish");
+             const auto purse = [] {
+                 return std::tuple{GameDataManager::gold, GameDataManager::diamond, GameDataManager::strenth};
+             };
+             const auto before = purse();
+             driver.Run("tap btnFinish; tap btnFinish; wait 1");
+             EXPECT_EQ(purse(), before);
+             EXPECT_FALSE(IsOnScreen("btnFinish"));
+         }},
+        {"AnObstacleThatTheFrameLacksIsNotShown",
+         {{"Conf/TrainLevData",
+           FirstLevel({{"bridleMoveType", "15"}, {"obstacle", "7"}, {"chestid", "-5"}})}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::train, kFirstLevel);
+             const Ref<Object> frame = CurrentGame()->senceInitor->listBridleFrame.at(0);
+             for (int number = 1; number <= 3; ++number) {
+                 const Ref<Object> obstacle = frame->FindBelow(fmt::format("obstacle{}", number));
+                 EXPECT_TRUE(!obstacle || !obstacle->IsActive()) << number;
+             }
+             driver.Run("finish; until cvsTrainFinish");
+         }},
+        {"AnUngatedArenaMayExpectNoBow",
+         {{"Conf/ClassicSoloData", SetRow("classicSoloDatas", 0, {{"threshold", "-1"}})}},
+         "",
+         [](Driver& driver) { FinishClassic(driver); }},
         // Values that the game cannot play.
+        {"AGatedArenaExpectingABowThatIsNoItem",
+         {{"Conf/ClassicSoloData",
+           SetRow("classicSoloDatas", ArenaData::kFirstGatedArena - 1, {{"threshold", "1000"}})}},
+         "row 3: \"threshold\" is 1000, which is no row"},
         {"ATrainingLevelOfOneGoal",
          {{"Conf/TrainLevData",
            Set({"trainLevData", 0, "targetData"}, R"([{"type": 0, "passData": 14, "isNecessary": 1}])")}},
@@ -525,6 +563,26 @@ const std::vector<Case>& Bounds() {
          [](Driver& driver) {
              FinishClassic(driver, 20);
              FinishRush(driver, 20);
+         }},
+        {"GatedArenasExpectingTheFirstAndTheLastItem",
+         {{"Conf/ClassicSoloData",
+           [](const Json& table) {
+               const Json items = Parsed(engine::Files::Read("Conf/EquipConf.json").value())["EquipDatas"];
+               const std::string last = std::to_string(items.Elements().size());
+               const int gated = ArenaData::kFirstGatedArena - 1;
+               return Both(SetRow("classicSoloDatas", gated, {{"threshold", "1"}}),
+                           SetRow("classicSoloDatas", gated + 1, {{"threshold", last}}))(table);
+           }}},
+         "",
+         [](Driver& driver) {
+             driver.Run("nooffers; set isPassCourse 1; set isGuidTraining 1; set isLike 1; set GameGold 100000; "
+                        "until btnTrain");
+             // The player's bow is weighed against each item, and its strength lets the player in.
+             for (const int arena : {ArenaData::kFirstGatedArena, ArenaData::kFirstGatedArena + 1}) {
+                 ClassicDataManager::lastGameLev = arena;
+                 driver.Run("canvas cvsClassicSelect; wait 1; tap btnEnter; finish; until cvsClassicFinish");
+                 EXPECT_EQ(ClassicDataManager::curLevel, arena);
+             }
          }},
         {"SpecialLayoutsAtTheirLowest",
          {{"Conf/BallonData", SetRow("ballonDatas", 0,

@@ -15,9 +15,6 @@
 namespace game {
 namespace {
 
-/// The arenas before this one take any bow.
-constexpr int kFirstGatedArena = 3;
-
 void ShowSide(Widget card, bool isRules) {
     SetShown(card, "palMap", !isRules);
     SetShown(card, "palRule", isRules);
@@ -156,7 +153,8 @@ void ClassicSleceUI::ClickItemBtn() {
 }
 
 bool ClassicSleceUI::IsPlayerMeetTheLevRequest(int lev) {
-    return lev < kFirstGatedArena || UIBaseManager::CheckMeetEquipLimit(Mode().Arena(lev).threshold, this);
+    return lev < ArenaData::kFirstGatedArena ||
+           UIBaseManager::CheckMeetEquipLimit(Mode().Arena(lev).threshold, this);
 }
 
 void ClassicSleceUI::ShowPropLimited(int curPropValue, int requiredPropValue, int threshold) {
