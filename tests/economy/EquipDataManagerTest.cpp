@@ -7,6 +7,7 @@
 #include "foundation/GameDataManager.h"
 #include "support/Harness.h"
 #include "support/LoadedGame.h"
+#include "support/TableEdits.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,9 @@ protected:
         // The shipped packs hold items that these few do not reach.
         test::WriteResource("Conf/GiftData.json",
                             R"({"GiftDatas": [{"id": 1, "desc": "1", "levData": [{"max": 999}]}]})");
+        // And the shipped arenas expect bows beyond them.
+        test::LayEdited("Conf/ClassicSoloData", test::SetEveryRow("classicSoloDatas", {{"threshold", "1"}}));
+        test::LayEdited("Conf/RushData", test::SetEveryRow("RushDataDatas", {{"threshold", "1"}}));
         StartAt("2026-03-10 12:00:00");
     }
 
