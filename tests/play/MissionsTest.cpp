@@ -196,6 +196,20 @@ TEST_F(Missions, ABullsEyeExcitesTheArcherAndTheRightBowBuysTime) {
     EXPECT_EQ(TextOf("extralTime(Clone)"), "+2");
 }
 
+// A lost level takes no back key, so the trial offered over it closes by its own button alone, unlike one
+// over a result screen.
+TEST_F(Missions, TheBackKeyLeavesTheTrialOverALostLevelToItsCloseButton) {
+    StartFirstWith(RequireSocre);
+    game.Run("clock '2026-01-05 10:10:00'");  // Long enough after the last trial offered.
+    MissUntilOver();
+    game.Run("until palPushTryEquip/btnAdvForTry 5; back; wait 0.6");
+    EXPECT_TRUE(IsOnScreen("palPushTryEquip/btnAdvForTry"));
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::Fail);
+    game.Run("tap palPushTryEquip/btnClose; wait 0.6");
+    EXPECT_FALSE(IsOnScreen("palPushTryEquip/btnAdvForTry"));
+    EXPECT_TRUE(IsOnScreen("palFinish/btnRestart"));
+}
+
 TEST_F(Missions, CanBeSkippedFromThePausePanel) {
     StartFirstWith(RequireSocre);
     const int gold = GameDataManager::gold;
