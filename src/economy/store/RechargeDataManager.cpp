@@ -88,7 +88,7 @@ const RechargeData* RechargeDataManager::DeliverProduct(std::string_view product
         return nullptr;
     }
     if (const int pack = GiftPackOf(*product); pack >= 0) {
-        GiveGiftPack(pack);
+        GiveGiftAfterBuy(pack);
         Log::Info("iap_for_gift: rmb:{},coins:{}", product->rmb, product->coins);
     } else if (product->type == CurrencyType::diamond) {
         GameDataManager::ChangeDiamond(product->coins);
@@ -102,7 +102,7 @@ const RechargeData* RechargeDataManager::DeliverProduct(std::string_view product
     return product;
 }
 
-void RechargeDataManager::GiveGiftPack(int pack) {
+void RechargeDataManager::GiveGiftAfterBuy(int pack) {
     if (const RechargeGiftData* contents = GiftDataManager::GetRechargetGiftData(pack)) {
         for (const auto& [type, amount, id] : ContentsOf(*contents)) {
             if (type == AwardType::equip)

@@ -50,7 +50,8 @@ public:
 
 private:
     static bool HasAnswer() { return !m_pruducts.Keys().empty(); }
-    static void GiveGiftPack(int pack);
+    /// Hands out a pack's contents and marks it bought.
+    static void GiveGiftAfterBuy(int pack);
     static const RechargeData* ProductOf(const std::vector<int>& kind, int index);
 
     static inline std::vector<RechargeData> rechargeDataList;
