@@ -85,6 +85,8 @@ public:
     static const BorderInfo* GetCurBorderInfo() { return listBorder.empty() ? nullptr : &listBorder.back(); }
     static const std::vector<BorderInfo>& GetBorders() { return listBorder; }
     static void ResetBorderList() { listBorder.clear(); }
+    /// For a panel standing as a pop-up that comes up while one is open: the top one dims it too.
+    static void DimBeneathTopBorder(const Object& panel);
 
     /// Lets an effect that crosses the screen, a reward flying to its counter or a shower of coins, be drawn
     /// over every pop-up, the one that gave it included.

@@ -279,6 +279,12 @@ void UIBaseManager::RemoveBorder(std::string_view borderName) {
     RevealTopBorder();
 }
 
+void UIBaseManager::DimBeneathTopBorder(const Object& panel) {
+    if (listBorder.empty() || !listBorder.back().object) return;
+    Object& top = *listBorder.back().object;
+    if (!panel.IsWithin(top) && !top.Find("borderMask")) SetVeil(top, true);
+}
+
 void UIBaseManager::LiftOverBorders(Object& effect) {
     constexpr int kOverAll = 1000;  // Deeper than any stack of pop-ups.
     LiftOver(effect, kOverAll);

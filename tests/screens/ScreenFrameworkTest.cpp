@@ -120,6 +120,17 @@ TEST_F(ScreenFramework, ThePopUpOnTopIsDrawnAndTouchedOverAllBeneathWhichKeepsIt
     EXPECT_FLOAT_EQ(scaleOf("result/imgTitle"), 1);
 }
 
+TEST_F(ScreenFramework, APanelThatComesUpUnderAPopUpWithoutABackdropIsVeiledByIt) {
+    const Ref<Object> result = test::Find("result");
+    result->SetLocalY(450);  // Above the pop-up's frame.
+    result->Hide();
+    Ui::PushBorder("palPlain", BorderShowMode::scaleUp);
+    game.Wait(0.4f);
+    result->Show();
+    const Ref<Object> hit = Pointer::HitTest(ChildOf(result, "imgTitle")->ScreenRect().Center());
+    EXPECT_TRUE(hit && hit->IsWithin(*test::Find("palPlain")));
+}
+
 TEST_F(ScreenFramework, APopUpWithABackdropOfItsOwnDimsTheScreenAlone) {
     const Ref<Object> screenMask = ChildOf(test::Find("cvsA"), "palMask");
     Ui::UiInit(screenMask);
