@@ -15,6 +15,7 @@ namespace game::JsonUtil {
 namespace {
 
 using ConfTable::CheckRows;
+using ConfTable::MostRows;
 using ConfTable::Row;
 
 // Row counts. Every level of the training map is a button and a place on its picture; the others are lists
@@ -182,13 +183,12 @@ void CheckArena(const Row& row, const ArenaData& arena, size_t position, size_t 
 
 void CheckRivals(std::string_view path, const std::vector<DentargAiData>& rivals, size_t arenas,
                  bool isRush) {
+    // The rivals of an arena, and their levels, are taken by their place; their ids are not read.
     CheckRows(path, rivals, kMostArenas, [&](const Row& row, const DentargAiData& arena) {
-        row.Id("id", arena.id, 1);
         row.Within("levData", arena.matchData.size(), kFewestRivalLevels, kMostRivalLevels);
         for (size_t i = 0; i < arena.matchData.size(); ++i) {
             const Row level = row.Part("levData", i);
             const GameAiMatch& rival = arena.matchData[i];
-            level.Id("level", rival.id, 1);
             level.Within("minScore", rival.minScore, 0.0f, kMostPrecision);
             level.Within("maxScore", rival.maxScore, rival.minScore, kMostPrecision);
             // A rate of 0 would have the model wait for ever for the player to lose.
@@ -284,9 +284,8 @@ void CheckLevelTables() {
     });
     CheckRivals("Conf/RushAiMatchA", ParseRushAiMatchADatas(), rush.size(), true);
 
-    const auto courses = parseCourseDatas();
-    CheckRows("Conf/GameCourse", courses, kMostCourses,
-              [&](const Row& row, const GameCourseData& course) { row.Id("id", course.id, 1); });
+    // The tutorial's prompts are its own; nothing reads the course table but its length.
+    MostRows("Conf/GameCourse", parseCourseDatas().size(), kMostCourses);
 }
 
 }  // namespace game::JsonUtil

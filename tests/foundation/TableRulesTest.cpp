@@ -54,8 +54,6 @@ TEST(TableRules, RefuseIdsOutOfOrder) {
         {"Conf/MissionsData", Set({"missionData", 0, "id"}, "1"), "row 1: \"id\""},
         {"Conf/ChallengeData", Set({"challengeDatas", 3, "id"}, "\"2147483647\""), "row 4: \"id\""},
         {"Conf/EquipConf", Set({"EquipDatas", 2, "id"}, "2"), "row 3: \"id\""},
-        {"Conf/RushAiMatchA", Set({"RushAiMatchData", 1, "levData", 0, "level"}, "0"),
-         "row 2, \"levData\" 1: \"level\""},
         {"Conf/GiftTargetData", Set({"giftTargetDatas", 16, "id"}, "-2147483648"), "row 17: \"id\""},
         {"Conf/GiftData", Set({"GiftDatas", 5, "id"}, "5"), "row 6: \"id\""},
         {"Conf/DailyTask", Set({"DailyDatas", 0, "id"}, "0"), "row 1: \"id\""},

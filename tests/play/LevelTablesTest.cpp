@@ -259,6 +259,20 @@ const std::vector<Case>& Cases() {
          {{"Conf/ClassicSoloData", SetRow("classicSoloDatas", 0, {{"threshold", "-1"}})}},
          "",
          [](Driver& driver) { FinishClassic(driver); }},
+        {"RivalsAndCoursesCarryAnyIds",
+         {{"Conf/ClassicAiMatchA", All({Set({"ClassicAiMatchData", 0, "id"}, "30"),
+                                        Set({"ClassicAiMatchData", 0, "levData", 0, "level"}, "10"),
+                                        Set({"ClassicAiMatchData", 0, "levData", 1, "level"}, "-3")})},
+          {"Conf/RushAiMatchA", Set({"RushAiMatchData", 0, "levData", 3, "level"}, "100")},
+          {"Conf/GameCourse",
+           All({Set({"CourseDatas", 0, "id"}, "30"), Set({"CourseDatas", 1, "id"}, "10")})}},
+         "",
+         [](Driver& driver) {
+             FinishClassic(driver);
+             FinishRush(driver, 1);
+             EnterGame(driver, GameMode::course);
+             driver.Run("finish");
+         }},
         // Values that the game cannot play.
         {"AGatedArenaExpectingABowThatIsNoItem",
          {{"Conf/ClassicSoloData",
