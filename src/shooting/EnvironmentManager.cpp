@@ -85,8 +85,11 @@ void EnvironmentManager::GeneralWindAngle() {
 }
 
 Vec3 EnvironmentManager::OffsetOver(float distance) const {
-    // A bow's strength below 0 counts as none, as it does for the arrow's speed.
-    const float strength = std::max(0.0f, PropertyOf(EquipType::bow, PropType::strength));
+    // A weak bow lets the wind carry its arrow farther, more so the weaker it is. At -1 and below the share
+    // would divide by nothing or turn round, so such a bow counts as having no strength, as it does for the
+    // arrow's speed.
+    const float bow = PropertyOf(EquipType::bow, PropType::strength);
+    const float strength = bow > -1 ? bow : 0;
     const float exposure = std::max(0.1f * distance / (strength + 1), 1.0f);
     const float size = exposure * PropertyOf(EquipType::arrow, PropType::windResistance) * windForce *
                        GameConfig::windCoefficient;

@@ -86,6 +86,38 @@ TEST_F(Shot, WindCarriesAWeakBowsArrowFarther) {
     }
 }
 
+TEST_F(Shot, ABowBelowNoStrengthLetsTheWindCarryItsArrowFartherStill) {
+    struct Case {
+        float strength;
+        float distance;
+        float weakness;  ///< The drift, as a share of a strong enough bow's.
+    };
+    // Within 20 m any bow is strong enough and the share is max(1 / (s + 1), 1); beyond, the 40 m target
+    // counts as 42 m: max(1 / (s + 1), 1 / 4.2) x 4.2. From -1 down a bow counts as having none.
+    const Case cases[] = {
+        {-0.5f, 10, 2}, {-0.5f, 40, 8.4f}, {-0.8f, 10, 5}, {-1, 10, 1}, {-1, 40, 4.2f}, {-3, 40, 4.2f},
+    };
+    Level().minWind = Level().maxWind = 2.5f;
+    const float drift =
+        0.25f * EquipDataManager::GetEquipPropData(EquipDataManager::GetCurEquipData(EquipType::arrow),
+                                                   PropType::windResistance);
+    // No shipped bow is this weak, so the table's values are lowered in place.
+    auto& levels =
+        const_cast<PropTypeData&>(EquipDataManager::GetPropTypeData(PropType::strength)).levelDataList;
+    for (const auto& [strength, distance, weakness] : cases) {
+        SCOPED_TRACE(fmt::format("strength {} at {} m", strength, distance));
+        for (PropLevData& level : levels) level.effectData = strength;
+        ASSERT_FLOAT_EQ(StrengthOf(EquipDataManager::GetCurEquipData(EquipType::bow)), strength);
+        Level().distBridle = distance;
+        Start();
+        ASSERT_TRUE(bot.Draw());
+        Shooter().LookAt(Game().bridle->Position());
+        bot.Release();
+        const Vec2 landed = Game().arrowHitTargetPositon - Game().bridle->Position();
+        EXPECT_NEAR(glm::length(landed), drift * weakness, 0.01f);
+    }
+}
+
 TEST_F(Shot, PropsLastOneArrow) {
     Level().minWind = Level().maxWind = 4;
     Start();
