@@ -1,14 +1,19 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# The state of the engine and the game is static, so CTest gives each test a process of its own.
+# The state of the engine and the game is static, so CTest gives each test a process of its own, and so does a
+# test binary run by hand with a filter that selects several (tests/main/ProcessEach.cpp). A parameterised
+# test is named by its parameter's name alone.
 function(add_test_program name)
-  add_executable(${name} ${ARGN})
+  add_executable(${name} ${ARGN} tests/main/ProcessEach.cpp tests/main/TestLine.cpp)
   target_include_directories(${name} PRIVATE tests)
   target_link_libraries(${name} PRIVATE support engine GTest::gmock GTest::gtest_main)
+  # With the calls inlined into a test's body, and a frame for each call, so that a failure deep in a helper
+  # finds the test's own line (tests/main/TestLine.h).
+  target_compile_options(${name} PRIVATE -g2 -fno-optimize-sibling-calls)
   target_precompile_headers(${name} PRIVATE ${PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>
                             $<$<BOOL:${SANITIZE}>:${CMAKE_SOURCE_DIR}/src/engine/Engine.h>)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)

@@ -140,7 +140,21 @@ void Driver::WaitFor(const std::function<bool()>& condition, std::string_view wh
 void Driver::Until(std::string_view path, float seconds, Where where) {
     Command(where, [&] {
         Ref<Object> object;
-        WaitFor([&] { return (object = TryFind(path)) && IsReachable(*object); }, path, seconds);
+        Ref<Object> guard;
+        const auto isReady = [&] {
+            object = TryFind(path);
+            guard = object && IsReachable(*object) ? TapGuardOver(*object) : nullptr;
+            return object && IsReachable(*object) && !guard;
+        };
+        const auto what = [&] {
+            return guard ? fmt::format("{}, which {} covers, an invisible panel that takes every tap", path,
+                                       guard->Path())
+                         : std::string(path);
+        };
+        for (long frames = std::lround(seconds / frameTime); !isReady(); --frames) {
+            if (frames <= 0) throw DriverError(fmt::format("waited {} s in vain for {}", seconds, what()));
+            OneFrame();
+        }
 
         // Something that never stops moving is given a second.
         for (float settled = 0; settled < 1 && object; settled += frameTime) {

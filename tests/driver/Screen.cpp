@@ -39,9 +39,17 @@ Ref<Object> TryFind(std::string_view path) {
     CollectActive(World::Roots(), matches, [&](const Object& object) { return EndsWith(&object, names); });
     // Closed pop-ups stay active, and are full of namesakes of what the player sees.
     std::ranges::stable_partition(matches, [](const Ref<Object>& object) { return IsReachable(*object); });
-    // Of a list's like items the one in view is meant, unless they are counted.
-    if (hash == path.npos)
-        std::ranges::stable_partition(matches, [](const Ref<Object>& object) { return IsOnScreen(*object); });
+    // Of a list's like items the one in view is meant, unless they are counted; and of a control and the copy
+    // that a guide lays over it, the copy that the player touches.
+    if (hash == path.npos) {
+        const auto shown = std::ranges::stable_partition(
+            matches, [](const Ref<Object>& object) { return IsOnScreen(*object); });
+        if (shown.begin() - matches.begin() > 1) {
+            std::stable_partition(matches.begin(), shown.begin(), [](const Ref<Object>& object) {
+                return object->Get<Button>() && !WhyNotTappable(*object);
+            });
+        }
+    }
     return static_cast<size_t>(*index) < matches.size() ? matches[*index] : nullptr;
 }
 
@@ -96,6 +104,17 @@ std::optional<std::string> WhyNotTappable(Object& object) {
     if (!hit) return "taking no taps";
     const bool isOwn = listener ? Pointer::ListenerOf(hit) == listener : hit->IsWithin(object);
     return isOwn ? std::nullopt : std::optional("covered by " + hit->Path());
+}
+
+Ref<Object> TapGuardOver(Object& control) {
+    const Ref<Object> listener = Pointer::ListenerOf(control);
+    if (!listener || !IsOnScreen(control)) return nullptr;
+    const Ref<Object> hit = Pointer::HitTest(control.ScreenRect().Center());
+    if (!hit || Pointer::ListenerOf(hit) == listener) return nullptr;
+    const Ref<Graphic> graphic = hit->Get<Graphic>();
+    const Rect covered = hit->ScreenRect();
+    const bool isWhole = covered.Contains(Vec2(0)) && covered.Contains(Screen::Size() - Vec2(1));
+    return graphic && graphic->color.a == 0 && isWhole ? hit : nullptr;
 }
 
 Vec2 TouchSpan(Object& control) {

@@ -12,7 +12,8 @@ class ScrollView;
 }
 
 // What a player can see and touch. A path is the last names of an active object's path, joined by "/";
-// "PATH#2" is the third match.
+// "PATH#2" is the third match. Of several matches, those on screen come first, and of those, one that a touch
+// would reach.
 namespace test {
 
 /// Null when there is none. Throws `DriverError` when what follows "#" is not a count.
@@ -30,6 +31,9 @@ bool IsReachable(const engine::Object& object);
 engine::Ref<engine::ScrollView> ScrollViewAround(const engine::Object& object);
 /// Nothing when a touch on its centre would reach it.
 std::optional<std::string> WhyNotTappable(engine::Object& object);
+/// The invisible panel over the whole screen that takes the taps meant for this control, if one does: a
+/// screen's guard against the taps of the one before, which lifts by itself.
+engine::Ref<engine::Object> TapGuardOver(engine::Object& control);
 
 /// How far, in design units, a finger can move along each axis through the centre of a control and still
 /// touch it: its padding counts, a neighbour's face does not.

@@ -13,7 +13,7 @@ void ShopFixture::SetUp() {
     Settings::SetString("recommendedDate", Stamp::Now());
     PrefsArrayStore::SetIntList("recommendedEquips", {kDailyBow, kDailyArrow, -1, -1});
     PrefsArrayStore::SetIntList("recommendedStatus", {1, 1, 1, 1});
-    game.Run("until btnTrain; wait 1.6");
+    game.Run("until btnTrain; wait 1.1");
 }
 
 void ShopFixture::Choose(int id) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "engine/scene/Schema.h"
+#include "main/TestLine.h"
 #include "support/Harness.h"
 
 namespace test {
@@ -48,6 +52,56 @@ TEST(Driver, ACommandWhoseFramesLogAnErrorFailsUnlessTheErrorWasExpected) {
     EXPECT_THAT(game.Failure("tap btn"), HasSubstr("it broke")) << "an expected error is expected once";
 }
 
+TEST(Driver, UntilWaitsForTheMenusGuardToLiftAndTapsTheGuidesCopy) {
+    Driver game;
+    // The main menu takes no taps for its first half second, and a new player's guide lays a copy of the
+    // training button over the real one.
+    game.Run("set isPassCourse 1; nooffers; until btnTrain; tap btnTrain");
+    EXPECT_EQ(game.Run("state")["canvas"].AsString(), "cvsTrainSelect");
+    game.Run("back; until btnSetting; tap btnSetting");
+    EXPECT_THAT(game.Run("state")["popups"].Dump(), HasSubstr("palSetting"));
+}
+
+struct Cover {
+    std::string_view name, size, color;
+    /// Whether until waits for it to lift.
+    bool isGuard;
+};
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.name;
+}
+
+class CoveredControl : public testing::TestWithParam<Cover> {};
+
+TEST_P(CoveredControl, IsWaitedForOnlyUnderAnInvisibleGuardOverTheWholeScreen) {
+    const Cover& cover = GetParam();
+    WriteResource("scenes/Splash.xml", fmt::format(R"(<scene><canvas name="cvsA">
+        <button name="btn" size="200 200"/><text name="txt" text="under" pos="0 300"/>
+        <image name="palCover" size="{}" color="{}"/></canvas></scene>)",
+                                                   cover.size, cover.color));
+    Driver game;
+    if (cover.isGuard) {
+        EXPECT_THAT(game.Failure("until btn 0.5"),
+                    HasSubstr("waited 0.5 s in vain for btn, which cvsA/palCover covers"));
+        EXPECT_NO_THROW(game.Run("until txt 0.5")) << "what takes no taps waits for none";
+    } else {
+        // The screen's own cover: until does not wait for it, and a tap says what is in the way.
+        EXPECT_NO_THROW(game.Run("until btn 0.5"));
+        EXPECT_THAT(game.Failure("tap btn"), HasSubstr("btn is covered by cvsA/palCover"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CoveredControl,
+                         testing::Values(Cover{"InvisibleOverTheScreen", "fill fill", "clear", true},
+                                         Cover{"InvisibleOverAPart", "300 300", "clear", false},
+                                         Cover{"SeenOverTheScreen", "fill fill", "ink 0.5", false}),
+                         [](const auto& cover) { return std::string(cover.param.name); });
+
+/// A helper that does not pass its caller's line on.
+void TapNothing(Driver& game) {
+    game.Run("wait 0.1; tap btnNothing");
+}
+
 TEST(Driver, AFailureIsReportedAtTheLineOfTheTestsOwnCall) {
     Driver game;
     game.Wait(0.1f);
@@ -55,6 +109,7 @@ TEST(Driver, AFailureIsReportedAtTheLineOfTheTestsOwnCall) {
         [&](int& line) { line = __LINE__, game.Run("tap btnNothing"); },
         [&](int& line) { line = __LINE__, test::Bot(game).Shoot(); },
         [&](int& line) { line = __LINE__, Find("btnNothing"); },
+        [&](int& line) { line = __LINE__, TapNothing(game); },
     };
     for (const auto& fail : failures) {
         testing::TestPartResultArray reported;
@@ -69,6 +124,30 @@ TEST(Driver, AFailureIsReportedAtTheLineOfTheTestsOwnCall) {
         ASSERT_EQ(reported.size(), 1) << line;
         EXPECT_STREQ(reported.GetTestPartResult(0).file_name(), __FILE__);
         EXPECT_EQ(reported.GetTestPartResult(0).line_number(), line);
+    }
+}
+
+[[noreturn]] void Throw() {
+    throw std::runtime_error("thrown");
+}
+
+TEST(Driver, AnExceptionFromAHelperIsTracedToTheLineOfTheTestsOwnCall) {
+    const std::vector<int> none;
+    const std::function<void(int&)> throws[] = {
+        [](int& line) { line = __LINE__, Throw(); },
+        [&](int& line) { line = __LINE__, (void)none.at(3); },
+        [](int& line) { line = __LINE__, (void)std::optional<int>().value(); },
+    };
+    for (const auto& thrower : throws) {
+        int line = 0;
+        try {
+            thrower(line);
+        } catch (const std::exception&) {
+        }
+        const std::optional<SourceLine> body = TestBodyLine(LinesOf(LastThrow()));
+        ASSERT_TRUE(body) << line;
+        EXPECT_EQ(body->line, line);
+        EXPECT_EQ(std::filesystem::path(body->file).filename(), std::filesystem::path(__FILE__).filename());
     }
 }
 

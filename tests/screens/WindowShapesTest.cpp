@@ -16,6 +16,9 @@ struct Shape {
     engine::Vec2 size;
     float stretch;  ///< How much taller than the design the canvas is.
 };
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 // 9:16 is the design; 9:20 is taller, 3:4 wider.
 const Shape kShapes[] = {
