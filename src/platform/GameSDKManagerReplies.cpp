@@ -184,8 +184,8 @@ void GameSDKManager::OnMessageVideoReward(std::string_view text) {
         ReplyRoutes::Video(video.purpose, *asker, isWatched);
         outcome = isWatched ? "finish" : "exit";
     } else if (video.hadAsker && isWatched) {
+        // Its currency is paid all the same, but the analytics hear of a video that had no screen to go to.
         PayWithoutScreen(video);
-        if (!video.reward.empty()) outcome = "finish";
     }
     if (GameConfig::isUseSDK) UmengTrack::Track(UmengTrack::WatchVedio, 0, label, outcome);
 }

@@ -147,7 +147,8 @@ TEST_F(CurrencyShops, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
     EXPECT_EQ(Wallet(), std::pair(34000, 600));
 }
 
-// The diamonds of a video are the player's whatever he does meanwhile; the analytics hear of it as ever.
+// The diamonds of a video are the player's whatever he does meanwhile; the analytics hear of a video whose
+// screen had gone, as they always have.
 TEST_F(CurrencyShops, AVideosDiamondsArriveAfterItsScreenHasGone) {
     OpenMenu();
     game.Run("tap btnAdv; play train 1; until btnPauseGame");
@@ -156,7 +157,7 @@ TEST_F(CurrencyShops, AVideosDiamondsArriveAfterItsScreenHasGone) {
     EXPECT_EQ(Wallet(), std::pair(1000, 2));
     EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 1);
     EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr(R"(["13","2","diamond","","2","1"])"),
-                                                   HasSubstr(R"(["8","0","AddGold","finish","0","0"])")));
+                                                   HasSubstr(R"(["8","0","AddGold","error","0","0"])")));
     EndVideo(true);
     EXPECT_EQ(Wallet(), std::pair(1000, 2));
 }
