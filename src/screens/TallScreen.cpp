@@ -29,7 +29,7 @@ void Spread(const Object& parent, float factor) {
 }  // namespace
 
 COMPONENT(TallScreen, Component) {
-    FIELDS(spread, grow, space, isApplied);
+    FIELDS(spread, grow, space, lengthen, isApplied);
 }
 
 float TallScreen::Stretch() {
@@ -47,6 +47,7 @@ void TallScreen::OnLoaded() {
     object().SetLocalScale({scale.x * growth, scale.y * growth, scale.z});
     if (const Ref<Layout> layout = object().Get<Layout>())
         layout->spacing.y += space * extra / (kTallest - 1);
+    object().box.extent.y += lengthen * extra / (kTallest - 1);
 }
 
 }  // namespace game
