@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::App {
 namespace {
@@ -86,7 +87,11 @@ bool Frame(float realSeconds) {
 
     World::DestroyDue();
     const bool hasChangedScene = ChangeScene();
-    for (Layout* layout : Layout::Shown()) layout->Arrange();
+    for (Layout* layout : Layout::Shown()) {
+        if (!layout->object().IsWithinOutOfSight()) layout->Arrange();
+    }
+    // Once the layouts have placed the lists' items.
+    for (ScrollView* view : ScrollView::Shown()) view->FollowSight();
     Settings::Commit();
     return !hasChangedScene;
 }

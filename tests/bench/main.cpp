@@ -184,9 +184,14 @@ void MeasureRanking(Driver& game) {
     // As the bridge would, within the next frame, so that the filling is timed with it.
     board->After(0, [board] { board->LoadSucCallback(); });
     game.Wait(1);
-    PrintRow(fmt::format("ranking, {} rows", kBoardRows), game.TakeStats());
+    const auto printWithLongest = [](std::string_view name, const Json& stats) {
+        PrintRow(name, stats);
+        fmt::print("{:<18}the longest frame {:.1f} ms (16), its game's part at most {:.1f} ms\n", "",
+                   stats["frameMs"]["max"].AsFloat(), stats["logicMs"]["max"].AsFloat());
+    };
+    printWithLongest(fmt::format("ranking, {} rows", kBoardRows), game.TakeStats());
     for (int fling = 0; fling < 10; ++fling) Fling(game, 0.6f, 0.35f);
-    PrintRow("ranking, flung", game.TakeStats());
+    printWithLongest("ranking, flung", game.TakeStats());
 }
 
 /// An object such as a careless or hostile reply might bring: {"m0":0,"m1":1,...}, with as many members as
@@ -359,6 +364,11 @@ int main(int count, char** arguments) {
     fmt::print(kColumns, "milliseconds", "median", "99th", "longest", "logic", "new scene", "triangles",
                "draws", "floor", "median/fl", "99th/fl");
     fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100, "", 3, 5);
+    if (section == "ranking") {
+        game.Run("until btnTrain; wait 1");
+        MeasureRanking(game);
+        return game.Errors().empty() ? 0 : 1;
+    }
     MeasureMenus(game, section == "shop");
     if (section == "shop") return game.Errors().empty() ? 0 : 1;
     if (section.empty() || section == "menus") MeasureRanking(game);

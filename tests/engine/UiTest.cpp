@@ -147,6 +147,42 @@ TEST_F(Ui, ADragFromAButtonScrollsGlidesAndMovesTheBar) {
     EXPECT_NEAR(view->content->ScreenRect().min.y, view->object().ScreenRect().min.y, 0.1f) << "springs back";
 }
 
+// A long list costs what its shown rows cost: those far from the window are neither measured nor drawn.
+TEST_F(Ui, AScrollViewLeavesTheRowsFarFromItsWindowOutOfSight) {
+    Build(R"(<scroll name="view" size="300 400" content="list">
+          <column name="list" anchor="top" hug="both">
+            <repeat count="30"><button style="heard"/></repeat>
+            <column name="grows" hug="both"><box name="inner" size="200 100"/></column>
+            <button style="heard" active="false"/>
+            <repeat count="5"><button style="heard"/></repeat>
+          </column></scroll>)");
+    const Ref<ScrollView> view = canvas->Find<ScrollView>("view");
+    const Ref<Object> list = view->content;
+    const Ref<Object> grows = list->Find("grows");
+    const auto inSight = [&](std::initializer_list<int> rows) {
+        std::string seen;
+        for (const int row : rows) seen += list->Child(row)->IsOutOfSight() ? 'x' : '.';
+        return seen;
+    };
+    // Four rows are shown, and those as near as the window is long are about to be.
+    EXPECT_EQ(inSight({0, 3, 7, 12, 29, 30, 36}), "...xxxx");
+    EXPECT_EQ(Touch(kMiddle + Vec2(0, 150)), "prc");
+
+    grows->Find("inner")->SetSize({200, 300});
+    RunFrames();
+    EXPECT_EQ(grows->Size(), Vec2(200, 100)) << "measured out of sight";
+    view->SetPosition(0);
+    RunFrames(2);
+    EXPECT_EQ(inSight({0, 12, 30, 36}), "xx..");
+    EXPECT_EQ(grows->Size(), Vec2(200, 300));
+    EXPECT_EQ(list->Size().y, 35 * 100 + 300);
+    EXPECT_EQ(Touch(kMiddle - Vec2(0, 150)), "prc");
+
+    view->object().Hide();
+    RunFrames();
+    EXPECT_EQ(inSight({0, 12, 30, 36}), "....") << "nothing clips them now";
+}
+
 TEST_F(Ui, ASliderClampsAndSizesItsFill) {
     Build(
         R"(<slider name="s" size="200 20" max="4" value="1"><box name="Fill Area" size="fill"><image name="Fill" size="fill"/></box></slider>)");

@@ -45,10 +45,11 @@ public:
     virtual void OnShown() {}
     /// Once, before the first update.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnPhysicsStep() {}
+    // A component that has none of these is left out of their passes after its first.
+    virtual void OnUpdate() { idlePasses_ |= kIdleInUpdate; }
+    virtual void OnPhysicsStep() { idlePasses_ |= kIdleInPhysicsStep; }
     /// After updates, routines and tweens.
-    virtual void OnAfterFrame() {}
+    virtual void OnAfterFrame() { idlePasses_ |= kIdleInAfterFrame; }
     /// A moving body has reached a collider of this object.
     virtual void OnContact(const Contact&) {}
     virtual void OnHidden() {}
@@ -61,6 +62,8 @@ private:
     friend class World;
     friend class Scheduler;
 
+    static constexpr uint8_t kIdleInUpdate = 1, kIdleInPhysicsStep = 2, kIdleInAfterFrame = 4;
+
     Object* object_ = nullptr;
     uint64_t serial_ = 0;
     uint64_t shownInPass_ = 0;
@@ -70,6 +73,8 @@ private:
     bool isStarted_ = false;
     bool isListed_ = false;
     bool hasRunRoutines_ = false;
+    /// The passes whose callback this component does not have.
+    uint8_t idlePasses_ = 0;
 };
 
 /// The base of a component whose shown instances a system walks each frame. A subclass that overrides

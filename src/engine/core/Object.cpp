@@ -198,6 +198,13 @@ void Object::TurnAround(Vec3 point, Vec3 worldAxis, float degrees) {
     Turn(worldAxis, degrees);
 }
 
+bool Object::IsWithinOutOfSight() const {
+    for (const Object* object = this; object; object = object->parent_) {
+        if (object->isOutOfSight_) return true;
+    }
+    return false;
+}
+
 Mat4 Object::LocalMatrix() const {
     Mat4 matrix = glm::mat4_cast(rotation_);
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale_[axis];

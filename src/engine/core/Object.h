@@ -45,6 +45,13 @@ public:
     bool IsActiveSelf() const { return isActiveSelf_; }
     /// Shown, and so are all its ancestors.
     bool IsActive() const { return isActive_; }
+    /// Set by a scroll view on the items of its content that lie far from what it shows. Such an item keeps
+    /// its place and runs on, but is not measured by its layout, nor drawn, nor touched, and neither are the
+    /// objects within it.
+    bool IsOutOfSight() const { return isOutOfSight_; }
+    void SetOutOfSight(bool isOut) { isOutOfSight_ = isOut; }
+    /// Whether it or an ancestor is out of sight.
+    bool IsWithinOutOfSight() const;
 
     // The tree. Look-ups see hidden objects too.
     Ref<Object> Parent() const { return parent_; }
@@ -172,6 +179,7 @@ private:
     bool isActiveSelf_ = true;
     bool isActive_ = false;
     bool isPersistent_ = false;
+    bool isOutOfSight_ = false;
 };
 
 }  // namespace engine

@@ -18,8 +18,16 @@ struct Doomed {
 
 struct State {
     World::ObjectList roots;
+    /// A shown component, with what the passes need to know of it without looking at it.
+    struct Listed {
+        uint64_t serial;
+        /// The passes whose callback it does not have, known once it has been through them.
+        uint8_t idlePasses;
+        Ref<Component> component;
+    };
     /// The shown components in creation order, and those shown since that list was last tidied.
-    std::vector<Ref<Component>> running, arrivals;
+    std::vector<Listed> running;
+    std::vector<Ref<Component>> arrivals;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomed;
     uint64_t nextSerial = 0;
@@ -135,30 +143,44 @@ void World::RunStarts() {
 
 void World::ListArrivals() {
     if (state.arrivals.empty()) return;
-    state.running.insert(state.running.end(), state.arrivals.begin(), state.arrivals.end());
-    state.arrivals.clear();
-    std::erase_if(state.running, [](const Ref<Component>& component) {
+    std::erase_if(state.running, [](const State::Listed& listed) {
+        Component* component = listed.component.Get();
         if (component && !component->isShown_) component->isListed_ = false;
         return !component || !component->isListed_;
     });
-    std::ranges::sort(state.running, {}, [](const Ref<Component>& component) { return component->serial_; });
+    // Those shown again are older than some that have run all along.
+    const size_t runningSince = state.running.size();
+    for (const Ref<Component>& component : state.arrivals) {
+        if (component) state.running.push_back({component->serial_, component->idlePasses_, component});
+    }
+    state.arrivals.clear();
+    const auto begin = state.running.begin(), middle = begin + runningSince;
+    std::ranges::sort(middle, state.running.end(), {}, &State::Listed::serial);
+    std::ranges::inplace_merge(begin, middle, state.running.end(), {}, &State::Listed::serial);
 }
 
 void World::RunPass(void (Component::*callback)()) {
     ListArrivals();
     ++state.pass;
-    for (const Ref<Component>& listed : state.running) {
-        Component* component = listed.Get();
+    const uint8_t idle = callback == &Component::OnUpdate        ? Component::kIdleInUpdate
+                         : callback == &Component::OnPhysicsStep ? Component::kIdleInPhysicsStep
+                         : callback == &Component::OnAfterFrame  ? Component::kIdleInAfterFrame
+                                                                 : 0;
+    for (State::Listed& listed : state.running) {
+        if (listed.idlePasses & idle) continue;
+        Component* component = listed.component.Get();
         if (component && component->isShown_ && component->isStarted_ &&
             component->shownInPass_ != state.pass) {
             Guarded(*component, [&] { (component->*callback)(); });
+            listed.idlePasses = component->idlePasses_;
         }
     }
 }
 
 void World::NotifyFocus(bool hasFocus) {
     ListArrivals();
-    for (const Ref<Component>& component : state.running) {
+    for (const State::Listed& listed : state.running) {
+        Component* component = listed.component.Get();
         if (component && component->isShown_) Guarded(*component, [&] { component->OnFocus(hasFocus); });
     }
 }

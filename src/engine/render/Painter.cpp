@@ -72,7 +72,7 @@ void Painter::Visit(const Object& object, const Mat4& world) {
         SetClip(placement.Bounds(object.LocalRect()).Intersection(clip_.value_or(WholeScreen())));
     }
     for (const auto& child : object.ChildList()) {
-        if (!child->IsActiveSelf() || Camera::IsStage(*child)) continue;
+        if (!child->IsActiveSelf() || child->IsOutOfSight() || Camera::IsStage(*child)) continue;
         if (const Lift* lift = Lift::Of(*child)) {
             lifted_.push_back({child.get(), world * child->LocalMatrix(), lift->order});
         } else {

@@ -42,7 +42,8 @@ void Layout::Arrange() {
     std::vector<float> widths(std::min(across, items.size()));
     std::vector<float> heights((items.size() + across - 1) / across);
     for (size_t i = 0; i < items.size(); ++i) {
-        const Vec2 size = Measure(*items[i]);
+        // An item far from a scroll view's window keeps the size it last had.
+        const Vec2 size = items[i]->IsOutOfSight() ? items[i]->Size() : Measure(*items[i]);
         widths[i % across] = std::max(widths[i % across], size.x);
         heights[i / across] = std::max(heights[i / across], size.y);
     }

@@ -22,7 +22,7 @@ struct Probe {
     float paddedGap = 0;
 
     void Visit(Object& object, const Mat4& parentWorld) {
-        if (!object.IsActive()) return;
+        if (!object.IsActive() || object.IsOutOfSight()) return;
         const Mat4 world = parentWorld * object.LocalMatrix();
         const glm::mat2 plane{Vec2(world[0]), Vec2(world[1])};
         if (std::abs(glm::determinant(plane)) < 1e-8f) return;
@@ -62,7 +62,7 @@ struct Lifted {
 /// The lifted objects of a tree in the order that they are drawn.
 void CollectLifted(Object& object, const Mat4& world, std::vector<Lifted>& lifted) {
     for (const auto& child : object.ChildList()) {
-        if (!child->IsActiveSelf()) continue;
+        if (!child->IsActiveSelf() || child->IsOutOfSight()) continue;
         if (const Lift* lift = Lift::Of(*child)) lifted.push_back({child.get(), world, lift->order});
         CollectLifted(*child, world * child->LocalMatrix(), lifted);
     }

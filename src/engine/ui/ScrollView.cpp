@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -70,6 +71,8 @@ void ScrollView::SetTravel(float travel) {
     Vec2 offset = content->Offset();
     offset[Index(axis)] += Travel() - travel;
     content->SetOffset(offset);
+    // What code brings into the window can be touched at once.
+    FollowSight();
     UpdateBar();
 }
 
@@ -124,7 +127,35 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
 }
 
 void ScrollView::OnHidden() {
+    Enlisted::OnHidden();
     StopGliding();
+    // What the view no longer clips is in sight again.
+    if (content) {
+        for (const auto& item : content->ChildList()) item->SetOutOfSight(false);
+    }
+}
+
+void ScrollView::FollowSight() {
+    // Only what the view clips may be left undrawn.
+    if (!content || !content->IsWithin(object()) || !object().Get<Clip>()) return;
+    const int a = Index(axis);
+    const Rect shown = object().LocalRect();
+    const float reach = shown.Size()[a];
+    const float low = shown.min[a] - reach, high = shown.max[a] + reach;
+    const Mat4 toView = glm::inverse(object().WorldMatrix()) * content->WorldMatrix();
+    for (const auto& item : content->ChildList()) {
+        if (!item->IsActiveSelf()) continue;
+        const Rect rect = item->LocalRect();
+        const Mat4 placed = toView * item->LocalMatrix();
+        float from = std::numeric_limits<float>::max(), to = std::numeric_limits<float>::lowest();
+        for (const Vec2& corner :
+             {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            const float along = (placed * Vec4(corner, 0, 1))[a];
+            from = std::min(from, along);
+            to = std::max(to, along);
+        }
+        item->SetOutOfSight(to < low || from > high);
+    }
 }
 
 void ScrollView::OnAfterFrame() {

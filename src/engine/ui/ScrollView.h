@@ -31,8 +31,10 @@ private:
     float value_ = 0;
 };
 
-/// A window on a larger `content`, which is dragged and glides on.
-class ScrollView : public Component, public DragListener {
+/// A window on a larger `content`, which is dragged and glides on. The content's items that lie farther
+/// from the window than its own length are out of sight (`Object::IsOutOfSight`), so a long list costs
+/// what its shown rows cost.
+class ScrollView : public Enlisted<ScrollView>, public DragListener {
 public:
     Ref<Object> content;
     Axis axis = Axis::vertical;
@@ -47,6 +49,9 @@ public:
     /// Brings a descendant of the content as near to the middle as the ends allow.
     void CenterOn(const Object& item);
     void StopGliding() { velocity_ = 0; }
+
+    /// After the layouts have placed the content's items, and whenever it scrolls.
+    void FollowSight();
 
     void OnLoaded() override;
     void OnAfterFrame() override;
