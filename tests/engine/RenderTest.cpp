@@ -9,6 +9,7 @@
 #include "engine/render/Paragraph.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "support/Harness.h"
 
 namespace {
@@ -174,6 +175,32 @@ TEST_F(RenderTest, AlphaBlendsAndLightAddsInOneBatch) {
     EXPECT_EQ(At(0, 0), 0x3300ccu);
     EXPECT_EQ(At(0, 100), 0xff00ffu);
     EXPECT_EQ(renderer.GetStats().drawCalls, 1);
+}
+
+// What an opaque picture covers is not drawn, and the screen looks the same.
+TEST_F(RenderTest, AnOpaqueImageHidesWhatLiesBeneathIt) {
+    const Ref<Object> canvas = Ui(R"(<image name="under" size="fill" color="#0000ff"/>
+          <image name="over" size="200" color="#ff0000"/>
+          <image name="onTop" size="100" pos="0 300" color="#00ff0080"/>)");
+    const auto fill = [&](std::string_view over) {
+        canvas->Find("over")->Get<Image>()->color = Color::Bytes(255, 0, 0, over == "opaque" ? 255 : 254);
+        Shoot();
+        Shoot();
+        return renderer.GetStats().triangles;
+    };
+    const int seeThrough = fill("see-through");
+    EXPECT_EQ(At(0, 0), 0xfe0001u);
+    // Beneath the opaque square the backdrop is cut into four pieces around it.
+    EXPECT_EQ(fill("opaque"), seeThrough + 6);
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(49, 49), kRed);
+    EXPECT_EQ(At(50, 50), kBlue);
+    EXPECT_EQ(At(-51, 0), kBlue);
+    EXPECT_EQ(At(0, 150), 0x00807fu) << "the half-clear green lies on the backdrop";
+
+    canvas->Find("over")->SetLocalScale({6, 6, 1});
+    EXPECT_EQ(fill("opaque"), 2 * 2) << "only the square and the green are drawn";
+    EXPECT_EQ(At(0, 150), 0x7f8000u);
 }
 
 TEST_F(RenderTest, CapitalsAreCentredOutlinedAndKeptInTheirBox) {

@@ -23,25 +23,67 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+/// A part of the picture about its middle in which every pixel is opaque, less one pixel all round for the
+/// filtering; in fractions from the bottom left, and empty if there is none.
+Rect OpaqueCore(const Bitmap& bitmap) {
+    const auto isOpaque = [&](int x, int y) { return bitmap.At(x, y).w == 255; };
+    // Filtering beyond the edges reads the edges again.
+    if (std::ranges::all_of(bitmap.cells, [](const Texel& texel) { return texel.w == 255; })) {
+        return {Vec2(0), Vec2(1)};
+    }
+    const Pixels middle = bitmap.size / 2;
+    if (bitmap.size.x < 3 || bitmap.size.y < 3 || !isOpaque(middle.x, middle.y)) return {};
+    // The opaque run across the middle, then the rows above and below that are opaque all along it.
+    int left = middle.x, right = middle.x;
+    while (left > 0 && isOpaque(left - 1, middle.y)) --left;
+    while (right + 1 < bitmap.size.x && isOpaque(right + 1, middle.y)) ++right;
+    const auto isRowOpaque = [&](int y) {
+        for (int x = left; x <= right; ++x) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    int top = middle.y, bottom = middle.y;
+    while (top > 0 && isRowOpaque(top - 1)) --top;
+    while (bottom + 1 < bitmap.size.y && isRowOpaque(bottom + 1)) ++bottom;
+    // The bitmap's rows run from the top; a patch's fractions from the bottom.
+    const Vec2 size(bitmap.size);
+    const Rect core{Vec2(left + 1, bitmap.size.y - bottom) / size,
+                    Vec2(right, bitmap.size.y - 1 - top) / size};
+    return core.IsEmpty() ? Rect{} : core;
+}
+
 }  // namespace
 
 Patch Atlas::Get(const Sprite& sprite, Vec2 pixels) {
     const Sprite::Source* source = sprite.GetSource();
-    if (!source) return Get(KeyOf(0), [] { return Bitmap(Pixels(1), Texel(255)); });
+    if (!source) {
+        Patch white = Get(KeyOf(0), [] { return Bitmap(Pixels(1), Texel(255)); });
+        white.opaque = {Vec2(0), Vec2(1)};
+        return white;
+    }
     const Pixels size = source->PixelsFor(pixels);
     const uint64_t key = KeyOf(source->id, size.x, size.y);
     if (const std::optional<Patch> known = Find(key)) return *known;
 
     if (orders_.size() == kMostOrders) Complete();
-    orders_.push_back(
-        {Add(key, size), sprite, std::async(std::launch::async, &Sprite::Source::Rasterize, source, size)});
+    const auto make = [source, size] {
+        Bitmap bitmap = source->Rasterize(size);
+        const Rect opaque = OpaqueCore(bitmap);
+        return Made{std::move(bitmap), opaque};
+    };
+    orders_.push_back({key, Add(key, size), sprite, std::async(std::launch::async, make)});
     return orders_.back().entry.patch;
 }
 
 void Atlas::Complete() {
     for (Order& order : std::exchange(orders_, {})) {
         try {
-            order.entry.Fill(order.bitmap.get());
+            const Made made = order.made.get();
+            order.entry.Fill(made.bitmap);
+            if (const auto entry = entries_.find(order.key); entry != entries_.end()) {
+                entry->second.patch.opaque = made.opaque;
+            }
         } catch (const ContentError& error) {
             Log::Error("The sprite \"{}\" is damaged: {}", order.sprite.Path(), error.what());
             order.entry.Fill(Bitmap(order.entry.patch.size));

@@ -16,6 +16,9 @@ struct Patch {
     Vec2 from{0}, to{1};
     /// In pixels.
     Vec2 size{1};
+    /// In fractions of it from its bottom left, a part that is wholly opaque, whatever filtering reads there;
+    /// empty until its pixels are known.
+    Rect opaque{};
 
     Vec2 At(Vec2 fraction) const { return from + (to - from) * fraction; }
 };
@@ -81,10 +84,15 @@ private:
 
         void Fill(const Bitmap& bitmap) const;
     };
+    struct Made {
+        Bitmap bitmap;
+        Rect opaque;
+    };
     struct Order {
+        uint64_t key;
         Entry entry;
         Sprite sprite;
-        std::future<Bitmap> bitmap;
+        std::future<Made> made;
     };
 
     std::optional<Patch> Find(uint64_t key);

@@ -9,6 +9,8 @@
 namespace engine {
 
 /// Gathers tinted, textured, see-through quadrilaterals and draws them in order, in as few calls as it can.
+/// What an opaque rectangle drawn later covers is not drawn: a quadrilateral wholly beneath one is dropped,
+/// and a large rectangle is cut round those that lie on it.
 class Batch {
 public:
     struct Vertex {
@@ -40,8 +42,8 @@ public:
 
     /// Limits what is added from now on to those pixels.
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
-    /// The corners go round it, either way.
-    void Add(GLuint texture, const std::array<Vertex, 4>& corners);
+    /// The corners go round it, either way. `isOpaque` says that every pixel it covers will be opaque.
+    void Add(GLuint texture, const std::array<Vertex, 4>& corners, bool isOpaque = false);
     /// Draws everything and starts afresh.
     void Submit(const Mat4& toClipSpace, Renderer::Stats& stats);
     /// Gives what was added, undrawn, and starts afresh.
@@ -50,10 +52,29 @@ public:
     void Submit(const Content& content, const Mat4& toClipSpace, Renderer::Stats& stats);
 
 private:
+    /// A quadrilateral that is a rectangle on the screen, mapped evenly onto its picture.
+    struct Flat {
+        Rect area;
+        /// The picture at the area's bottom left corner, and how it changes along x and y over the area.
+        Vec2 uv, uvAlongX, uvAlongY;
+    };
+    struct Quad {
+        std::optional<Flat> flat;
+        /// What it is sure to hide: its area within its clip, if it is opaque.
+        std::optional<Rect> cover;
+    };
+
+    /// The corners as a rectangle evenly mapped, if they make one and share a colour.
+    static std::optional<Flat> FlatOf(const std::array<Vertex, 4>& corners);
+    /// Drops and cuts what lies under opaque rectangles drawn later.
+    void HideCovered();
+
     gl::Program program_;
     gl::VertexArray layout_;
     gl::Buffer buffer_;
     Content content_;
+    /// One for every six vertices of the content.
+    std::vector<Quad> quads_;
     std::optional<Rect> clip_;
 };
 

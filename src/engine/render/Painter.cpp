@@ -102,7 +102,13 @@ void Painter::Fill(const Brush& brush, const Placement& placement, const Corners
     for (size_t i = 0; i < corners.size(); ++i) {
         corners[i] = {Vec3(placement.ToScreen(points[i]), 0), brush.patch.At(parts[i]), tint};
     }
-    batch_.Add(brush.patch.texture, corners);
+    // Only the wholly opaque part of a picture hides what lies beneath it.
+    const Rect sampled{glm::min(parts[0], parts[2]), glm::max(parts[0], parts[2])};
+    const Rect& opaque = brush.patch.opaque;
+    const bool isOpaque = tint.w == 255 && !opaque.IsEmpty() &&
+                          glm::all(glm::greaterThanEqual(sampled.min, opaque.min)) &&
+                          glm::all(glm::lessThanEqual(sampled.max, opaque.max));
+    batch_.Add(brush.patch.texture, corners, isOpaque);
 }
 
 std::optional<Painter::Photo> Painter::Photograph(const Camera& camera, Pixels size, float aspect) {
