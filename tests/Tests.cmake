@@ -8,9 +8,11 @@ function(add_test_program name)
   add_executable(${name} ${ARGN} tests/main/ProcessEach.cpp tests/main/TestLine.cpp)
   target_include_directories(${name} PRIVATE tests)
   target_link_libraries(${name} PRIVATE support engine GTest::gmock GTest::gtest_main)
-  # With the calls inlined into a test's body, and a frame for each call, so that a failure deep in a helper
-  # finds the test's own line (tests/main/TestLine.h).
-  target_compile_options(${name} PRIVATE -g2 -fno-optimize-sibling-calls)
+  # Optimised, with the calls inlined into a test's body named, and a frame for each call, so that a failure
+  # deep in a helper finds the test's own line (tests/main/TestLine.h). Unoptimised code has both already.
+  if(NOT SANITIZE)
+    target_compile_options(${name} PRIVATE -g2 -fno-optimize-sibling-calls)
+  endif()
   target_precompile_headers(${name} PRIVATE ${PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>
                             $<$<BOOL:${SANITIZE}>:${CMAKE_SOURCE_DIR}/src/engine/Engine.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
