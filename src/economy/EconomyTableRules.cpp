@@ -9,6 +9,7 @@
 #include "economy/rewards/AchievementDataManager.h"
 #include "economy/rewards/DailyDataManager.h"
 #include "foundation/ConfTable.h"
+#include "foundation/GameConfig.h"
 #include "foundation/JsonUtil.h"
 
 namespace game::JsonUtil {
@@ -59,6 +60,16 @@ bool IsAwardBonus(size_t position) {
     return type == PropType::bounds || type == PropType::skill;
 }
 
+/// The sight's zoom is taken off the aiming view. The camera trails the bow by up to 3 degrees, so the pin
+/// stands that far off the middle: at 9:20 a view narrower than about 13 degrees loses it off the side. The
+/// zoom prop's view is the narrowest the game draws, and no sight goes further than it. A perspective of 180
+/// degrees or more is no view at all.
+constexpr float kWidestAim = 179;
+
+bool IsZoom(size_t position) {
+    return static_cast<PropType>(position + 1) == PropType::zoomin;
+}
+
 void CheckProperties(const std::vector<PropTypeData>& properties) {
     // Items name a property by its type, which is its place in the table: its own "type" is not read.
     ConfTable::MostRows("Conf/EquipPropertyConf", properties.size(), kPropertyTypes);
@@ -67,10 +78,14 @@ void CheckProperties(const std::vector<PropTypeData>& properties) {
         const PropTypeData& type = properties[position];
         // An item may have a property only up to its highest level; one without levels gives nothing.
         // Below -1 a bonus would take gold or experience from the player that won them.
-        const float lowest = IsAwardBonus(position) ? -1 : -kMostEffect;
+        const float lowest = IsAwardBonus(position) ? -1
+                             : IsZoom(position)     ? GameConfig::aimViewOfShootCamare - kWidestAim
+                                                    : -kMostEffect;
+        const float highest =
+            IsZoom(position) ? GameConfig::aimViewOfShootCamare - GameConfig::maxAimView : kMostEffect;
         for (size_t i = 0; i < type.levelDataList.size(); ++i) {
             const Row level = row.Part("levelDatas", i);
-            level.Within("effectData", type.levelDataList[i].effectData, lowest, kMostEffect);
+            level.Within("effectData", type.levelDataList[i].effectData, lowest, highest);
             level.Within("effectData2", type.levelDataList[i].effectData2, -kMostEffect, kMostEffect);
         }
     }
@@ -83,17 +98,16 @@ void CheckEquip(const Row& row, const EquipData& equip, const std::vector<PropTy
     row.Within("price", equip.price, 0, kMostAmount);
     row.Within("unlock", equip.unlock, 0, kMostPlayerLevel);
     row.Within("levpush", equip.levpush, 0, kMostPlayerLevel);
-    row.Within("spec", equip.isSpec, 0, 1);
-    row.Within("isThreshold", equip.isThreshold, 0, 1);
     row.Within("unlockCond", AsInt(equip.unlockCond), AsInt(EquipUnlockCond::sale),
                AsInt(EquipUnlockCond::winMultiGold));
     row.Within("requied", equip.requied, 0, kMostAmount);
-    row.Within("chrct", AsInt(equip.chrct), AsInt(EquipCharacteristic::none),
-               AsInt(EquipCharacteristic::improvedStability));
-    row.Within("chrctCond", equip.chrctCond, -1, kBullsEye);
+    // A characteristic that the game does not know has no effect and no text, and one whose score no shot
+    // reaches never takes effect: only its size is counted into a game.
     row.Within("chrctEffect", equip.chrctEffect, 0, kMostCharacteristicEffect);
     row.Within("shopScale", equip.shopScale, 0.0f, 10.0f);
 
+    // Only "spec" 1 is special. A special item's first two levels are the player's own, raised by the prize
+    // draw from 1 and held within the property's levels, so the table's are not read.
     const size_t fewest = equip.isSpec == 1 ? kSpecialProperties : 0;
     row.Within("Propetys", equip.levelDataList.size(), fewest, kPropertyTypes);
     for (size_t i = 0; i < equip.levelDataList.size(); ++i) {
@@ -101,7 +115,7 @@ void CheckEquip(const Row& row, const EquipData& equip, const std::vector<PropTy
         const EquipsPropLevData& entry = equip.levelDataList[i];
         property.RowOf("type", AsInt(entry.propType), "Conf/EquipPropertyConf", properties.size());
         const int levels = std::ssize(properties[static_cast<size_t>(entry.propType) - 1].levelDataList);
-        property.Within("Effectlev", entry.level, i < fewest && equip.isSpec == 1 ? 1 : 0, levels);
+        if (i >= fewest) property.Within("Effectlev", entry.level, 0, levels);
     }
 }
 
@@ -126,19 +140,17 @@ void CheckEquipment(const std::vector<PropTypeData>& properties) {
         throw ContentError("Conf/EquipConf.json: no item has the \"spec\" 1, which the prize draw gives");
 }
 
-// The shops serve products and strength packs by their place in the list; their ids are not read.
+// The shops serve products and strength packs by their place in the list; their ids are not read. A product
+// whose "gift" is below 0 sells diamonds when its "type" is 1 and gold otherwise; any other sells a pack.
 void CheckStore() {
     CheckRows("Conf/RechargeConf", ParseRechargeDatas(), kMostProducts,
               [](const Row& row, const RechargeData& product) {
-                  row.Within("type", AsInt(product.type), AsInt(CurrencyType::gold),
-                             AsInt(CurrencyType::diamond));
                   row.Within("rmb", product.rmb, 0.0f, kMostListPrice);
                   // A currency pack that gives nothing would be paid for nothing; a gift pack's contents are
                   // its own.
                   row.Within("coins", product.coins, product.giftId < 0 ? 1 : 0, kMostAmount);
                   row.Within("orgcount", product.orgcount, 0, kMostAmount);
                   row.Within("bonus", product.bonus, 0, kMostPercent);
-                  row.Within("gift", product.giftId, -1, kMostAmount);
               });
 
     CheckRows("Conf/StrengthConf", ParseStrengthDatas(), kMostStrengthPacks,
@@ -155,10 +167,10 @@ void CheckStore() {
 void CheckGifts(size_t equips) {
     const Json table = ConfTable::Load("Conf/GiftData", "GiftDatas");
     const auto rows = table["GiftDatas"].Elements();
-    CheckRows("Conf/GiftData", rows, kAnyRows, [](const Row& row, const Json& gift) {
-        row.Id("id", gift["id"].AsInt(), 1);
-        row.Within("type", gift["type"].AsInt(), AsInt(GiftType::gradeLev), AsInt(GiftType::winGame));
-    });
+    // A row of a type other than the gift box's two is a pack, shown on the card without item details unless
+    // it is a starter pack.
+    CheckRows("Conf/GiftData", rows, kAnyRows,
+              [](const Row& row, const Json& gift) { row.Id("id", gift["id"].AsInt(), 1); });
     for (const GiftData& gift : ParseGiftDatas()) {
         const Row row("Conf/GiftData", static_cast<size_t>(gift.id - 1));
         // A gift is paid from the tier whose range holds it, or else from the first: any range will do.
@@ -167,7 +179,8 @@ void CheckGifts(size_t equips) {
             CheckAwards(row.Part("levData", i), gift.levDatas[i].award);
     }
     // A pack gives what its first list holds: items, gold and diamonds. Other kinds give nothing, and a pack
-    // without anything given would be paid for nothing.
+    // that gives no item and no coin would be paid for nothing; beside something else, a sum of 0 is shown as
+    // it stands.
     for (const RechargeGiftData& pack : ParseRechargeGiftDatas()) {
         const Row row("Conf/GiftData", static_cast<size_t>(pack.id - 1));
         row.Expect(!pack.awardDatas.empty(), "awardDatas", "is empty, and the pack would hold nothing");
@@ -178,17 +191,16 @@ void CheckGifts(size_t equips) {
         for (size_t i = 0; i < awards.awtype.size(); ++i) {
             const Row award = contents.Part("awtype", i);
             const AwardType type = awards.awtype[i];
-            if (type == AwardType::equip) {
+            // An item is given whatever its amount says.
+            if (type == AwardType::equip)
                 award.RowOf("awardId", awards.awardId[i], "Conf/EquipConf", equips);
-            } else if (type == AwardType::gold || type == AwardType::diamond) {
-                award.Within("award", awards.award[i], 1, kMostAmount);
-            } else {
+            else
                 award.Within("award", awards.award[i], 0, kMostAmount);
-            }
-            isPaid |= type == AwardType::equip || type == AwardType::gold || type == AwardType::diamond;
+            const bool isCoin = type == AwardType::gold || type == AwardType::diamond;
+            isPaid |= type == AwardType::equip || (isCoin && awards.award[i] > 0);
         }
         contents.Expect(isPaid, "awtype",
-                        "gives neither items, gold nor diamonds, and the pack would hold nothing");
+                        "gives no item and no gold or diamonds, and the pack would hold nothing");
     }
 }
 
@@ -213,7 +225,7 @@ void CheckTasks() {
 
     // The days are served by their place in the week, and there are as many as the calendar shows.
     CheckRows("Conf/SignInData", ParseSignDatas(), kAnyRows,
-              [](const Row& row, const SignInData& day) { row.Within("award", day.award, 1, kMostAmount); });
+              [](const Row& row, const SignInData& day) { row.Within("award", day.award, 0, kMostAmount); });
 
     const auto achievements = ParseAchievementDatas();
     CheckRows("Conf/achievement", achievements, kAnyRows, [&](const Row& row, const AchievementData& level) {

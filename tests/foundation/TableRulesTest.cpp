@@ -163,6 +163,11 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
          "row 4, \"levelDatas\" 1: \"effectData\" is -1.01, not from -1 to 1000"},
         {"Conf/EquipPropertyConf", Set({"propTypeDatas", 5, "levelDatas", 12, "effectData"}, "-1000"),
          "row 6, \"levelDatas\" 13: \"effectData\""},
+        // A zoom that narrows the aiming view past the zoom prop's, or widens it to a half turn.
+        {"Conf/EquipPropertyConf", Set({"propTypeDatas", 7, "levelDatas", 12, "effectData"}, "25.01"),
+         "row 8, \"levelDatas\" 13: \"effectData\" is 25.01, not from -139 to 25"},
+        {"Conf/EquipPropertyConf", Set({"propTypeDatas", 7, "levelDatas", 0, "effectData"}, "-140"),
+         "row 8, \"levelDatas\" 1: \"effectData\" is -140, not from -139 to 25"},
         {"Conf/ChestData", Set({"ChestDatas", 0, "award", 1}, "-5"), "row 1, \"awtype\" 2: \"award\""},
         {"Conf/DailyTask", Set({"DailyDatas", 0, "passdata"}, "0"), "row 1: \"passdata\""},
         {"Conf/SignInData", Set({"SignInDatas", 2, "award"}, "2147483647"), "row 3: \"award\""},
@@ -201,10 +206,14 @@ TEST(TableRules, TakeTheDefaultOfAMissingKeyThatHasOne) {
 TEST(TableRules, RefuseAwardsPaidForNothingOrNeverPaid) {
     const Fault faults[] = {
         // A pack that holds nothing, and a currency pack that gives none.
-        {"Conf/GiftData", Set({"GiftDatas", 3, "awardDatas", 0, "award", 3}, "0"),
+        {"Conf/GiftData", Set({"GiftDatas", 3, "awardDatas", 0, "award", 3}, "-1"),
          "row 4, \"awardDatas\" 1, \"awtype\" 4: \"award\""},
         {"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas", 0, "awtype"}, "[3, 5, 5, 0, 9]"),
-         "row 3, \"awardDatas\" 1: \"awtype\" gives neither"},
+         "row 3, \"awardDatas\" 1: \"awtype\" gives no item"},
+        {"Conf/GiftData",
+         Set({"GiftDatas", 5, "awardDatas"},
+             R"([{"awtype": [2, 1, 3], "award": [0, 0, 5], "awardId": [7, 7, 7]}])"),
+         "row 6, \"awardDatas\" 1: \"awtype\" gives no item and no gold or diamonds"},
         {"Conf/RechargeConf", Set({"RechargeDatas", 5, "coins"}, "0"), "row 6: \"coins\" is 0, not from 1"},
     };
     for (const Fault& fault : faults) ExpectRefused(fault);

@@ -11,6 +11,7 @@
 #include "economy/rewards/DailyDataManager.h"
 #include "economy/rewards/GiftDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
+#include "engine/render/Camera.h"
 #include "foundation/DescManager.h"
 #include "foundation/GameDataManager.h"
 #include "shooting/GameLevTargetManager.h"
@@ -109,12 +110,13 @@ Edit Grown(std::string_view rowsKey, int total) {
     };
 }
 
-/// Every level of every property at these values: `bonus` for the gold and experience bonuses.
-Edit EveryEffect(float effect, float bonus, float second) {
+/// Every level of every property at these values: `bonus` for the gold and experience bonuses, `zoom` for the
+/// sight's zoom.
+Edit EveryEffect(float effect, float bonus, float zoom, float second) {
     return [=](const Json& table) {
         Json edited = table;
         for (int type = 0; type < 8; ++type) {
-            const float value = type == 3 || type == 5 ? bonus : effect;
+            const float value = type == 3 || type == 5 ? bonus : type == 7 ? zoom : effect;
             const int levels = std::ssize(table["propTypeDatas"][type]["levelDatas"].Elements());
             for (int level = 0; level < levels; ++level) {
                 edited =
@@ -193,180 +195,244 @@ void PlayTheFirstChestLevel(Driver& game) {
     PlayTrainingLevel(game, 3);
 }
 
-const Case kCases[] = {
-    {"StarsOutsideThePrizeGroups",
-     {{"Conf/EquipConf",
-       Both(Set({"EquipDatas", 6, "star"}, "6"), Set({"EquipDatas", 7, "star"}, "-2147483648"))}},
-     [](Driver& game) {
-         OpenMenu(game);
-         int prizes = 0;
-         for (int group = 0; group < 5; ++group) {
-             for (int i = 0; i < EquipDataManager::GetPrizeStarEquipCount(group); ++i) {
-                 const int id = EquipDataManager::GetPrizeEquip(group, i);
-                 EXPECT_EQ(EquipDataManager::GetEquipData(id).star, group + 1) << id;
-                 ++prizes;
+const Case kCases[] =
+    {
+        {"StarsOutsideThePrizeGroups",
+         {{"Conf/EquipConf",
+           Both(Set({"EquipDatas", 6, "star"}, "6"), Set({"EquipDatas", 7, "star"}, "-2147483648"))}},
+         [](Driver& game) {
+             OpenMenu(game);
+             int prizes = 0;
+             for (int group = 0; group < 5; ++group) {
+                 for (int i = 0; i < EquipDataManager::GetPrizeStarEquipCount(group); ++i) {
+                     const int id = EquipDataManager::GetPrizeEquip(group, i);
+                     EXPECT_EQ(EquipDataManager::GetEquipData(id).star, group + 1) << id;
+                     ++prizes;
+                 }
              }
-         }
-         int starred = 0;
-         for (int id = 1; id <= EquipDataManager::GetEquipTotalCount(); ++id)
-             starred +=
-                 EquipDataManager::GetEquipData(id).star >= 1 && EquipDataManager::GetEquipData(id).star <= 5;
-         EXPECT_EQ(prizes, starred);
-         game.Run("tap btnRecharge; until EQSUiControl");
-     }},
-    {"PropertyRowsWhoseTypeIsNotTheirPlace",
-     {{"Conf/EquipPropertyConf",
-       [](const Json& table) {
-           Json edited = table;
-           for (int i = 0; i < 8; ++i)
-               edited = With(edited, std::vector<Step>{"propTypeDatas", i, "type"}, 8 - i);
-           return edited;
-       }}},
-     [](Driver& game) {
-         OpenMenu(game);
-         EXPECT_EQ(EquipDataManager::GetPropTypeData(PropType::bounds).name, "Gold bonus");
-         const float bonus = EquipDataManager::GetPropAdd(PropType::bounds);
-         EXPECT_GT(bonus, 1);
-         game.Run("tap btnRecharge; until EQSUiControl; expect txtPropItem Power");
-         const Purse before;
-         PlayTrainingLevel(game, 3);
-         EXPECT_GT(GameLevTargetManager::award, 0);
-         EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award);
-     }},
-    {"ProductIdsOutOfOrder",
-     {{"Conf/RechargeConf",
-       [](const Json& table) {
-           Json edited = table;
-           for (int i = 0; i < 14; ++i)
-               edited = With(edited, std::vector<Step>{"RechargeDatas", i, "id"}, 100 - 7 * i);
-           return edited;
-       }}},
-     [](Driver& game) {
-         OpenMenu(game);
-         const Purse before;
-         game.Run("tap btnGold; until palCoins; tap btnBuy#1; wait 0.5");
-         EXPECT_EQ(Purse(), before.Plus(33000));
-         game.Run("tap palCoins/btnClose; wait 0.6; tap btndiam; until palDiamond; tap btnBuy#4; wait 0.5");
-         EXPECT_EQ(Purse(), before.Plus(33000, 3000));
-     }},
-    {"TwelveStrengthPacks",
-     {{"Conf/StrengthConf", Both(Rows("StrengthDatas", 12), Set({"StrengthDatas", 11, "count"}, "7"))}},
-     [](Driver& game) {
-         OpenMenu(game, "nooffers; set GameDiamond 25");
-         const Purse before;
-         game.Run("tap btnStrength; until palStrength");
-         EXPECT_EQ(Find("palStrength")->GetAll<Button>().size(), 13u) << "twelve rows and the close button";
-         game.Run("tap btnBuy#11; wait 2");
-         EXPECT_EQ(Purse(), before.Plus(0, -10, 7));
-     }},
-    // And a tier whose range is upside down, which serves no gift.
-    {"AGiftTierOfThreeAwards",
-     {{"Conf/GiftData", Both(Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
-                                  Set({"GiftDatas", 0, "levData", 0, "award"}, "[500, 3, 7]")),
-                             Set({"GiftDatas", 0, "levData", 0, "max"}, "0"))}},
-     [](Driver& game) {
-         OpenMenu(game, "nooffers; set GameLev 3");
-         const Purse before;
-         ReceiveLevelGift(game);
-         EXPECT_EQ(Purse(), before.Plus(500, 3));
-     }},
-    {"APackWithAPropAwardAndTwoLists",
-     {{"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas"},
-                            R"([{"awtype": [4, 5, 3, 2], "award": [1, 2, 4, 60], "awardId": [5, 1, 0, 0]},
+             int starred = 0;
+             for (int id = 1; id <= EquipDataManager::GetEquipTotalCount(); ++id)
+                 starred += EquipDataManager::GetEquipData(id).star >= 1 &&
+                            EquipDataManager::GetEquipData(id).star <= 5;
+             EXPECT_EQ(prizes, starred);
+             game.Run("tap btnRecharge; until EQSUiControl");
+         }},
+        {"PropertyRowsWhoseTypeIsNotTheirPlace",
+         {{"Conf/EquipPropertyConf",
+           [](const Json& table) {
+               Json edited = table;
+               for (int i = 0; i < 8; ++i)
+                   edited = With(edited, std::vector<Step>{"propTypeDatas", i, "type"}, 8 - i);
+               return edited;
+           }}},
+         [](Driver& game) {
+             OpenMenu(game);
+             EXPECT_EQ(EquipDataManager::GetPropTypeData(PropType::bounds).name, "Gold bonus");
+             const float bonus = EquipDataManager::GetPropAdd(PropType::bounds);
+             EXPECT_GT(bonus, 1);
+             game.Run("tap btnRecharge; until EQSUiControl; expect txtPropItem Power");
+             const Purse before;
+             PlayTrainingLevel(game, 3);
+             EXPECT_GT(GameLevTargetManager::award, 0);
+             EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award);
+         }},
+        {"ProductIdsOutOfOrder",
+         {{"Conf/RechargeConf",
+           [](const Json& table) {
+               Json edited = table;
+               for (int i = 0; i < 14; ++i)
+                   edited = With(edited, std::vector<Step>{"RechargeDatas", i, "id"}, 100 - 7 * i);
+               return edited;
+           }}},
+         [](Driver& game) {
+             OpenMenu(game);
+             const Purse before;
+             game.Run("tap btnGold; until palCoins; tap btnBuy#1; wait 0.5");
+             EXPECT_EQ(Purse(), before.Plus(33000));
+             game.Run(
+                 "tap palCoins/btnClose; wait 0.6; tap btndiam; until palDiamond; tap btnBuy#4; wait 0.5");
+             EXPECT_EQ(Purse(), before.Plus(33000, 3000));
+         }},
+        {"TwelveStrengthPacks",
+         {{"Conf/StrengthConf", Both(Rows("StrengthDatas", 12), Set({"StrengthDatas", 11, "count"}, "7"))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set GameDiamond 25");
+             const Purse before;
+             game.Run("tap btnStrength; until palStrength");
+             EXPECT_EQ(Find("palStrength")->GetAll<Button>().size(), 13u)
+                 << "twelve rows and the close button";
+             game.Run("tap btnBuy#11; wait 2");
+             EXPECT_EQ(Purse(), before.Plus(0, -10, 7));
+         }},
+        // And a tier whose range is upside down, which serves no gift.
+        {"AGiftTierOfThreeAwards",
+         {{"Conf/GiftData", Both(Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
+                                      Set({"GiftDatas", 0, "levData", 0, "award"}, "[500, 3, 7]")),
+                                 Set({"GiftDatas", 0, "levData", 0, "max"}, "0"))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set GameLev 3");
+             const Purse before;
+             ReceiveLevelGift(game);
+             EXPECT_EQ(Purse(), before.Plus(500, 3));
+         }},
+        {"APackWithAPropAwardAndTwoLists",
+         {{"Conf/GiftData", Set({"GiftDatas", 2, "awardDatas"},
+                                R"([{"awtype": [4, 5, 3, 2], "award": [1, 2, 4, 60], "awardId": [5, 1, 0, 0]},
                                 {"awtype": [1], "award": [999]}])")}},
-     [](Driver& game) {
-         OpenMenu(game, R"(nooffers; set RechargeBitmap '"14"')");
-         EXPECT_THAT(Popups(), ElementsAre("palRechargeGift"));
-         const Purse before;
-         game.Run("tap itemGiftWithProp(Clone)/btnBuy; wait 1");
-         EXPECT_EQ(Purse(), before.Plus(0, 60));
-         EXPECT_EQ(EquipDataManager::GetCurEquipId(EquipType::bow), 5);
-         EXPECT_EQ(TextOf("palBuyGiftSuccess(Clone)/Text"),
-                   "You have got Red Fox  +  60 cash, enjoy your game!");
-     }},
-    {"AFifthPackWithoutAProduct",
-     {{"Conf/GiftData", Set({"GiftDatas", 6, "id"}, "7")}},
-     [](Driver& game) {
-         OpenMenu(game, R"(nooffers; set RechargeBitmap '"0"')");
-         EXPECT_EQ(GiftDataManager::GetCanRechargeGiftCount(), 5);
-         game.Run("back; wait 0.6; tap btnRechargeGift; until palRechargeGift");
-         EXPECT_THAT(PackCards(), ElementsAre(0, 1, 2, 3));
-         const Purse before;
-         game.Run("tap itemGiftNoProp(Clone)/btnBuy#1; wait 1");
-         EXPECT_EQ(Purse(), before.Plus(150000, 1000));
-     }},
-    {"DailyTasksOfThreeAwards",
-     {{"Conf/DailyTask", Both(EveryRow("DailyDatas", "awtype", "[1, 2, 1]"),
-                              EveryRow("DailyDatas", "award", "[10, 1, 1000]"))}},
-     [](Driver& game) {
-         OpenMenu(game);
-         for (int slot = 0; slot < 5; ++slot) {
-             const DailyData& task = *DailyDataManager::GetDailyDataInUse(slot);
-             DailyDataManager::AddCompPercetCount(task.task, task.passdata);
-         }
-         game.Run("tap btnPerson; wait 1");
-         EXPECT_FALSE(TryFind("award3"));
-         const Purse before;
-         game.Run("tap dailyItemShow/action/btnReceive; wait 1");
-         EXPECT_EQ(Purse(), before.Plus(10, 1));
-     }},
-    {"AnAchievementPaysOnlyWhatItCan",
-     {{"Conf/achievement", Both(Set({"AchievementDatas", 32, "awtype"}, "[4, 1]"),
-                                Set({"AchievementDatas", 32, "award"}, "[1, 300]"))}},
-     [](Driver& game) {
-         OpenMenu(game, "nooffers; set GameLev 3");
-         const int owned = OwnedCount();
-         const Purse before;
-         game.Run("tap btnPerson; tap btnAchieve; wait 2; tap btnReceive; wait 1");
-         EXPECT_EQ(Purse(), before.Plus(300));
-         EXPECT_EQ(OwnedCount(), owned);
-     }},
-    {"AChestWithAProp",
-     {{"Conf/ChestData",
-       Both(Set({"ChestDatas", 0, "awtype"}, "[5, 1, 2]"), Set({"ChestDatas", 0, "award"}, "[2, 200, 1]"))}},
-     [](Driver& game) {
-         OpenMenu(game, "nooffers; set UnlockTrainLev 3");
-         const Purse before;
-         PlayTrainingLevel(game, 3);
-         game.Run("expect imgChest/imgAward1 2; expect imgChest/imgAward2 200");
-         EXPECT_EQ(Purse().props, before.props);
-         EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award + 200);
-         EXPECT_EQ(GameDataManager::diamond - before.diamond, 1)
-             << "a chest pays every award, though it shows two";
-     }},
-    {"ASignInDayOfProps",
-     {{"Conf/SignInData",
-       Both(Set({"SignInDatas", 0, "awtype"}, "5"), Set({"SignInDatas", 0, "award"}, "2"))}},
-     [](Driver& game) {
-         OpenMenu(game, R"(set RechargeBitmap '"15"')");
-         EXPECT_THAT(Popups(), ElementsAre("palSignin"));
-         game.Run("expect day1/btmAward/txtAwadCount X2");
-         const Purse before;
-         game.Run("tap palSignin/btnReceive; wait 2");
-         EXPECT_EQ(Purse(), before);
-         EXPECT_EQ(game.Run("get signRcvCount")["value"].AsInt(), 1);
-         EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
-     }},
-    {"DescriptionIdsOutOfOrder",
-     {{"Conf/GameDesc", Both(Both(Set({"DescDatas", 0, "id"}, "30"), Set({"DescDatas", 1, "id"}, "10")),
-                             Both(Set({"DescDatas", 2, "id"}, "20"), Set({"DescDatas", 43, "id"}, "100")))}},
-     [](Driver& game) {
-         OpenMenu(game, "nooffers; set GameLev 2");
-         EXPECT_EQ(DescManager::ParseDescString("1+pd+44", 7),
-                   DescManager::primitives[0].desc + "7" + DescManager::primitives[43].desc);
-         game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 'Gift for reaching level 2'");
-     }},
-    {"AMalformedDescription",
-     {{"Conf/GiftData", Set({"GiftDatas", 0, "desc"}, R"("45+pd")")}},
-     [](Driver& game) {
-         OpenMenu(game, "nooffers; set GameLev 2");
-         game.ExpectError("exec ParseDescString failed, format:45+pd");
-         const Purse before;
-         game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 2; tap btnReceive; wait 1");
-         EXPECT_EQ(Purse(), before.Plus(500, 0, 2));
-         EXPECT_THAT(game.Errors(),
-                     ElementsAre(testing::HasSubstr("exec ParseDescString failed, format:45+pd")));
-     }},
+         [](Driver& game) {
+             OpenMenu(game, R"(nooffers; set RechargeBitmap '"14"')");
+             EXPECT_THAT(Popups(), ElementsAre("palRechargeGift"));
+             const Purse before;
+             game.Run("tap itemGiftWithProp(Clone)/btnBuy; wait 1");
+             EXPECT_EQ(Purse(), before.Plus(0, 60));
+             EXPECT_EQ(EquipDataManager::GetCurEquipId(EquipType::bow), 5);
+             EXPECT_EQ(TextOf("palBuyGiftSuccess(Clone)/Text"),
+                       "You have got Red Fox  +  60 cash, enjoy your game!");
+         }},
+        {"AFifthPackWithoutAProduct",
+         {{"Conf/GiftData", Set({"GiftDatas", 6, "id"}, "7")}},
+         [](Driver& game) {
+             OpenMenu(game, R"(nooffers; set RechargeBitmap '"0"')");
+             EXPECT_EQ(GiftDataManager::GetCanRechargeGiftCount(), 5);
+             game.Run("back; wait 0.6; tap btnRechargeGift; until palRechargeGift");
+             EXPECT_THAT(PackCards(), ElementsAre(0, 1, 2, 3));
+             const Purse before;
+             game.Run("tap itemGiftNoProp(Clone)/btnBuy#1; wait 1");
+             EXPECT_EQ(Purse(), before.Plus(150000, 1000));
+         }},
+        // A starter pack made a pack of another type, holding an item beside its diamonds and no gold.
+        {"APackOfAnotherTypeWithoutGold",
+         {{"Conf/GiftData",
+           Both(Set({"GiftDatas", 2, "type"}, "7"),
+                Set({"GiftDatas", 2, "awardDatas"},
+                    R"([{"awtype": [4, 2, 1], "award": [1, 60, 0], "awardId": [5, 0, 0]}])"))}},
+         [](Driver& game) {
+             OpenMenu(game, R"(nooffers; set RechargeBitmap '"14"')");
+             EXPECT_THAT(Popups(), ElementsAre("palRechargeGift"));
+             EXPECT_FALSE(TryFind("itemGiftWithProp(Clone)"));
+             game.Run(
+                 "expect txtCoins 0; expect txtCashs 60; expect contentLayout/txtEquipContents 'Red Fox'");
+             const Purse before;
+             game.Run("tap itemGiftNoProp(Clone)/btnBuy; wait 1");
+             EXPECT_EQ(Purse(), before.Plus(0, 60));
+             EXPECT_EQ(EquipDataManager::GetCurEquipId(EquipType::bow), 5);
+             EXPECT_EQ(TextOf("palBuyGiftSuccess(Clone)/Text"),
+                       "You have got Red Fox  +  60 cash  +  0 coins, enjoy your game!");
+         }},
+        // A characteristic and a trigger that the game does not know, flags other than 0 and 1, and a special
+        // item whose table levels are none and past its property's.
+        {"ItemsOfUnknownKinds",
+         {{"Conf/EquipConf",
+           All({Set({"EquipDatas", 0, "chrct"}, "9"), Set({"EquipDatas", 0, "chrctCond"}, "12"),
+                Set({"EquipDatas", 0, "spec"}, "2"), Set({"EquipDatas", 0, "isThreshold"}, "3"),
+                Set({"EquipDatas", 19, "Propetys"},
+                    R"([{"type": 1, "Effectlev": 0}, {"type": 2, "Effectlev": 99}])")})}},
+         [](Driver& game) {
+             OpenMenu(game);
+             EXPECT_EQ(EquipDataManager::GetEquipData(20).levelDataList[0].level, 1);
+             EXPECT_EQ(EquipDataManager::GetEquipData(20).levelDataList[1].level, 1);
+             game.Run("tap btnRecharge; until EQSUiControl; expect txtName Sapling");
+             EXPECT_FALSE(IsOnScreen("txtCharacteristic"));
+             game.Run("back; until btnTrain");
+             const Purse before;
+             PlayTrainingLevel(game, 3);
+             EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award);
+         }},
+        // Products whose "type" is neither gold nor diamonds, and whose "gift" is below -1, sell gold.
+        {"ProductsOfAnotherKind",
+         {{"Conf/RechargeConf",
+           Both(Set({"RechargeDatas", 0, "type"}, "4"), Set({"RechargeDatas", 0, "gift"}, "-7"))}},
+         [](Driver& game) {
+             OpenMenu(game);
+             const Purse before;
+             game.Run("tap btnGold; until palCoins; tap btnBuy; wait 0.5");
+             EXPECT_EQ(Purse(), before.Plus(10000));
+         }},
+        {"DailyTasksOfThreeAwards",
+         {{"Conf/DailyTask", Both(EveryRow("DailyDatas", "awtype", "[1, 2, 1]"),
+                                  EveryRow("DailyDatas", "award", "[10, 1, 1000]"))}},
+         [](Driver& game) {
+             OpenMenu(game);
+             for (int slot = 0; slot < 5; ++slot) {
+                 const DailyData& task = *DailyDataManager::GetDailyDataInUse(slot);
+                 DailyDataManager::AddCompPercetCount(task.task, task.passdata);
+             }
+             game.Run("tap btnPerson; wait 1");
+             EXPECT_FALSE(TryFind("award3"));
+             const Purse before;
+             game.Run("tap dailyItemShow/action/btnReceive; wait 1");
+             EXPECT_EQ(Purse(), before.Plus(10, 1));
+         }},
+        {"AnAchievementPaysOnlyWhatItCan",
+         {{"Conf/achievement", Both(Set({"AchievementDatas", 32, "awtype"}, "[4, 1]"),
+                                    Set({"AchievementDatas", 32, "award"}, "[1, 300]"))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set GameLev 3");
+             const int owned = OwnedCount();
+             const Purse before;
+             game.Run("tap btnPerson; tap btnAchieve; wait 2; tap btnReceive; wait 1");
+             EXPECT_EQ(Purse(), before.Plus(300));
+             EXPECT_EQ(OwnedCount(), owned);
+         }},
+        {"AChestWithAProp",
+         {{"Conf/ChestData", Both(Set({"ChestDatas", 0, "awtype"}, "[5, 1, 2]"),
+                                  Set({"ChestDatas", 0, "award"}, "[2, 200, 1]"))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set UnlockTrainLev 3");
+             const Purse before;
+             PlayTrainingLevel(game, 3);
+             game.Run("expect imgChest/imgAward1 2; expect imgChest/imgAward2 200");
+             EXPECT_EQ(Purse().props, before.props);
+             EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award + 200);
+             EXPECT_EQ(GameDataManager::diamond - before.diamond, 1)
+                 << "a chest pays every award, though it shows two";
+         }},
+        {"ASignInDayOfProps",
+         {{"Conf/SignInData",
+           Both(Set({"SignInDatas", 0, "awtype"}, "5"), Set({"SignInDatas", 0, "award"}, "2"))}},
+         [](Driver& game) {
+             OpenMenu(game, R"(set RechargeBitmap '"15"')");
+             EXPECT_THAT(Popups(), ElementsAre("palSignin"));
+             game.Run("expect day1/btmAward/txtAwadCount X2");
+             const Purse before;
+             game.Run("tap palSignin/btnReceive; wait 2");
+             EXPECT_EQ(Purse(), before);
+             EXPECT_EQ(game.Run("get signRcvCount")["value"].AsInt(), 1);
+             EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+         }},
+        {"ASignInDayOfNothing",
+         {{"Conf/SignInData", Set({"SignInDatas", 0, "award"}, "0")}},
+         [](Driver& game) {
+             OpenMenu(game, R"(set RechargeBitmap '"15"')");
+             game.Run("expect day1/btmAward/txtAwadCount X0");
+             const Purse before;
+             game.Run("tap palSignin/btnReceive; wait 2");
+             DeclineDouble(game);
+             EXPECT_EQ(Purse(), before);
+             EXPECT_EQ(game.Run("get signRcvCount")["value"].AsInt(), 1);
+             game.Run("until btnTrain");
+         }},
+        {"DescriptionIdsOutOfOrder",
+         {{"Conf/GameDesc",
+           Both(Both(Set({"DescDatas", 0, "id"}, "30"), Set({"DescDatas", 1, "id"}, "10")),
+                Both(Set({"DescDatas", 2, "id"}, "20"), Set({"DescDatas", 43, "id"}, "100")))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set GameLev 2");
+             EXPECT_EQ(DescManager::ParseDescString("1+pd+44", 7),
+                       DescManager::primitives[0].desc + "7" + DescManager::primitives[43].desc);
+             game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 'Gift for reaching level 2'");
+         }},
+        {"AMalformedDescription",
+         {{"Conf/GiftData", Set({"GiftDatas", 0, "desc"}, R"("45+pd")")}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set GameLev 2");
+             game.ExpectError("exec ParseDescString failed, format:45+pd");
+             const Purse before;
+             game.Run("tap btnGiftBox; wait 0.1; expect txtDesc 2; tap btnReceive; wait 1");
+             EXPECT_EQ(Purse(), before.Plus(500, 0, 2));
+             EXPECT_THAT(game.Errors(),
+                         ElementsAre(testing::HasSubstr("exec ParseDescString failed, format:45+pd")));
+         }},
 };
 
 void PrintTo(const Case& each, std::ostream* out) {
@@ -385,20 +451,24 @@ TEST_P(EconomyTable, LoadsAndPlaysAsItsRulesSay) {
 
 // The values just inside every bound of the rules, each played to the end of a shop visit or a level.
 const Case kBounds[] = {
+    // The sight's zoom at its ends leaves the aiming view at the zoom prop's, and just short of a half turn.
     {"PropertiesAtTheirLowest",
-     {{"Conf/EquipPropertyConf", EveryEffect(-1000, -1, -1000)}},
+     {{"Conf/EquipPropertyConf", EveryEffect(-1000, -1, -139, -1000)}},
      [](Driver& game) {
          OpenMenu(game);
          const Purse before;
          const int exp = GameDataManager::exp;
-         PlayTheFirstChestLevel(game);
+         GameDataManager::SetUnlockTrainLev(3);
+         game.Run("play train 3; aim");
+         EXPECT_EQ(engine::Camera::Main()->fov, 179);
+         game.Run("up; finish; until btnMenu");
          EXPECT_EQ(GameLevTargetManager::award, 0) << "no bonus at all leaves no gold";
          EXPECT_EQ(GameDataManager::gold - before.gold, ChestGold(1));
          EXPECT_EQ(GameDataManager::exp, exp);
      }},
     {"PropertiesAtTheirHighest",
      {{"Conf/EquipPropertyConf",
-       Both(EveryEffect(1000, 1000, 1000),
+       Both(EveryEffect(1000, 1000, 25, 1000),
             [](const Json& table) {
                 Json levels = Json::Array();
                 for (int level = 1; level <= 100; ++level)
@@ -408,7 +478,10 @@ const Case kBounds[] = {
      [](Driver& game) {
          OpenMenu(game);
          const int exp = GameDataManager::exp;
-         PlayTheFirstChestLevel(game);
+         GameDataManager::SetUnlockTrainLev(3);
+         game.Run("play train 3; aim");
+         EXPECT_EQ(engine::Camera::Main()->fov, 15);
+         game.Run("up; finish; until btnMenu");
          EXPECT_GT(GameDataManager::exp, exp);
      }},
     {"EquipmentAtItsLowest",
@@ -516,7 +589,7 @@ const Case kBounds[] = {
          EXPECT_EQ(Purse(), before.Plus(100'000'000, -100'000'000, 200'000'000));
      }},
     {"RewardsAtTheirLowest",
-     {{"Conf/SignInData", EveryRow("SignInDatas", "award", "1")},
+     {{"Conf/SignInData", EveryRow("SignInDatas", "award", "0")},
       {"Conf/DailyTask",
        Both(EveryRow("DailyDatas", "passdata", "1"),
             Both(EveryRow("DailyDatas", "conddata", "0"), EveryRow("DailyDatas", "award", "[0, 0]")))},
@@ -533,7 +606,7 @@ const Case kBounds[] = {
          Purse expected;
          game.Run("tap palSignin/btnReceive; wait 2");
          DeclineDouble(game);
-         EXPECT_EQ(Purse(), expected = expected.Plus(1));
+         EXPECT_EQ(Purse(), expected);
          ReachTodaysTasks(1);
          game.Run("tap btnPerson; wait 1; tap dailyItemShow/action/btnReceive; wait 1");
          DeclineDouble(game);

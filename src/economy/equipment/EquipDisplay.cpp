@@ -12,8 +12,9 @@ void ShowIcon(Widget root, const EquipData& equip) {
 }
 
 void ShowCharacteristic(Ref<Text> text, const EquipData& equip) {
-    SetShown(text, equip.chrct != EquipCharacteristic::none);
+    // A characteristic that the game does not know has no text, and no line.
     text->text = EquipDataManager::GetChrctDesc(equip);
+    SetShown(text, !text->text.empty());
 }
 
 void AddPropRow(const Template& row, Widget list, const EquipsPropLevData& prop, std::string value) {
