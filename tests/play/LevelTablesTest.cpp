@@ -1,6 +1,9 @@
 // Level and mode tables that an author may write, laid over the shipped ones: each either plays to its end as
 // its values say, or is refused when the game loads, naming the file, the row and the key.
 
+#include <array>
+#include <span>
+
 #include "driver/Bot.h"
 #include "driver/Screen.h"
 #include "economy/equipment/EquipDataManager.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ConfTable.h"
 #include "foundation/GameDataManager.h"
+#include "hud/GameUiBaseManager.h"
 #include "modes/classic/ClassicDataManager.h"
 #include "modes/classic/ClassicDentargMatch.h"
 #include "modes/mission/MissionController.h"
@@ -88,6 +92,39 @@ constexpr int kGiftLevel = 9;
 constexpr int kFirstMissionSlot = 1;
 /// The fourth holds a race of 35 points in 30 s, with 99 arrows.
 constexpr int kTimedMissionSlot = 4;
+
+/// The ranges whose far scenery crosses the lane before 100 m, and those whose lane stays open.
+constexpr std::array kClosedRanges{1, 2, 4, 5};
+constexpr std::array kOpenRanges{3, 6};
+
+/// Arena n is shot in the nth of `ranges`, its first set and shoot-off at 100 m and its second and third
+/// at 80.
+Edit FarSets(std::span<const int> ranges) {
+    std::vector<Edit> edits;
+    for (int arena = 0; arena < std::ssize(ranges); ++arena) {
+        edits.push_back(Set({"classicSoloDatas", arena, "scene"}, std::to_string(ranges[arena])));
+        for (int set = 0; set < ClassicDataManager::kShootOff; ++set)
+            edits.push_back(Set({"classicSoloDatas", arena, "roundDatas", set, "distBridle"},
+                                set == 1 || set == 2 ? "80" : "100"));
+    }
+    return All(std::move(edits));
+}
+
+/// Plays each arena of `FarSets` to its end, its first set shot, and shown, at `farthest`.
+void PlayFarSets(Driver& driver, std::span<const int> ranges, float farthest) {
+    for (int arena = 1; arena <= std::ssize(ranges); ++arena) {
+        SCOPED_TRACE(fmt::format("range {}", ranges[arena - 1]));
+        EnterGame(driver, GameMode::classicsolo, arena);
+        EXPECT_EQ(ClassicDataManager::GetCurRoundClassicData()->distBridle, farthest);
+        driver.WaitFor(
+            [&] {
+                return TextOf("txtDistanceData") ==
+                       fmt::format("{}m", GameUiBaseManager::GetShowDistance(farthest));
+            },
+            "the set's distance on the HUD");
+        driver.Run("finish; until cvsClassicFinish");
+    }
+}
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -212,22 +249,14 @@ const std::vector<Case>& Cases() {
              FinishClassic(driver);
              EXPECT_EQ(ClassicDentargMatch::GetInstance().winRateAdjust, 201);
          }},
-        {"ClassicSetsBeyondTheScenery",
-         {{"Conf/ClassicSoloData",
-           [](const Json& table) {
-               Json edited = Set({"classicSoloDatas", 0, "scene"}, "4")(table);
-               for (int set = 0; set < ClassicDataManager::kShootOff; ++set)
-                   edited = Set({"classicSoloDatas", 0, "roundDatas", set, "distBridle"},
-                                set % 2 ? "80" : "100")(edited);
-               return edited;
-           }}},
+        {"ClassicSetsBeyondTheSceneryAreShotWhereTheyScore",
+         {{"Conf/ClassicSoloData", FarSets(kClosedRanges)}},
          "",
-         [](Driver& driver) {
-             EnterGame(driver, GameMode::classicsolo, 1);
-             EXPECT_EQ(ClassicDataManager::GetCurRoundClassicData()->distBridle,
-                       ClassicDataManager::kFarthestScoring);
-             driver.Run("finish; until cvsClassicFinish");
-         }},
+         [](Driver& driver) { PlayFarSets(driver, kClosedRanges, ClassicDataManager::kFarthestScoring); }},
+        {"FarClassicSetsInAnOpenRangeKeepTheirDistance",
+         {{"Conf/ClassicSoloData", FarSets(kOpenRanges)}},
+         "",
+         [](Driver& driver) { PlayFarSets(driver, kOpenRanges, 100); }},
         {"AMissionAwardOfAnotherKindPaysNothing",
          {{"Conf/MissionsData", SetRow("missionData", kFirstMissionSlot - 1, {{"awardType", "5"}})}},
          "",

@@ -39,10 +39,17 @@ void ClassicDataManager::LoadLocalData() {
 void ClassicDataManager::InitClassicData() {
     classicSoloDatas = JsonUtil::parseClassicSoloDatas();
     for (ClassicSoloData& arena : classicSoloDatas) {
+        if (!IsLaneClosedBeyondFarthestScoring(arena.scene)) continue;
         for (ClassicRoundData& set : arena.roundDatas)
             set.distBridle = std::min(set.distBridle, kFarthestScoring);
     }
     ClassicDentargMatch::GetInstance().InitData();
+}
+
+bool ClassicDataManager::IsLaneClosedBeyondFarthestScoring(int scene) {
+    constexpr int kWildForest = 3;
+    constexpr int kIceCastle = 6;
+    return scene != kWildForest && scene != kIceCastle;
 }
 
 ClassicSoloData* ClassicDataManager::GetClassicData(int id) {
