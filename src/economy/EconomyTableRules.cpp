@@ -33,12 +33,10 @@ constexpr size_t kAnyRows = std::numeric_limits<size_t>::max();
 // Amounts: far beyond any price or prize of the game, and small enough that no sum of a few overflows.
 constexpr int kMostAmount = 100'000'000;
 constexpr float kMostListPrice = 10'000;
-constexpr int kMostPlayerLevel = 10'000;
 constexpr float kMostEffect = 1'000;
 constexpr int kMostPercent = 1'000;
 constexpr int kMostCharacteristicEffect = 100;
-constexpr int kBullsEye = 11;
-/// The game knows of these, and names no other.
+/// The shop lists an item's properties at once, one of each kind that the game knows at most.
 constexpr size_t kPropertyTypes = static_cast<size_t>(PropType::zoomin);
 /// A special item raises its first two properties.
 constexpr size_t kSpecialProperties = 2;
@@ -71,8 +69,8 @@ bool IsZoom(size_t position) {
 }
 
 void CheckProperties(const std::vector<PropTypeData>& properties) {
-    // Items name a property by its type, which is its place in the table: its own "type" is not read.
-    ConfTable::MostRows("Conf/EquipPropertyConf", properties.size(), kPropertyTypes);
+    // Items name a property by its type, which is its place in the table: its own "type" is not read. Past
+    // the eighth, a property is shown as a share and does nothing in play.
     for (size_t position = 0; position < properties.size(); ++position) {
         const Row row("Conf/EquipPropertyConf", position);
         const PropTypeData& type = properties[position];
@@ -96,11 +94,10 @@ void CheckEquip(const Row& row, const EquipData& equip, const std::vector<PropTy
     row.Within("equipType", AsInt(equip.type), AsInt(EquipType::bow), AsInt(EquipType::sight));
     row.Within("currency", AsInt(equip.currency), AsInt(CurrencyType::gold), AsInt(CurrencyType::diamond));
     row.Within("price", equip.price, 0, kMostAmount);
-    row.Within("unlock", equip.unlock, 0, kMostPlayerLevel);
-    row.Within("levpush", equip.levpush, 0, kMostPlayerLevel);
+    // The level that an item is sold or given at, and the count that earns it, are only compared: one that is
+    // never reached is never met, and a level gift below 1 is none.
     row.Within("unlockCond", AsInt(equip.unlockCond), AsInt(EquipUnlockCond::sale),
                AsInt(EquipUnlockCond::winMultiGold));
-    row.Within("requied", equip.requied, 0, kMostAmount);
     // A characteristic that the game does not know has no effect and no text, and one whose score no shot
     // reaches never takes effect: only its size is counted into a game.
     row.Within("chrctEffect", equip.chrctEffect, 0, kMostCharacteristicEffect);
@@ -211,7 +208,7 @@ void CheckTasks() {
         row.Within("task", AsInt(task.task), AsInt(TaskType::completeTraining),
                    AsInt(TaskType::completeDaily));
         row.Within("passdata", task.passdata, 1, kMostAmount);
-        row.Within("conddata", task.conddata, 0, kBullsEye);
+        // The ring score that a ring task counts: one that no arrow scores counts nothing.
         CheckAwards(row, task.award);
     });
     // Each day draws one task of as many kinds as there are slots, the last kind among them.

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/DescManager.h"
 #include "foundation/GameDataManager.h"
+#include "hud/RingsManager.h"
 #include "shooting/GameLevTargetManager.h"
 #include "support/Harness.h"
 #include "support/Popups.h"
@@ -319,24 +320,34 @@ const Case kCases[] =
              EXPECT_EQ(TextOf("palBuyGiftSuccess(Clone)/Text"),
                        "You have got Red Fox  +  60 cash  +  0 coins, enjoy your game!");
          }},
-        // A characteristic and a trigger that the game does not know, flags other than 0 and 1, and a special
-        // item whose table levels are none and past its property's.
+        // A characteristic and a trigger that the game does not know, flags other than 0 and 1, a ninth
+        // property, levels and counts below 0, and a special item whose table levels are none and past its
+        // property's.
         {"ItemsOfUnknownKinds",
-         {{"Conf/EquipConf",
+         {{"Conf/EquipPropertyConf",
+           Set({"propTypeDatas", 8},
+               R"({"type": 9, "name": "Luck", "levelDatas": [{"level": 1, "effectData": 0.5}]})")},
+          {"Conf/EquipConf",
            All({Set({"EquipDatas", 0, "chrct"}, "9"), Set({"EquipDatas", 0, "chrctCond"}, "12"),
                 Set({"EquipDatas", 0, "spec"}, "2"), Set({"EquipDatas", 0, "isThreshold"}, "3"),
+                Set({"EquipDatas", 0, "Propetys", 2}, R"({"type": 9, "Effectlev": 1})"),
+                Set({"EquipDatas", 1, "requied"}, "-1"), Set({"EquipDatas", 2, "unlock"}, "-5"),
+                Set({"EquipDatas", 2, "levpush"}, "-3"),
                 Set({"EquipDatas", 19, "Propetys"},
                     R"([{"type": 1, "Effectlev": 0}, {"type": 2, "Effectlev": 99}])")})}},
          [](Driver& game) {
              OpenMenu(game);
              EXPECT_EQ(EquipDataManager::GetEquipData(20).levelDataList[0].level, 1);
              EXPECT_EQ(EquipDataManager::GetEquipData(20).levelDataList[1].level, 1);
+             EXPECT_EQ(EquipDataManager::GetEquipLevPushData(-3), nullptr);
              game.Run("tap btnRecharge; until EQSUiControl; expect txtName Sapling");
              EXPECT_FALSE(IsOnScreen("txtCharacteristic"));
-             game.Run("back; until btnTrain");
+             game.Run("expect txtPropItem#1 Luck; expect txtPercent#1 +50%; back; until btnTrain");
              const Purse before;
              PlayTrainingLevel(game, 3);
              EXPECT_EQ(GameDataManager::gold - before.gold, GameLevTargetManager::award);
+             EXPECT_TRUE(EquipDataManager::IsOwnedEquip(2))
+                 << "a pass earns an item that needs fewer than none";
          }},
         // Products whose "type" is neither gold nor diamonds, and whose "gift" is below -1, sell gold.
         {"ProductsOfAnotherKind",
@@ -347,6 +358,16 @@ const Case kCases[] =
              const Purse before;
              game.Run("tap btnGold; until palCoins; tap btnBuy; wait 0.5");
              EXPECT_EQ(Purse(), before.Plus(10000));
+         }},
+        // A ring task of a ring that no arrow scores, which counts nothing.
+        {"ARingTaskOfNoRing",
+         {{"Conf/DailyTask", EveryRow("DailyDatas", "conddata", "12")}},
+         [](Driver& game) {
+             OpenMenu(game);
+             ASSERT_GE(DailyDataManager::GetIndexOfCurTasks(TaskType::shootAtRing), 0) << "drawn today";
+             PlayTrainingLevel(game, 3);
+             EXPECT_GT(RingsManager::totalScore, 0);
+             EXPECT_EQ(DailyDataManager::GetCompPercetCount(TaskType::shootAtRing), 0);
          }},
         {"DailyTasksOfThreeAwards",
          {{"Conf/DailyTask", Both(EveryRow("DailyDatas", "awtype", "[1, 2, 1]"),
