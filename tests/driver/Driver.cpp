@@ -104,10 +104,16 @@ void Driver::OneFrame() {
 }
 
 void Driver::TimeFloor() {
-    const Timer::time_point start = Timer::now();
-    renderer_->DrawFloor();
-    renderer_->Finish();
-    floorMs_.push_back(MillisecondsSince(start));
+    const auto time = [&](bool isCovered, std::vector<float>& milliseconds) {
+        const Timer::time_point start = Timer::now();
+        renderer_->DrawFloor(isCovered);
+        renderer_->Finish();
+        milliseconds.push_back(MillisecondsSince(start));
+    };
+    // By turns first, so that neither is always the one that finds the rasteriser warm.
+    const bool isCoveredFirst = frameMs_.size() % 2 == 0;
+    time(isCoveredFirst, isCoveredFirst ? coveredFloorMs_ : floorMs_);
+    time(!isCoveredFirst, isCoveredFirst ? floorMs_ : coveredFloorMs_);
 }
 
 void Driver::Draw() {
@@ -257,6 +263,7 @@ Json Driver::TakeStats() {
                          {"logicMs", Percentiles(std::exchange(logicMs_, {}))},
                          {"frameMs", Percentiles(std::exchange(frameMs_, {}))},
                          {"floorMs", Percentiles(std::exchange(floorMs_, {}))},
+                         {"coveredFloorMs", Percentiles(std::exchange(coveredFloorMs_, {}))},
                          {"sceneChangeMs", std::exchange(sceneChangeMs_, 0.0f)},
                          {"drawCalls", heaviest.drawCalls},
                          {"triangles", heaviest.triangles},

@@ -85,7 +85,8 @@ public:
     float frameTime = 1.0f / 60;
     /// Draws every so many frames; 0 for none.
     int drawEvery = 0;
-    /// Times the least frame that can be drawn after each one drawn, as a floor to compare them with.
+    /// Times the least frame that can be drawn after each one drawn, as a floor to compare them with, and
+    /// the same with the screen covered once.
     bool timesFloor = false;
     /// Called after each frame, before it is drawn.
     std::function<void()> afterFrame;
@@ -134,7 +135,7 @@ private:
     /// Of the commands now running, one within another. There is one driver to a process.
     static inline int depth_ = 0;
     std::vector<engine::Json> sounds_;
-    std::vector<float> logicMs_, frameMs_, floorMs_;
+    std::vector<float> logicMs_, frameMs_, floorMs_, coveredFloorMs_;
     float sceneChangeMs_ = 0;
     float changeSoFarMs_ = 0;
     long frames_ = 0;

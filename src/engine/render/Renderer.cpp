@@ -74,7 +74,7 @@ void Renderer::Draw() {
     stats_.atlasBytes = parts_->atlas.Bytes();
 }
 
-void Renderer::DrawFloor() {
+void Renderer::DrawFloor(bool isCovered) {
     const Pixels size = glm::max(Pixels(Screen::Size()), 1);
     BindScreen(size);
     glClearColor(0, 0, 0, 1);
@@ -83,7 +83,7 @@ void Renderer::DrawFloor() {
     const Patch white = parts_->atlas.Get(Sprite(), Vec2(1));
     parts_->atlas.Complete();
     const auto corner = [&](Vec2 at) { return Batch::Vertex{{at, 0}, white.from, Texel(255)}; };
-    const Corners screen = CornersOf({Vec2(0), Screen::Size()});
+    const Corners screen = CornersOf({Vec2(0), isCovered ? Screen::Size() : Vec2(8)});
     parts_->floor.Add(white.texture,
                       {corner(screen[0]), corner(screen[1]), corner(screen[2]), corner(screen[3])});
     Stats ignored;

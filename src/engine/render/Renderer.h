@@ -26,9 +26,10 @@ public:
     ~Renderer();
 
     void Draw();
-    /// The least a frame can be: the screen cleared and covered once, in one draw. Timed beside the real
-    /// frames, it tells what the machine gives at the moment.
-    void DrawFloor();
+    /// The least a frame can be: the screen cleared and one small patch drawn on it. Timed beside the real
+    /// frames, it tells what the machine gives at the moment. `isCovered` stretches the patch over the whole
+    /// screen, a frame that also fills every pixel once.
+    void DrawFloor(bool isCovered = false);
     /// Waits until the last `Draw` is really done, for timing it.
     void Finish();
     /// What the last `Draw` drew. It must not have been presented yet.
