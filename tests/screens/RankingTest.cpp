@@ -65,6 +65,23 @@ TEST_F(Ranking, AShortPageWithoutThePlayerLeavesTheRestBlank) {
     EXPECT_EQ(Settings::GetInt("googleHistRank", -1), -1);
 }
 
+// Of a long board only the rows near its window are laid out and drawn; one far down is still found, brought
+// into view and touched, and the board can be dragged back to the top.
+TEST_F(Ranking, ARowFarDownALongBoardIsScrolledToAndTouched) {
+    OpenRanking();
+    AnswerLeaderboard(1000, 5);
+    const Ref<Object> far = Find("ranks/content")->Child(990);
+    EXPECT_EQ(ChildOf<Text>(far, "txtName")->text, "Archer 994");
+    EXPECT_FALSE(IsOnScreen(*far));
+    // The tap fails unless the row itself takes the touch at its centre.
+    game.Run("tap RankingItemModel(Clone)#990; wait 0.1");
+    EXPECT_TRUE(IsOnScreen(*far) && IsOnScreen(*ChildOf(far, "txtName")));
+
+    game.Run("tap RankingItemModel(Clone)#0; wait 0.1");
+    EXPECT_FALSE(IsOnScreen(*far));
+    EXPECT_TRUE(IsOnScreen(*Find("ranks/content")->Child(0)));
+}
+
 TEST_F(Ranking, WithoutATicketNothingLoadsButTheWayBackIsOpen) {
     game.Run("set GameTicket 0");
     OpenRanking();
