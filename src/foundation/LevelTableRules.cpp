@@ -1,6 +1,8 @@
 // The values that the level and mode tables must keep to. The code indexes, counts, divides and
 // converts with them, so a value outside these bounds is refused when the game loads, as a damaged table.
 
+#include <limits>
+
 #include "economy/EconomyTables.h"
 #include "foundation/ConfTable.h"
 #include "foundation/GameConfig.h"
@@ -36,8 +38,10 @@ constexpr float kFarthest = 100;  ///< Metres: twice the farthest.
 constexpr float kMostWind = 10;   ///< Beyond a gale.
 constexpr float kMostMoveRange = 50;
 constexpr float kLongestCycle = 600;  ///< Seconds for one round of a moving target.
-/// The shipped races against the clock give themselves 99, as good as arrows without end.
-constexpr int kMostArrows = 99;
+/// The shipped races against the clock give themselves 99, as good as arrows without end. The counter shows
+/// four digits of the arrows left and of the level's, and the challenge adds its rounds' arrows, ten points
+/// each, well within an int.
+constexpr int kMostArrows = 9'999;
 constexpr int kMostTargets = 10;
 constexpr int kMostReward = 1'000'000;
 constexpr float kMostDifficulty = 100;
@@ -99,10 +103,12 @@ struct Layouts {
     }
 };
 
+/// A goal of a kind the game does not know has no text, and nothing counts towards it: like one of no kind,
+/// it is met while its value is 0 or less. So is any goal measured by reaching its value, whose value is
+/// below 0.
 void CheckGoal(const Row& row, const GameTargetData& goal) {
     using enum GameTargetType;
-    row.Within("type", static_cast<int>(goal.type), 0, static_cast<int>(None));
-    row.Within("passData", goal.passData, 0, kMostGoalCount);
+    row.Within("passData", goal.passData, std::numeric_limits<int>::min(), kMostGoalCount);
     switch (goal.type) {
         case MoreTanRings:
         case AtRing: row.Within("condData", goal.condData, 1, kBullsEye); break;
@@ -150,7 +156,7 @@ void CheckLevel(const Row& row, const GameLevData& level, const Layouts& layouts
     const std::vector<GameTargetData>& goals = level.gameTargetList;
     row.Within("targetData", goals.size(), isTraining ? kTrainingGoals : size_t{1}, kMostGoals);
     for (size_t i = 0; i < goals.size(); ++i) CheckGoal(row.Part("targetData", i), goals[i]);
-    // The training bar is measured against its last goal.
+    // The training bar is measured against its last goal, and divided by it.
     if (isTraining)
         row.Part("targetData", kTrainingGoals - 1)
             .Within("passData", goals[kTrainingGoals - 1].passData, 1, kMostGoalCount);

@@ -126,10 +126,8 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
         {"Conf/TrainLevData", Set({"trainLevData", 0, "bridleCout"}, "100000"), "row 1: \"bridleCout\""},
         {"Conf/ChallengeData", Set({"challengeDatas", 0, "degreeOfDifficulty"}, "3e38"),
          "row 1: \"degreeOfDifficulty\""},
-        {"Conf/TrainLevData", Set({"trainLevData", 2, "targetData", 1, "type"}, "12"),
-         "row 3, \"targetData\" 2: \"type\""},
-        {"Conf/MissionsData", Set({"missionData", 0, "targetData", 0, "passData"}, "-1"),
-         "row 1, \"targetData\" 1: \"passData\""},
+        {"Conf/MissionsData", Set({"missionData", 3, "arrowCount"}, "10000"),
+         "row 4: \"arrowCount\" is 10000, not from 1 to 9999"},
         // The training HUD shows three goals, and measures its bar against the last.
         {"Conf/TrainLevData", Set({"trainLevData", 4, "targetData"}, R"([{"type": 0, "passData": 5}])"),
          "row 5: \"targetData\" is 1, not from 3 to 3"},
@@ -179,7 +177,7 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
 TEST(TableRules, SayThatAKeyWithoutADefaultIsMissing) {
     const Fault faults[] = {
         {"Conf/TrainLevData", Remove({"trainLevData", 0, "arrowCount"}),
-         "row 1: \"arrowCount\" is missing, so it is 0, not from 1 to 99"},
+         "row 1: \"arrowCount\" is missing, so it is 0, not from 1 to 9999"},
         {"Conf/TrainLevData", Remove({"trainLevData", 4, "targetData", 2, "passData"}),
          "row 5, \"targetData\" 3: \"passData\" is missing, so it is 0"},
         {"Conf/TrainLevData", Remove({"trainLevData", 0, "targetData"}),

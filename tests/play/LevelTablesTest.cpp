@@ -181,6 +181,20 @@ const std::vector<Case>& Cases() {
              FinishTraining(driver, kFirstLevel);
              EXPECT_EQ(GameDataManager::GetTrainStar(kFirstLevel), 1);
          }},
+        {"GoalsOfAnotherKindOrBelowZeroAreMetFromTheStart",
+         {{"Conf/TrainLevData",
+           All({FirstLevelGoal(0, {{"type", "12"}, {"passData", "0"}}),
+                FirstLevelGoal(1, {{"passData", "-5"}}), FirstLevelGoal(2, {{"passData", "1000"}})})},
+          {"Conf/MissionsData",
+           Set({"missionData", kFirstMissionSlot - 1, "targetData", 0, "passData"}, "-2147483648")}},
+         "",
+         [](Driver& driver) {
+             FinishTraining(driver, kFirstLevel);
+             EXPECT_EQ(GameDataManager::GetTrainStar(kFirstLevel), 2);
+             FinishMission(driver, kFirstMissionSlot);
+             EXPECT_EQ(ArrowsLeft(), 4);
+             EXPECT_EQ(CurrentGame()->getShootStatus(), ShootStatus::Sucess);
+         }},
         {"ATimedTrainingLevelEndsWithItsArrows",
          {{"Conf/TrainLevData", FirstLevelGoal(0, {{"type", "6"}, {"condData", "30"}})}},
          "",
@@ -392,7 +406,7 @@ const std::vector<Case>& Bounds() {
          [](Driver& driver) { FinishTraining(driver, 1); }},
         {"TrainingLevelAtItsHighest",
          {{"Conf/TrainLevData",
-           LevelRow(1, {{"reward", "1000000"}, {"arrowCount", "99"}, {"degreeOfDifficulty", "100"},
+           LevelRow(1, {{"reward", "1000000"}, {"arrowCount", "9999"}, {"degreeOfDifficulty", "100"},
                         {"minWind", "10"}, {"maxWind", "10"}, {"distBridle", "10"}, {"bridleMoveType", "15"},
                         {"obstacle", "3"}, {"chestid", "24"}, {"awardType", "3"}, {"bridleCout", "10"},
                         {"bridleDistAdd", "10"}, {"bridleDistLife", "100000"}, {"targetData", kHighGoals}})}},
@@ -429,6 +443,7 @@ const std::vector<Case>& Bounds() {
            SetRow("missionData", kTimedMissionSlot - 1,
                   {{"reward", "1000000"},
                    {"awardType", "3"},
+                   {"arrowCount", "9999"},
                    {"degreeOfDifficulty", "100"},
                    {"minWind", "10"},
                    {"maxWind", "10"},
