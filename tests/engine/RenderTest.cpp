@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/Engine.h"
 #include "engine/host/Window.h"
+#include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Paragraph.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
@@ -234,6 +237,35 @@ TEST_F(RenderTest, AnOpaqueImageHidesWhatLiesBeneathIt) {
     canvas->Find("over")->SetLocalScale({6, 6, 1});
     EXPECT_EQ(fill("opaque"), 2 * 2) << "only the square and the green are drawn";
     EXPECT_EQ(At(0, 150), 0x7f8000u);
+}
+
+// A batch whose quadrilaterals were taken away, as a 3D view's sparks are every frame, keeps nothing of them:
+// what it cuts round an opaque one later is what was added since.
+TEST_F(RenderTest, ABatchTakenFromStartsAfresh) {
+    const gl::Texture white = gl::MakeTiledTexture(Bitmap(Pixels(1), Texel(255)));
+    const auto square = [](Vec2 middle, float side, Texel color) {
+        const Corners points = CornersOf({middle - side / 2, middle + side / 2});
+        std::array<Batch::Vertex, 4> corners;
+        for (size_t i = 0; i < corners.size(); ++i) corners[i] = {Vec3(points[i], 0), Vec2(0.5f), color};
+        return corners;
+    };
+    const Vec2 middle = Screen::Size() / 2.0f;
+    Batch batch;
+    batch.Add(white, square(middle + Vec2(100, 0), 20, Texel(255, 255, 255, 255)));
+    EXPECT_EQ(batch.Take().vertices.size(), 6u);
+
+    batch.Add(white, square(middle, 160, Texel(0, 0, 255, 255)));
+    batch.Add(white, square(middle, 40, Texel(255, 0, 0, 255)), true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Renderer::Stats stats;
+    batch.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), stats);
+    picture = renderer.Capture();
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(30, 0), kBlue);
+    EXPECT_EQ(At(100, 0), kBlack);
 }
 
 TEST_F(RenderTest, CapitalsAreCentredOutlinedAndKeptInTheirBox) {

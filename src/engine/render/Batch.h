@@ -47,7 +47,10 @@ public:
     /// Draws everything and starts afresh.
     void Submit(const Mat4& toClipSpace, Renderer::Stats& stats);
     /// Gives what was added, undrawn, and starts afresh.
-    Content Take() { return std::exchange(content_, {}); }
+    Content Take() {
+        quads_.clear();
+        return std::exchange(content_, {});
+    }
     /// Draws what was taken.
     void Submit(const Content& content, const Mat4& toClipSpace, Renderer::Stats& stats);
 
