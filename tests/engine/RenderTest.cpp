@@ -51,41 +51,8 @@ std::string CardModel() {
     return fmt::format("glTF{}{}{}", word(2), word(12 + chunks.size()), chunks);
 }
 
-/// A strip of unit squares side by side along x, from the origin, as the card is; two triangles each.
-std::string StripModel(int squares) {
-    std::vector<float> positions, normals;
-    std::vector<uint32_t> indices;
-    for (int i = 0; i < squares; ++i) {
-        const auto base = static_cast<uint32_t>(positions.size() / 3);
-        for (const auto& [x, y] : {std::pair(0, 0), {-1, 0}, {-1, 1}, {0, 1}}) {
-            positions.insert(positions.end(), {static_cast<float>(x - i), static_cast<float>(y), 0});
-            normals.insert(normals.end(), {0, 0, -1});
-        }
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-    const auto bytes = [](const auto& values) {
-        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
-    };
-    const std::string data = bytes(positions) + bytes(normals) + bytes(indices);
-    const size_t vertices = positions.size() / 3, half = positions.size() * 4;
-    std::string json = fmt::format(R"({{"asset": {{"version": "2.0"}}, "buffers": [{{"byteLength": {}}}],
-        "bufferViews": [{{"buffer": 0, "byteLength": {}}}, {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}],
-        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": {}, "type": "VEC3"}},
-                      {{"bufferView": 0, "byteOffset": {}, "componentType": 5126, "count": {}, "type": "VEC3"}},
-                      {{"bufferView": 1, "componentType": 5125, "count": {}, "type": "SCALAR"}}],
-        "meshes": [{{"name": "strip", "primitives": [{{"attributes": {{"POSITION": 0, "NORMAL": 1}}, "indices": 2}}]}}]}})",
-                                   data.size(), 2 * half, 2 * half, indices.size() * 4, vertices, half,
-                                   vertices, indices.size());
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const auto word = [](size_t number) { return BytesOf({static_cast<uint32_t>(number)}); };
-    const std::string chunks =
-        fmt::format("{}JSON{}{}BIN{}{}", word(json.size()), json, word(data.size()), '\0', data);
-    return fmt::format("glTF{}{}{}", word(2), word(12 + chunks.size()), chunks);
-}
-
 void WriteFixtures() {
     WriteResource("card.glb", CardModel());
-    WriteResource("strip.glb", StripModel(2000));
     WriteResource("unlit.xml", R"(<material unlit="true"/>)");
     // Red, with a green square in its top left corner.
     WriteResource("flag.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="#f00"/>
@@ -330,15 +297,6 @@ TEST_F(RenderTest, MeshesAreLitFromTheFrontMirroredOrNotAndCulledOffScreen) {
     EXPECT_EQ(At(-50, -50), kBlue);
     EXPECT_EQ(renderer.GetStats().triangles, 3 * 2 + 1);
     EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen({1, 1, 2.84f}), Vec3(260, 384, 2.84f)), 0.01f);
-}
-
-// A large mesh is drawn without the runs of triangles that lie outside the view, and without a hole.
-TEST_F(RenderTest, ALargeMeshLeavesWhatLiesOutsideTheViewUndrawn) {
-    World(R"(<mesh name="strip" mesh="strip" pos="-1.5 -0.5 2.84" material="unlit" color="#ff0000"/>)");
-    Shoot();
-    ExpectExtent(kRed, {{-150, -50}, {160, 50}});
-    EXPECT_LT(renderer.GetStats().triangles, 2 * 2000 / 4);
-    EXPECT_GT(renderer.GetStats().triangles, 2 * 4);
 }
 
 TEST_F(RenderTest, AMeshLeftUndrawnForAWhileIsDrawnAgainWhenItComesBack) {

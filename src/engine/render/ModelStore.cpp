@@ -8,8 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kKeptSeconds = 30, kSweepSeconds = 5;
-/// A surface of more triangles is drawn by runs of at least so many, and at most so many runs.
-constexpr int kRunTriangles = 512, kMostRuns = 64;
 
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& values) {
@@ -31,18 +29,6 @@ ModelStore::Part::Part(const Surface& surface)
     gl::SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-
-    const int triangles = indexCount / 3;
-    if (triangles <= kRunTriangles) return;
-    const int perRun = std::max(kRunTriangles, (triangles + kMostRuns - 1) / kMostRuns);
-    for (int first = 0; first < triangles; first += perRun) {
-        Run& run =
-            runs.emplace_back(Run{first, std::min(perRun, triangles - first), {Vec3(1e30f), Vec3(-1e30f)}});
-        for (int index = first * 3; index < (first + run.count) * 3; ++index) {
-            const Vec3 point = surface.vertices[surface.indices[index]].position;
-            run.bounds = {glm::min(run.bounds.min, point), glm::max(run.bounds.max, point)};
-        }
-    }
 }
 
 void ModelStore::BeginFrame(float now) {

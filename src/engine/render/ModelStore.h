@@ -15,20 +15,11 @@ public:
     struct Part {
         explicit Part(const Surface& surface);
 
-        /// Triangles one after another, which lie within their own bounds.
-        struct Run {
-            int first, count;
-            Bounds bounds;
-        };
-
         gl::VertexArray layout;
         gl::Buffer vertices, indices;
         int indexCount;
         Bounds bounds;
         Material material;
-        /// Of a large surface, so that what lies outside a view need not be drawn; in their order, which
-        /// decides between triangles that lie at the same depth.
-        std::vector<Run> runs;
     };
 
     /// In unscaled seconds. Before anything is drawn in a frame. Now and then it drops what no shown mesh has

@@ -140,17 +140,8 @@ WorldRenderer::Scene WorldRenderer::Gather(const Viewpoint& view) {
             const Item item{&part,           &material, placed, material.color * renderer->color,
                             renderer->queue, distance};
             if (view.MayShow(part.bounds, placed)) {
-                Item shown = item;
-                if (!part.runs.empty()) {
-                    shown.runs = 0;
-                    for (size_t run = 0; run < part.runs.size(); ++run) {
-                        if (view.MayShow(part.runs[run].bounds, placed)) shown.runs |= uint64_t{1} << run;
-                    }
-                }
-                if (shown.runs != 0) {
-                    (material.transparent || renderer->color.a < 1 ? pass.seeThrough : pass.solid)
-                        .push_back(shown);
-                }
+                (material.transparent || renderer->color.a < 1 ? pass.seeThrough : pass.solid)
+                    .push_back(item);
             }
             if (renderer->shadow && !view.IsStaged() && view.MayShow(part.bounds, ontoGround * placed)) {
                 pass.casters.push_back(item);
@@ -235,24 +226,8 @@ void WorldRenderer::DrawPart(const Item& item) {
     glFrontFace(isMirrored ? GL_CW : GL_CCW);
     gl::SetEnabled(GL_CULL_FACE, !item.material->doubleSided);
     glBindVertexArray(item.part->layout);
-    const std::vector<ModelStore::Part::Run>& runs = item.part->runs;
-    if (runs.empty() || item.runs == ~uint64_t{0}) {
-        glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT, nullptr);
-        return stats_.CountDraw(item.part->indexCount / 3);
-    }
-    // Neighbouring runs in one draw.
-    for (size_t run = 0; run < runs.size();) {
-        if (!(item.runs >> run & 1)) {
-            ++run;
-            continue;
-        }
-        const int first = runs[run].first;
-        int count = 0;
-        for (; run < runs.size() && (item.runs >> run & 1); ++run) count += runs[run].count;
-        glDrawElements(GL_TRIANGLES, count * 3, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 3 * sizeof(GLuint)));
-        stats_.CountDraw(count);
-    }
+    glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT, nullptr);
+    stats_.CountDraw(item.part->indexCount / 3);
 }
 
 const gl::Program& WorldRenderer::ProgramFor(const Material& material) {

@@ -20,13 +20,11 @@ public:
         Color tint;
         int queue;
         float distance;
-        /// Of the part's runs, those to draw.
-        uint64_t runs = ~uint64_t{0};
 
         /// Looks the same: the distance follows from the rest.
         bool operator==(const Item& other) const {
             return part == other.part && material == other.material && placed == other.placed &&
-                   tint == other.tint && queue == other.queue && runs == other.runs;
+                   tint == other.tint && queue == other.queue;
         }
     };
     /// Everything that a view shows, where it stands, ready to draw.
