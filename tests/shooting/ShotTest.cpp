@@ -20,7 +20,24 @@ namespace {
 
 using namespace game;
 using enum ShootStatus;
-using Shot = TrainingGame;
+struct Shot : TrainingGame {
+    /// How far a 2.5 m/s wind carries the worn arrow over a near target, from a bow strong enough for it.
+    float DriftOfAStrongBow() {
+        Level().minWind = Level().maxWind = 2.5f;
+        return 0.25f * EquipDataManager::GetEquipPropData(EquipDataManager::GetCurEquipData(EquipType::arrow),
+                                                          PropType::windResistance);
+    }
+
+    /// Shoots one arrow straight at a target that far away, and tells where it landed from the middle.
+    Vec2 LandingStraightAt(float distance) {
+        Level().distBridle = distance;
+        Start();
+        EXPECT_TRUE(bot.Draw());
+        Shooter().LookAt(Game().bridle->Position());
+        bot.Release();
+        return Game().arrowHitTargetPositon - Game().bridle->Position();
+    }
+};
 
 const Vec2 kWide{1.5f, 0};
 
@@ -68,18 +85,10 @@ TEST_F(Shot, FliesFasterFromAStrongerBowButNeverTooBriefly) {
 }
 
 TEST_F(Shot, WindCarriesAWeakBowsArrowFarther) {
-    Level().minWind = Level().maxWind = 2.5f;
-    const float drift =
-        0.25f * EquipDataManager::GetEquipPropData(EquipDataManager::GetCurEquipData(EquipType::arrow),
-                                                   PropType::windResistance);
+    const float drift = DriftOfAStrongBow();
     const float weakness = 4.2f / (StrengthOf(EquipDataManager::GetCurEquipData(EquipType::bow)) + 1);
     for (const auto& [distance, expected] : {std::pair(10.0f, drift), {40.0f, drift * weakness}}) {
-        Level().distBridle = distance;
-        Start();
-        ASSERT_TRUE(bot.Draw());
-        Shooter().LookAt(Game().bridle->Position());
-        bot.Release();
-        const Vec2 landed = Game().arrowHitTargetPositon - Game().bridle->Position();
+        const Vec2 landed = LandingStraightAt(distance);
         const float angle = glm::radians(Game().environmentManager->windEulerAngle.z);
         EXPECT_NEAR(landed.x, expected * std::cos(angle), 0.005f);
         EXPECT_NEAR(landed.y, expected * std::sin(angle), 0.005f);
@@ -97,10 +106,7 @@ TEST_F(Shot, ABowBelowNoStrengthLetsTheWindCarryItsArrowFartherStill) {
     const Case cases[] = {
         {-0.5f, 10, 2}, {-0.5f, 40, 8.4f}, {-0.8f, 10, 5}, {-1, 10, 1}, {-1, 40, 4.2f}, {-3, 40, 4.2f},
     };
-    Level().minWind = Level().maxWind = 2.5f;
-    const float drift =
-        0.25f * EquipDataManager::GetEquipPropData(EquipDataManager::GetCurEquipData(EquipType::arrow),
-                                                   PropType::windResistance);
+    const float drift = DriftOfAStrongBow();
     // No shipped bow is this weak, so the table's values are lowered in place.
     auto& levels =
         const_cast<PropTypeData&>(EquipDataManager::GetPropTypeData(PropType::strength)).levelDataList;
@@ -108,13 +114,7 @@ TEST_F(Shot, ABowBelowNoStrengthLetsTheWindCarryItsArrowFartherStill) {
         SCOPED_TRACE(fmt::format("strength {} at {} m", strength, distance));
         for (PropLevData& level : levels) level.effectData = strength;
         ASSERT_FLOAT_EQ(StrengthOf(EquipDataManager::GetCurEquipData(EquipType::bow)), strength);
-        Level().distBridle = distance;
-        Start();
-        ASSERT_TRUE(bot.Draw());
-        Shooter().LookAt(Game().bridle->Position());
-        bot.Release();
-        const Vec2 landed = Game().arrowHitTargetPositon - Game().bridle->Position();
-        EXPECT_NEAR(glm::length(landed), drift * weakness, 0.01f);
+        EXPECT_NEAR(glm::length(LandingStraightAt(distance)), drift * weakness, 0.01f);
     }
 }
 
