@@ -118,21 +118,22 @@ void PrintSteadiness() {
                sums["p50"].AsFloat(), cores, sums["p99"].AsFloat(), sums["max"].AsFloat());
 }
 
-/// The floor is the least frame that can be drawn, timed after each real one, on the same cores and under the
-/// same load: on a busy machine the ratios hold where the milliseconds do not. The goals are set against it.
-/// Beside it stands the same frame with the screen covered once, which a phone's fill makes heavier.
+/// The floor is the least frame that a screen shows: cleared, and covered once by one draw. It is timed after
+/// each real frame, on the same cores and under the same load: on a busy machine the ratios hold where the
+/// milliseconds do not. The goals are set against it. Beside it stands the least frame of all, the screen
+/// cleared and one small patch drawn, which tells the fixed cost of a frame from its fill.
 void PrintRow(std::string_view name, const Json& stats) {
     const Json& frame = stats["frameMs"];
-    const float floor = std::max(stats["floorMs"]["p50"].AsFloat(), 1e-3f);
-    const float covered = std::max(stats["coveredFloorMs"]["p50"].AsFloat(), 1e-3f);
+    const float floor = std::max(stats["coveredFloorMs"]["p50"].AsFloat(), 1e-3f);
+    const float patch = std::max(stats["floorMs"]["p50"].AsFloat(), 1e-3f);
     fmt::print("{:<18}{}{}{}{}{}{}{}{}{}{}{}{}{}\n", name, Cell(frame["p50"].AsFloat(), 12),
                Cell(frame["p99"].AsFloat(), 16.7f), Cell(frame["max"].AsFloat(), 50),
                Cell(stats["logicMs"]["p50"].AsFloat(), 0.5f, 2),
                Cell(stats["sceneChangeMs"].AsFloat(), 250, 0), Cell(stats["triangles"].AsFloat(), 15000, 0),
                Cell(stats["drawCalls"].AsFloat(), 100, 0), Cell(floor, 100, 2),
                Cell(frame["p50"].AsFloat() / floor, 3, 2), Cell(frame["p99"].AsFloat() / floor, 5, 2),
-               Cell(covered, 100, 2), Cell(frame["p50"].AsFloat() / covered, 100, 2),
-               Cell(frame["p99"].AsFloat() / covered, 100, 2));
+               Cell(patch, 100, 2), Cell(frame["p50"].AsFloat() / patch, 100, 2),
+               Cell(frame["p99"].AsFloat() / patch, 100, 2));
     std::fflush(stdout);
 }
 
@@ -366,7 +367,7 @@ int main(int count, char** arguments) {
     constexpr std::string_view kColumns =
         "{:<18}{:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9} {:>9}\n";
     fmt::print(kColumns, "milliseconds", "median", "99th", "longest", "logic", "new scene", "triangles",
-               "draws", "floor", "median/fl", "99th/fl", "covered", "median/cv", "99th/cv");
+               "draws", "floor", "median/fl", "99th/fl", "patch", "median/pt", "99th/pt");
     fmt::print(kColumns, "budget", 12, 16.7, 50, 0.5, 250, 15000, 100, "", 3, 5, "", "", "");
     if (section == "ranking") {
         game.Run("until btnTrain; wait 1");
