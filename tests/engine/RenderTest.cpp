@@ -51,8 +51,75 @@ std::string CardModel() {
     return fmt::format("glTF{}{}{}", word(2), word(12 + chunks.size()), chunks);
 }
 
+/// A square as the card is, facing -z, or turned away from -z, in a colour of its own.
+struct Square {
+    /// Where its bottom left corner lies in the game.
+    Vec3 at;
+    float size = 1;
+    Vec4 color{1};
+    bool isTurnedAway = false;
+};
+
+std::string SquaresModel(const std::vector<Square>& squares) {
+    std::vector<float> positions, colors;
+    std::vector<uint32_t> indices;
+    for (const Square& square : squares) {
+        const auto base = static_cast<uint32_t>(positions.size() / 3);
+        for (const auto& [x, y] : {std::pair(0, 0), {-1, 0}, {-1, 1}, {0, 1}}) {
+            positions.insert(positions.end(),
+                             {-square.at.x + x * square.size, square.at.y + y * square.size, square.at.z});
+            colors.insert(colors.end(), {square.color.x, square.color.y, square.color.z, square.color.w});
+        }
+        if (square.isTurnedAway) {
+            indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        } else {
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    const auto bytes = [](const auto& values) {
+        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
+    };
+    const std::string data = bytes(positions) + bytes(colors) + bytes(indices);
+    const size_t vertices = positions.size() / 3;
+    std::string json = fmt::format(R"({{"asset": {{"version": "2.0"}}, "buffers": [{{"byteLength": {}}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": {}}}, {{"buffer": 0, "byteOffset": {}, "byteLength": {}}},
+                        {{"buffer": 0, "byteOffset": {}, "byteLength": {}}}],
+        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": {}, "type": "VEC3"}},
+                      {{"bufferView": 1, "componentType": 5126, "count": {}, "type": "VEC4"}},
+                      {{"bufferView": 2, "componentType": 5125, "count": {}, "type": "SCALAR"}}],
+        "meshes": [{{"name": "squares", "primitives": [{{"attributes": {{"POSITION": 0, "COLOR_0": 1}}, "indices": 2}}]}}]}})",
+                                   data.size(), positions.size() * 4, positions.size() * 4, colors.size() * 4,
+                                   (positions.size() + colors.size()) * 4, indices.size() * 4, vertices,
+                                   vertices, indices.size());
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](size_t number) { return BytesOf({static_cast<uint32_t>(number)}); };
+    const std::string chunks =
+        fmt::format("{}JSON{}{}BIN{}{}", word(json.size()), json, word(data.size()), '\0', data);
+    return fmt::format("glTF{}{}{}", word(2), word(12 + chunks.size()), chunks);
+}
+
+/// 2,000 squares side by side along x from the origin.
+std::vector<Square> Strip() {
+    std::vector<Square> strip;
+    for (int i = 0; i < 2000; ++i) strip.push_back({.at = {static_cast<float>(i), 0, 0}});
+    return strip;
+}
+
+/// Squares in front of the eye, one behind another, listed from the farthest, in red and the last in green;
+/// and as many out of sight.
+std::vector<Square> Stack() {
+    std::vector<Square> stack;
+    for (int i = 0; i < 200; ++i) stack.push_back({.at = {-50, 0, 2.84f}});
+    for (int i = 0; i < 200; ++i) {
+        stack.push_back({.at = {-0.5f, -0.5f, 3.04f - 0.001f * i}, .color = {i < 199, i == 199, 0, 1}});
+    }
+    return stack;
+}
+
 void WriteFixtures() {
     WriteResource("card.glb", CardModel());
+    WriteResource("strip.glb", SquaresModel(Strip()));
+    WriteResource("stack.glb", SquaresModel(Stack()));
     WriteResource("unlit.xml", R"(<material unlit="true"/>)");
     // Red, with a green square in its top left corner.
     WriteResource("flag.svg", R"(<svg width="40" height="40"><rect width="40" height="40" fill="#f00"/>
@@ -297,6 +364,46 @@ TEST_F(RenderTest, MeshesAreLitFromTheFrontMirroredOrNotAndCulledOffScreen) {
     EXPECT_EQ(At(-50, -50), kBlue);
     EXPECT_EQ(renderer.GetStats().triangles, 3 * 2 + 1);
     EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen({1, 1, 2.84f}), Vec3(260, 384, 2.84f)), 0.01f);
+}
+
+// A large mesh is drawn without what lies outside the view or turns its back on the eye, and without a hole,
+// however it is placed.
+TEST_F(RenderTest, ALargeMeshLeavesWhatCannotBeSeenUndrawn) {
+    struct Case {
+        std::string_view placed;
+        /// Where it is seen, if it is.
+        std::optional<Rect> red;
+    };
+    for (const auto& [placed, red] :
+         {Case{R"(pos="-1.5 -0.5 2.84")", Rect{{-150, -50}, {160, 50}}},
+          Case{R"(pos="1.5 -0.5 2.84" scale="-1 1 1")", Rect{{-160, -50}, {150, 50}}},
+          Case{R"(pos="1.5 -0.5 2.84" rot="0 180 0")", std::nullopt},
+          Case{R"(pos="-1.5 -0.5 2.84" rot="0 180 0" scale="-1 1 1")", std::nullopt}}) {
+        SCOPED_TRACE(placed);
+        const Ref<Object> world =
+            World(fmt::format(R"(<mesh mesh="strip" {} material="unlit" color="#ff0000"/>)", placed));
+        Shoot();
+        if (red) {
+            ExpectExtent(kRed, *red);
+            EXPECT_GT(renderer.GetStats().triangles, 2 * 4);
+            EXPECT_LT(renderer.GetStats().triangles, 2 * 2000 / 4);
+        } else {
+            EXPECT_EQ(Extent(kRed).Size(), Vec2(-2e6f));
+            EXPECT_EQ(renderer.GetStats().triangles, 1);
+        }
+        world->Destroy();
+        RunFrames();
+    }
+}
+
+// What is drawn of a large mesh is drawn in the mesh's own order, which blending shows.
+TEST_F(RenderTest, ALargeMeshKeepsItsOrder) {
+    World(R"(<mesh mesh="stack" material="unlit" color="#ffffff80"/>)");
+    Shoot();
+    const uint32_t middle = At(0, 0);
+    EXPECT_NEAR(middle >> 16, 0x80, 2) << fmt::format("#{:06x}", middle);
+    EXPECT_NEAR(middle >> 8 & 0xff, 0x80, 2) << fmt::format("#{:06x}", middle);
+    EXPECT_EQ(renderer.GetStats().triangles, 2 * 200 + 1);
 }
 
 TEST_F(RenderTest, AMeshLeftUndrawnForAWhileIsDrawnAgainWhenItComesBack) {

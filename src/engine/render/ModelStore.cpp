@@ -1,5 +1,7 @@
 #include "engine/render/ModelStore.h"
 
+#include <numeric>
+
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteSource.h"
@@ -8,6 +10,47 @@ namespace engine {
 namespace {
 
 constexpr float kKeptSeconds = 30, kSweepSeconds = 5;
+/// A surface of more triangles than this is cut into cells of at most that many. A range's scenery is a few
+/// meshes of thousands, each across the whole lane, and a view sees a part of each.
+constexpr size_t kCellTriangles = 64;
+
+/// Whether the eye lies behind the triangle's plane by more than a thousandth of its distance: seen so nearly
+/// edge on, rounding could turn a face either way, and it is left to the graphics device.
+bool TurnsAway(Vec4 plane, Vec3 corner, Vec3 eye) {
+    const float ahead = glm::dot(Vec3(plane), eye) + plane.w;
+    if (ahead >= 0) return false;
+    const Vec3 away = eye - corner;
+    return ahead * ahead > 1e-6f * glm::dot(away, away);
+}
+
+/// Halves the triangles at the median of their middles along the longest side of where those lie, over and
+/// over, so that each cell holds neighbours.
+void Cut(const Surface& surface, const std::vector<Vec3>& middles, std::span<uint32_t> triangles,
+         std::vector<uint32_t>& cellOf, std::vector<Bounds>& cells) {
+    if (triangles.size() > kCellTriangles) {
+        Bounds spread{middles[triangles[0]], middles[triangles[0]]};
+        for (const uint32_t triangle : triangles) {
+            spread = {glm::min(spread.min, middles[triangle]), glm::max(spread.max, middles[triangle])};
+        }
+        const Vec3 size = spread.max - spread.min;
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const auto half = triangles.begin() + triangles.size() / 2;
+        std::ranges::nth_element(triangles, half, {},
+                                 [&](uint32_t triangle) { return middles[triangle][axis]; });
+        Cut(surface, middles, {triangles.begin(), half}, cellOf, cells);
+        Cut(surface, middles, {half, triangles.end()}, cellOf, cells);
+        return;
+    }
+    const Vec3 first = surface.vertices[surface.indices[3 * triangles[0]]].position;
+    Bounds& bounds = cells.emplace_back(Bounds{first, first});
+    for (const uint32_t triangle : triangles) {
+        cellOf[triangle] = static_cast<uint32_t>(cells.size() - 1);
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vec3 point = surface.vertices[surface.indices[3 * triangle + corner]].position;
+            bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        }
+    }
+}
 
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& values) {
@@ -29,6 +72,48 @@ ModelStore::Part::Part(const Surface& surface)
     gl::SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+
+    const size_t triangleCount = surface.indices.size() / 3;
+    shownCount_ = indexCount;
+    if (triangleCount <= kCellTriangles) return;
+    std::vector<Vec3> middles(triangleCount);
+    for (size_t triangle = 0; triangle < triangleCount; ++triangle) {
+        for (int corner = 0; corner < 3; ++corner) {
+            middles[triangle] += surface.vertices[surface.indices[3 * triangle + corner]].position;
+        }
+    }
+    std::vector<uint32_t> triangles(triangleCount);
+    std::iota(triangles.begin(), triangles.end(), 0);
+    cellOf_.resize(triangleCount);
+    Cut(surface, middles, triangles, cellOf_, cells);
+    corners_ = surface.indices;
+    for (size_t triangle = 0; triangle < triangleCount; ++triangle) {
+        const auto corner = [&](int i) { return surface.vertices[corners_[3 * triangle + i]].position; };
+        // Corners that run anticlockwise on the screen, in a left-handed world, turn this way.
+        const Vec3 normal = glm::cross(corner(2) - corner(0), corner(1) - corner(0));
+        const float length = glm::length(normal);
+        const Vec3 up = length > 0 ? normal / length : Vec3(0);
+        planes_.emplace_back(up, -glm::dot(up, corner(0)));
+        firstCorners_.push_back(corner(0));
+    }
+}
+
+int ModelStore::Part::Show(const std::vector<bool>& inView, std::optional<Vec3> eye) const {
+    if (cells.empty() || (inView == shown_ && eye == shownFrom_)) return shownCount_;
+    shown_ = inView;
+    shownFrom_ = eye;
+    std::vector<uint32_t> drawn;
+    drawn.reserve(corners_.size());
+    for (size_t triangle = 0; triangle < cellOf_.size(); ++triangle) {
+        if (!inView.empty() && !inView[cellOf_[triangle]]) continue;
+        if (eye && TurnsAway(planes_[triangle], firstCorners_[triangle], *eye)) continue;
+        drawn.insert(drawn.end(), &corners_[3 * triangle], &corners_[3 * triangle + 3]);
+    }
+    // The vertex array holds the index buffer.
+    glBindVertexArray(layout);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, drawn.size() * sizeof(uint32_t), drawn.data());
+    shownCount_ = static_cast<int>(drawn.size());
+    return shownCount_;
 }
 
 void ModelStore::BeginFrame(float now) {

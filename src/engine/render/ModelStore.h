@@ -15,11 +15,31 @@ public:
     struct Part {
         explicit Part(const Surface& surface);
 
+        /// Readies the index buffer to draw the triangles of these cells, in the surface's own order, and
+        /// gives how many indices that is. `inView` is empty or has a flag for each cell. Given the eye, in
+        /// the surface's own units, it also leaves out the triangles that plainly turn their backs on it.
+        int Show(const std::vector<bool>& inView, std::optional<Vec3> eye) const;
+
         gl::VertexArray layout;
         gl::Buffer vertices, indices;
         int indexCount;
         Bounds bounds;
         Material material;
+        /// A large surface is cut into cells of neighbouring triangles, each with bounds of its own, so that
+        /// only the triangles of those in view are drawn. A small one has none.
+        std::vector<Bounds> cells;
+
+    private:
+        /// The cell of each triangle, and the surface's indices.
+        std::vector<uint32_t> cellOf_, corners_;
+        /// Of each triangle, the plane that it lies in, its front up, and a corner.
+        std::vector<Vec4> planes_;
+        std::vector<Vec3> firstCorners_;
+        /// What the index buffer holds now: the triangles of these cells, or all when it is empty, as seen
+        /// from that eye.
+        mutable std::vector<bool> shown_;
+        mutable std::optional<Vec3> shownFrom_;
+        mutable int shownCount_;
     };
 
     /// In unscaled seconds. Before anything is drawn in a frame. Now and then it drops what no shown mesh has

@@ -36,15 +36,32 @@ Mat4 Viewpoint::Place(const Object& object) const {
 }
 
 bool Viewpoint::MayShow(const Bounds& bounds, const Mat4& placed) const {
-    // The six planes are carried into the box's own units, so any scale or shear is allowed for.
+    return MayShow(bounds, placed, PlanesFor(placed));
+}
+
+std::vector<bool> Viewpoint::MayShow(std::span<const Bounds> boxes, const Mat4& placed) const {
+    const std::array<Vec4, 6> planes = PlanesFor(placed);
+    std::vector<bool> shown(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) shown[i] = MayShow(boxes[i], placed, planes);
+    return shown;
+}
+
+std::array<Vec4, 6> Viewpoint::PlanesFor(const Mat4& placed) const {
+    // The planes are carried into the box's own units, so any scale or shear is allowed for.
     const Mat4 toClip = toClipSpace * placed;
+    std::array<Vec4, 6> planes;
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[2 * axis] = glm::row(toClip, 3) - glm::row(toClip, axis);
+        planes[2 * axis + 1] = glm::row(toClip, 3) + glm::row(toClip, axis);
+    }
+    return planes;
+}
+
+bool Viewpoint::MayShow(const Bounds& bounds, const Mat4& placed, const std::array<Vec4, 6>& planes) const {
     const Vec4 center(bounds.Center(), 1);
     const Vec3 reach = (bounds.max - bounds.min) / 2.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec4 plane = glm::row(toClip, 3) + side * glm::row(toClip, axis);
-            if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
-        }
+    for (const Vec4& plane : planes) {
+        if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
     }
     // A very wide box can straddle every plane and still lie wholly behind the eye, along one of the world's
     // axes.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -26,6 +29,8 @@ public:
     Vec3 FromWorld(Vec3 point) const { return base_ ? base_->ToLocal(point) : point; }
     /// False if the box, thus placed, lies wholly outside the picture.
     bool MayShow(const Bounds& bounds, const Mat4& placed) const;
+    /// The same for each of many boxes placed alike.
+    std::vector<bool> MayShow(std::span<const Bounds> boxes, const Mat4& placed) const;
     /// How wide one pixel is at that point.
     float PixelWidthAt(Vec3 point) const {
         return std::abs(glm::dot(point - eye, forward)) * slope.y * 2 / height_;
@@ -37,6 +42,10 @@ public:
     Mat4 toClipSpace;
 
 private:
+    /// The six planes of the picture, in the units of what is placed thus.
+    std::array<Vec4, 6> PlanesFor(const Mat4& placed) const;
+    bool MayShow(const Bounds& bounds, const Mat4& placed, const std::array<Vec4, 6>& planes) const;
+
     const Object* stage_;
     const Object* base_ = nullptr;
     int height_;

@@ -48,6 +48,17 @@ void SetLight(const gl::Program& program, const Viewpoint& view, const Light& li
     program.Set("hazeColor", light.haze);
 }
 
+/// Which cells of the part may be in view, empty when all may; none when the part is wholly out of view.
+std::optional<std::vector<bool>> CellsInView(const Viewpoint& view, const ModelStore::Part& part,
+                                             const Mat4& placed) {
+    if (!view.MayShow(part.bounds, placed)) return std::nullopt;
+    if (part.cells.empty()) return std::vector<bool>();
+    std::vector<bool> inView = view.MayShow(part.cells, placed);
+    if (std::ranges::none_of(inView, std::identity{})) return std::nullopt;
+    if (std::ranges::all_of(inView, std::identity{})) inView.clear();
+    return inView;
+}
+
 template <class Effect>
 void PaintAll(EffectPainter& painter) {
     for (const Effect* effect : Effect::Shown()) {
@@ -137,14 +148,22 @@ WorldRenderer::Scene WorldRenderer::Gather(const Viewpoint& view) {
         for (const ModelStore::Part& part : models_.PartsOf(*renderer->mesh)) {
             const Material& material = renderer->material ? *renderer->material : part.material;
             const float distance = glm::distance(view.eye, Vec3(placed * Vec4(part.bounds.Center(), 1)));
-            const Item item{&part,           &material, placed, material.color * renderer->color,
-                            renderer->queue, distance};
-            if (view.MayShow(part.bounds, placed)) {
+            Item item{&part, &material, placed, material.color * renderer->color, renderer->queue, distance};
+            if (std::optional<std::vector<bool>> inView = CellsInView(view, part, placed)) {
+                item.inView = std::move(*inView);
+                if (!part.cells.empty() && !material.doubleSided) {
+                    item.eye = Vec3(glm::inverse(placed) * Vec4(view.eye, 1));
+                }
                 (material.transparent || renderer->color.a < 1 ? pass.seeThrough : pass.solid)
                     .push_back(item);
             }
-            if (renderer->shadow && !view.IsStaged() && view.MayShow(part.bounds, ontoGround * placed)) {
-                pass.casters.push_back(item);
+            if (renderer->shadow && !view.IsStaged()) {
+                if (std::optional<std::vector<bool>> inView = CellsInView(view, part, ontoGround * placed)) {
+                    // A shadow falls from every face.
+                    item.inView = std::move(*inView);
+                    item.eye.reset();
+                    pass.casters.push_back(std::move(item));
+                }
             }
         }
     }
@@ -226,8 +245,9 @@ void WorldRenderer::DrawPart(const Item& item) {
     glFrontFace(isMirrored ? GL_CW : GL_CCW);
     gl::SetEnabled(GL_CULL_FACE, !item.material->doubleSided);
     glBindVertexArray(item.part->layout);
-    glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT, nullptr);
-    stats_.CountDraw(item.part->indexCount / 3);
+    const int indexCount = item.part->Show(item.inView, item.eye);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    stats_.CountDraw(indexCount / 3);
 }
 
 const gl::Program& WorldRenderer::ProgramFor(const Material& material) {

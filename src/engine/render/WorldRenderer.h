@@ -20,8 +20,12 @@ public:
         Color tint;
         int queue;
         float distance;
+        /// Of a part that is cut into cells, those that may be in view; empty when all are.
+        std::vector<bool> inView;
+        /// Where the eye is, in the part's own units, when the faces that turn away from it are culled.
+        std::optional<Vec3> eye;
 
-        /// Looks the same: the distance follows from the rest.
+        /// Looks the same: the distance, the cells in view and the eye follow from the rest.
         bool operator==(const Item& other) const {
             return part == other.part && material == other.material && placed == other.placed &&
                    tint == other.tint && queue == other.queue;
