@@ -107,7 +107,8 @@ int ModelStore::Part::Show(const std::vector<bool>& inView, std::optional<Vec3> 
     for (size_t triangle = 0; triangle < cellOf_.size(); ++triangle) {
         if (!inView.empty() && !inView[cellOf_[triangle]]) continue;
         if (eye && TurnsAway(planes_[triangle], firstCorners_[triangle], *eye)) continue;
-        drawn.insert(drawn.end(), &corners_[3 * triangle], &corners_[3 * triangle + 3]);
+        const auto corners = corners_.begin() + static_cast<ptrdiff_t>(3 * triangle);
+        drawn.insert(drawn.end(), corners, corners + 3);
     }
     // The vertex array holds the index buffer.
     glBindVertexArray(layout);
