@@ -146,6 +146,7 @@ float SecondsToFirstFrame() {
     return SecondsSince(start);
 }
 
+/// A quick drag along the middle of the screen, between heights given as fractions of it from the bottom.
 void Fling(Driver& game, float from, float to) {
     game.Down(Screen::Size() * Vec2(0.5f, from));
     for (int frame = 1; frame <= 12; ++frame)
@@ -195,7 +196,8 @@ void MeasureRanking(Driver& game) {
                    stats["frameMs"]["max"].AsFloat(), stats["logicMs"]["max"].AsFloat());
     };
     printWithLongest(fmt::format("ranking, {} rows", kBoardRows), game.TakeStats());
-    for (int fling = 0; fling < 10; ++fling) Fling(game, 0.6f, 0.35f);
+    // Upwards within the board, below the podium, so that ever new rows come into its window.
+    for (int fling = 0; fling < 10; ++fling) Fling(game, 0.3f, 0.5f);
     printWithLongest("ranking, flung", game.TakeStats());
 }
 
