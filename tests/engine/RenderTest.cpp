@@ -12,6 +12,7 @@
 #include "engine/render/Paragraph.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Typeface.h"
 #include "engine/ui/Image.h"
 #include "support/Harness.h"
 
@@ -334,11 +335,104 @@ TEST_F(RenderTest, TexturesStayBoundedAndComeBackAfterBeingDropped) {
         canvas->Child(1)->Get<Text>()->text = ToText(10000 + i);
         renderer.Draw();
         most = std::max(most, renderer.GetStats().atlasBytes);
+        // The texture that is filled anew is never one that the frame draws from.
+        if (i % 25 == 24) {
+            picture = renderer.Capture();
+            ASSERT_EQ(At(-15, 215), kGreen) << i;
+        }
     }
-    EXPECT_GT(most, 32u << 20);
-    EXPECT_LE(most, 40u << 20);
+    // At its budget the atlas fills the texture that has gone unused for longest anew, and so never passes
+    // it.
+    EXPECT_EQ(most, 32u << 20);
     Shoot();
     ExpectExtent(kGreen, {{-20, 210}, {-10, 220}});
+}
+
+// What is made ahead takes no room until it is shown, and is then not made again; a frame makes only so much
+// ahead, and only so much is kept.
+TEST_F(RenderTest, PicturesMadeAheadAreKeptAsideWithinBoundsUntilShown) {
+    Atlas atlas;
+    atlas.BeginFrame(32u << 20);
+    std::vector<uint64_t> made;
+    const auto maker = [&](uint64_t key, int side) {
+        return [&made, key, side] {
+            made.push_back(key);
+            return Bitmap(Pixels(side), Texel(255));
+        };
+    };
+    // A frame's allowance is three of these.
+    for (uint64_t key = 1; key <= 4; ++key) atlas.Prepare(key, maker(key, 64));
+    EXPECT_EQ(made, (std::vector<uint64_t>{1, 2, 3}));
+    EXPECT_EQ(atlas.Bytes(), 0u);
+    atlas.Get(2, maker(2, 64));
+    atlas.Get(4, maker(4, 64));
+    EXPECT_EQ(made, (std::vector<uint64_t>{1, 2, 3, 4}));
+    EXPECT_GT(atlas.Bytes(), 0u);
+    atlas.Prepare(2, maker(2, 64));
+    EXPECT_EQ(made.size(), 4u);
+
+    // One large picture a frame; of six, the oldest two are forgotten.
+    made.clear();
+    for (uint64_t key = 10; key < 16; ++key) {
+        atlas.BeginFrame(32u << 20);
+        atlas.Prepare(key, maker(key, 480));
+        atlas.Prepare(key + 100, maker(key + 100, 8));
+    }
+    EXPECT_EQ(made, (std::vector<uint64_t>{10, 11, 12, 13, 14, 15}));
+    for (uint64_t key = 10; key < 16; ++key) atlas.Get(key, maker(key, 480));
+    EXPECT_EQ(made, (std::vector<uint64_t>{10, 11, 12, 13, 14, 15, 10, 11}));
+
+    // A sprite is made ahead on another thread, and placed and filled in when it is shown.
+    const Sprite flag = Sprite::Load("flag");
+    atlas.Prepare(flag, Vec2(40));
+    EXPECT_EQ(atlas.PendingPixels(), 0);
+    const Patch patch = atlas.Get(flag, Vec2(40));
+    EXPECT_EQ(patch.size, Vec2(40));
+    EXPECT_EQ(atlas.PendingPixels(), 40 * 40);
+    atlas.Complete();
+    EXPECT_EQ(atlas.PendingPixels(), 0);
+    EXPECT_EQ(atlas.Get(flag, Vec2(40)).opaque.IsEmpty(), false);
+}
+
+// At its budget the atlas fills anew the texture that has gone unused for longest, but never one that the
+// frame draws from.
+TEST_F(RenderTest, AtItsBudgetTheAtlasRefillsATextureThatTheFrameLeavesAlone) {
+    Atlas atlas;
+    constexpr size_t kPage = 4u << 20;
+    int made = 0;
+    // Five fill a texture.
+    const auto make = [&] {
+        ++made;
+        return Bitmap(Pixels(600, 200), Texel(255));
+    };
+    const auto frame = [&](std::initializer_list<uint64_t> keys) {
+        atlas.BeginFrame(kPage);
+        for (const uint64_t key : keys) atlas.Get(key, make);
+    };
+    frame({1, 2, 3, 4, 5});
+    EXPECT_EQ(atlas.Bytes(), kPage);
+    frame({6});
+    EXPECT_EQ(made, 6);
+    EXPECT_EQ(atlas.Bytes(), kPage);
+    frame({1});
+    EXPECT_EQ(made, 7);
+    // Beside 6 and 1 there is room for three.
+    frame({6, 1, 7, 8, 9, 10});
+    EXPECT_EQ(made, 11);
+    EXPECT_EQ(atlas.Bytes(), 2 * kPage);
+}
+
+// Letters come out the same whatever sizes were drawn before, and however many.
+TEST_F(RenderTest, LettersAreDrawnAlikeWhateverSizesCameBefore) {
+    Typeface& face = Typeface::Of(Font::bold);
+    for (const float size :
+         {20.0f, 20.3f, 12.0f, 31.0f, 19.9f, 44.0f, 9.5f, 60.0f, 70.0f, 80.0f, 90.0f, 20.0f}) {
+        const Typeface::Line drawn = face.Draw("Archer 7", size);
+        const Typeface::Line alone = Typeface("fonts/bold.ttf").Draw("Archer 7", size);
+        ASSERT_EQ(drawn.shape.size, alone.shape.size) << size;
+        ASSERT_EQ(drawn.shape.cells, alone.shape.cells) << size;
+        ASSERT_EQ(drawn.ascent, alone.ascent) << size;
+    }
 }
 
 TEST_F(RenderTest, AScaleTweenMakesNoNewPictures) {

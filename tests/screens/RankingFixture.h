@@ -14,6 +14,8 @@ namespace game {
 /// The game on Android, with a server that has a picture at "/head".
 class RankingFixture : public testing::Test {
 protected:
+    explicit RankingFixture(test::DriverOptions options = {.android = true}) : game(std::move(options)) {}
+
     void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
     /// From a cold start, past the main menu's guide.
@@ -54,7 +56,7 @@ protected:
         game.WaitFor(isThereSoon, "a download");
     }
 
-    test::Driver game{{.android = true}};
+    test::Driver game;
     test::LoopbackServer server{{{"/head", test::LoopbackServer::Ok(ReadPicture())}}};
 
 private:

@@ -1,11 +1,14 @@
 #include <climits>
+#include <fstream>
 
+#include "engine/render/Bitmap.h"
 #include "engine/storage/Settings.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/ResourceManager.h"
 #include "screens/RankingFixture.h"
 #include "screens/UIBaseManager.h"
 #include "screens/ranking/ChallengeRankingManager.h"
+#include "support/Harness.h"
 
 namespace game {
 namespace {
@@ -80,6 +83,42 @@ TEST_F(Ranking, ARowFarDownALongBoardIsScrolledToAndTouched) {
     game.Run("tap RankingItemModel(Clone)#0; wait 0.1");
     EXPECT_FALSE(IsOnScreen(*far));
     EXPECT_TRUE(IsOnScreen(*Find("ranks/content")->Child(0)));
+}
+
+/// Drawn in every frame, as on a phone.
+class DrawnRanking : public RankingFixture {
+protected:
+    DrawnRanking() : RankingFixture({.android = true, .render = true}) {}
+
+    /// The rows of the board, from the top of its first to the bottom of its fourth; the podium's rays turn.
+    std::vector<Texel> Rows() {
+        game.Screenshot(folder.Path() / "board.png");
+        std::ifstream file(folder.Path() / "board.png", std::ios::binary);
+        const Bitmap screen = DecodeBitmap(std::string(std::istreambuf_iterator<char>(file), {}), {512, 909});
+        return {screen.cells.begin() + 420 * 512, screen.cells.begin() + 700 * 512};
+    }
+
+    test::TempFolder folder;
+};
+
+// The rows that a fling brings near are made ahead. Left with that under way, filled anew twice and flung
+// again, the board shows its top rows at rest just as it did when they were made as they were shown.
+TEST_F(DrawnRanking, ALongBoardLeftAndFilledAgainWhileItsRowsAreMadeAheadLooksTheSame) {
+    OpenRanking();
+    AnswerLeaderboard(1000, 5);
+    game.Run("wait 1");
+    const std::vector<Texel> atFirst = Rows();
+    const auto fling = [&] { game.Run("down 256 636; move 256 580; move 256 520; move 256 454; up"); };
+    fling();
+    game.Run("tap btnBack; wait 0.5");
+    Find("btmTrainingGuid")->Hide();
+    game.Run("tap btnRank; wait 0.1");
+    AnswerLeaderboard(1000, 5);
+    fling();
+    AnswerLeaderboard(1000, 5);
+    fling();
+    game.Run("wait 2; tap RankingItemModel(Clone)#0; wait 1");
+    EXPECT_TRUE(Rows() == atFirst);
 }
 
 TEST_F(Ranking, WithoutATicketNothingLoadsButTheWayBackIsOpen) {

@@ -10,6 +10,12 @@ constexpr int kPageSide = 1024;
 /// A picture of more pixels than this gets a texture of its own.
 constexpr int kLargestShared = kPageSide * kPageSide / 8;
 constexpr size_t kMostOrders = 32;
+/// Sprites made ahead at once, each on a thread of its own beside the rasteriser's.
+constexpr int kMostMaking = 2;
+/// Of texts made ahead on the game's thread in a frame, a few rows of a list.
+constexpr int kAheadPixels = 12 * 1024;
+/// Pictures kept made ahead, about two screenfuls, the oldest forgotten first.
+constexpr int kMostEarlyPixels = 1 << 20;
 
 /// Repeats the outermost pixels all round, so that filtering never reaches a neighbour.
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -67,13 +73,66 @@ Patch Atlas::Get(const Sprite& sprite, Vec2 pixels) {
     if (const std::optional<Patch> known = Find(key)) return *known;
 
     if (orders_.size() == kMostOrders) Complete();
-    const auto make = [source, size] {
-        Bitmap bitmap = source->Rasterize(size);
+    // One made ahead is placed now, as it would have been had it been made now. Its own sprite goes with it,
+    // since that is the source which it may still be made from.
+    Sprite maker = sprite;
+    std::future<Made> made;
+    if (const auto early = std::ranges::find(early_, key, &Early::key); early != early_.end()) {
+        maker = std::move(early->sprite);
+        made = std::move(early->made);
+        early_.erase(early);
+    } else {
+        made = MakeSprite(*source, size);
+    }
+    orders_.push_back({key, Add(key, size), std::move(maker), std::move(made)});
+    return orders_.back().entry.patch;
+}
+
+void Atlas::Prepare(const Sprite& sprite, Vec2 pixels) {
+    const Sprite::Source* source = sprite.GetSource();
+    const auto isMaking = [](const Early& early) {
+        return early.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    if (!source || std::ranges::count_if(early_, isMaking) >= kMostMaking) return;
+    const Pixels size = source->PixelsFor(pixels);
+    const uint64_t key = KeyOf(source->id, size.x, size.y);
+    if (IsKnown(key)) return;
+    KeepEarly({key, sprite, MakeSprite(*source, size), size.x * size.y});
+}
+
+std::future<Atlas::Made> Atlas::MakeSprite(const Sprite::Source& source, Pixels size) {
+    return std::async(std::launch::async, [&source, size] {
+        Bitmap bitmap = source.Rasterize(size);
         const Rect opaque = OpaqueCore(bitmap);
         return Made{std::move(bitmap), opaque};
-    };
-    orders_.push_back({key, Add(key, size), sprite, std::async(std::launch::async, make)});
-    return orders_.back().entry.patch;
+    });
+}
+
+bool Atlas::IsKnown(uint64_t key) const {
+    return entries_.contains(key) || std::ranges::find(early_, key, &Early::key) != early_.end();
+}
+
+void Atlas::KeepEarly(Early early) {
+    early_.push_back(std::move(early));
+    // The oldest that are made go first; forgetting one still being made would wait for it.
+    int pixels = 0;
+    for (const Early& kept : early_) pixels += kept.pixels;
+    for (auto kept = early_.begin(); pixels > kMostEarlyPixels && kept != early_.end();) {
+        if (kept->made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            pixels -= kept->pixels;
+            kept = early_.erase(kept);
+        } else {
+            ++kept;
+        }
+    }
+}
+
+std::optional<Bitmap> Atlas::TakeEarly(uint64_t key) {
+    const auto early = std::ranges::find(early_, key, &Early::key);
+    if (early == early_.end()) return std::nullopt;
+    Bitmap bitmap = early->made.get().bitmap;
+    early_.erase(early);
+    return bitmap;
 }
 
 void Atlas::Complete() {
@@ -99,9 +158,11 @@ int Atlas::PendingPixels() const {
 
 void Atlas::BeginFrame(size_t budgetBytes) {
     ++frame_;
+    aheadPixels_ = kAheadPixels;
+    budgetBytes_ = budgetBytes;
     while (Bytes() > budgetBytes) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastUsed);
-        std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &*stalest; });
+        Clear(*stalest);
         pages_.erase(stalest);
     }
 }
@@ -142,9 +203,29 @@ std::pair<Atlas::Page*, Pixels> Atlas::Reserve(Pixels room) {
         for (auto page = pages_.rbegin(); page != pages_.rend(); ++page) {
             if (const auto corner = page->Reserve(room)) return {&*page, *corner};
         }
+        // Making a texture takes a software driver milliseconds, and filling one anew nothing, so at the
+        // budget the shared page that has gone unused for longest is taken, unless this frame draws from it.
+        if (Bytes() + sizeof(Texel) * kPageSide * kPageSide > budgetBytes_) {
+            auto stalest = pages_.end();
+            for (auto page = pages_.begin(); page != pages_.end(); ++page) {
+                const bool isFree = page->size == Pixels(kPageSide) && page->lastUsed < frame_;
+                if (isFree && (stalest == pages_.end() || page->lastUsed < stalest->lastUsed)) stalest = page;
+            }
+            if (stalest != pages_.end()) {
+                Clear(*stalest);
+                stalest->shelves.clear();
+                // As the newest, so that what comes next joins it.
+                pages_.splice(pages_.end(), pages_, stalest);
+                return {&*stalest, *stalest->Reserve(room)};
+            }
+        }
     }
     Page& page = pages_.emplace_back(isShared ? Pixels(kPageSide) : room);
     return {&page, *page.Reserve(room)};
+}
+
+void Atlas::Clear(const Page& page) {
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &page; });
 }
 
 std::optional<Pixels> Atlas::Page::Reserve(Pixels room) {

@@ -91,6 +91,15 @@ bool Painter::Shows(const Placement& placement, const Rect& area) const {
     return !placement.Bounds(area).Intersection(clip_.value_or(WholeScreen())).IsEmpty();
 }
 
+bool Painter::IsNearlyShown(const Placement& placement, const Rect& area) const {
+    // Within a quarter of the window: the atlas need not hold much more than what is shown.
+    if (!clip_) return false;
+    const Rect bounds = placement.Bounds(area);
+    const Vec2 near = clip_->Size() / 4.0f;
+    return bounds.Intersection(*clip_).IsEmpty() &&
+           !bounds.Intersection({clip_->min - near, clip_->max + near}).IsEmpty();
+}
+
 void Painter::Fill(const Brush& brush, const Placement& placement, const Rect& area, const Rect& part) {
     if (Shows(placement, area)) Fill(brush, placement, CornersOf(area), CornersOf(part));
 }

@@ -40,6 +40,9 @@ public:
     Atlas& GetAtlas() const { return atlas_; }
     /// False if the area is clipped away or off screen, when its pixels need not be made.
     bool Shows(const Placement& placement, const Rect& area) const;
+    /// True if the area lies outside the clip but near it, as the next rows of a list do just outside its
+    /// window: what they show can be made ahead (`Atlas::Prepare`).
+    bool IsNearlyShown(const Placement& placement, const Rect& area) const;
     /// Stretches `part` of the brush's patch, in fractions from its bottom left, over `area`.
     void Fill(const Brush& brush, const Placement& placement, const Rect& area, const Rect& part = kWhole);
     void Fill(const Brush& brush, const Placement& placement, const Corners& points, const Corners& parts);

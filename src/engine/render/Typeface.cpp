@@ -14,6 +14,8 @@ constexpr int kMeasuringSize = 512;
 /// The library takes whole points only. At nine dots an inch, a point is an eighth of a pixel.
 constexpr int kDotsPerInch = 9;
 constexpr int kPointsPerPixel = 72 / kDotsPerInch;
+/// Sizes kept open at once for drawing.
+constexpr size_t kMostSizes = 8;
 
 std::u32string Decode(std::string_view utf8) {
     std::u32string letters;
@@ -45,9 +47,9 @@ Typeface& Typeface::Of(Font font) {
 }
 
 Typeface::Typeface(const std::string& path)
-    : file_(Files::Read(path).value_or("")),
+    : path_(path),
+      file_(Files::Read(path).value_or("")),
       measuring_(Open(path, TTF_HINTING_NONE)),
-      drawing_(Open(path, TTF_HINTING_LIGHT_SUBPIXEL)),
       capHeight_(static_cast<float>(TopOf(measuring_.get(), 'H')) / kMeasuringSize) {}
 
 Typeface::Face Typeface::Open(const std::string& path, int hinting) const {
@@ -65,11 +67,17 @@ float Typeface::Width(const std::string& line) const {
     return static_cast<float>(width) / kMeasuringSize;
 }
 
+TTF_Font* Typeface::DrawingFace(int points) {
+    if (const auto open = drawing_.find(points); open != drawing_.end()) return open->second.get();
+    if (drawing_.size() == kMostSizes) drawing_.clear();
+    Face face = Open(path_, TTF_HINTING_LIGHT_SUBPIXEL);
+    TTF_SetFontSizeDPI(face.get(), points, kDotsPerInch, kDotsPerInch);
+    return drawing_.emplace(points, std::move(face)).first->second.get();
+}
+
 Typeface::Line Typeface::Draw(const std::string& line, float pixelSize) {
-    TTF_Font* face = drawing_.get();
     const int points = static_cast<int>(std::max(pixelSize, 1.0f) * kPointsPerPixel);
-    if (std::exchange(drawingSize_, points) != points)
-        TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
+    TTF_Font* face = DrawingFace(points);
 
     // The palette indices of a shaded rendering are its coverage.
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,12 +31,15 @@ public:
 private:
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
     Face Open(const std::string& path, int hinting) const;
+    /// A face at that size in points. Each keeps the letters that it has drawn, which a change of size
+    /// would forget, so that a list whose rows have texts of a few sizes draws each letter once.
+    _TTF_Font* DrawingFace(int points);
 
+    std::string path_;
     std::string file_;
     /// Stays at one large size, so that a layout is the same in every window.
     Face measuring_;
-    Face drawing_;
-    int drawingSize_ = 0;
+    std::map<int, Face> drawing_;
     float capHeight_ = 0;
 };
 

@@ -101,11 +101,17 @@ void Image::Paint(Painter& painter, const Mat4& world) {
     const Color tint = color * disguise.tint;
     const Placement placement(world);
     Rect box = object().LocalRect();
-    if (tint.a <= 0 || fill <= 0 || box.IsEmpty() || !painter.Shows(placement, box)) return;
+    if (tint.a <= 0 || fill <= 0 || box.IsEmpty()) return;
 
     const Sprite& shown = ShownSprite();
     const Vec2 span = shown ? SpanOf(*this, box.Size()) : Vec2(1);
     if (span.x <= 0 || span.y <= 0) return;
+    if (!painter.Shows(placement, box)) {
+        // Made at the size at which it will come to rest in the window.
+        if (painter.IsNearlyShown(placement, box))
+            painter.GetAtlas().Prepare(shown, span * placement.Scale());
+        return;
+    }
     const Vec2 pixels = resolution_.Follow(span * placement.Scale(), span * Canvas::Scale());
     const Brush brush{painter.GetAtlas().Get(shown, pixels), tint, additive};
 

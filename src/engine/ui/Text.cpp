@@ -54,9 +54,13 @@ void Text::Paint(Painter& painter, const Mat4& world) {
     const Vec2 size = shaped.paragraph.Size();
     const Vec2 center = box.min + (box.Size() - size) * align.point + size / 2.0f;
     const Vec2 reach = size / 2.0f + fontSize;
-    if (!painter.Shows(placement, {center - reach, center + reach})) return;
+    const Rect reached{center - reach, center + reach};
+    const bool isShown = painter.Shows(placement, reached);
+    if (!isShown && !painter.IsNearlyShown(placement, reached)) return;
 
-    const Vec2 wanted = resolution_.Follow(placement.Scale(), Vec2(Canvas::Scale()));
+    // Letters made ahead are made at the size at which they will come to rest in the window.
+    const Vec2 wanted =
+        isShown ? resolution_.Follow(placement.Scale(), Vec2(Canvas::Scale())) : placement.Scale();
     // Rounded, because the scale of a turning object wavers in its last digits.
     const float density =
         std::min({std::ceil(std::max(wanted.x, wanted.y) * 4096 - 0.5f) / 4096, kLargestLetters / fontSize,
@@ -67,9 +71,10 @@ void Text::Paint(Painter& painter, const Mat4& world) {
     const bool isBacked = outline > 0 || shadow > 0;
     const Paragraph::Ink ink{isBacked ? color.WithAlpha(1) : Color{}, outlineColor, shadow, align.point.x};
     const Color tint = isBacked ? Color{}.WithAlpha(color.a) : color;
-    const Patch patch =
-        painter.GetAtlas().Get(KeyOf(shaped.key, density, ink.fill, ink.outline, shadow, ink.align),
-                               [&] { return shaped.paragraph.Draw(density, ink); });
+    const uint64_t key = KeyOf(shaped.key, density, ink.fill, ink.outline, shadow, ink.align);
+    const auto draw = [&] { return shaped.paragraph.Draw(density, ink); };
+    if (!isShown) return painter.GetAtlas().Prepare(key, draw);
+    const Patch patch = painter.GetAtlas().Get(key, draw);
 
     const Vec2 half = patch.size / density / 2.0f;
     Rect area{center - half, center + half};
