@@ -420,6 +420,19 @@ TEST_F(RenderTest, AtItsBudgetTheAtlasRefillsATextureThatTheFrameLeavesAlone) {
     frame({6, 1, 7, 8, 9, 10});
     EXPECT_EQ(made, 11);
     EXPECT_EQ(atlas.Bytes(), 2 * kPage);
+
+    // The next texture is made ahead while the budget has room for it, and taken once the last is full.
+    atlas.MakeSpare();
+    EXPECT_EQ(atlas.Bytes(), 2 * kPage);
+    atlas.BeginFrame(3 * kPage);
+    atlas.MakeSpare();
+    atlas.MakeSpare();
+    EXPECT_EQ(atlas.Bytes(), 3 * kPage);
+    for (const uint64_t key : {11, 12, 13, 14, 15, 6}) atlas.Get(key, make);
+    EXPECT_EQ(made, 16);
+    EXPECT_EQ(atlas.Bytes(), 3 * kPage);
+    atlas.MakeSpare();
+    EXPECT_EQ(atlas.Bytes(), 3 * kPage);
 }
 
 // Letters come out the same whatever sizes were drawn before, and however many.

@@ -160,6 +160,7 @@ void Atlas::BeginFrame(size_t budgetBytes) {
     ++frame_;
     aheadPixels_ = kAheadPixels;
     budgetBytes_ = budgetBytes;
+    if (Bytes() > budgetBytes) spare_.clear();
     while (Bytes() > budgetBytes) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastUsed);
         Clear(*stalest);
@@ -167,9 +168,17 @@ void Atlas::BeginFrame(size_t budgetBytes) {
     }
 }
 
+void Atlas::MakeSpare() {
+    if (spare_.empty() && Bytes() + sizeof(Texel) * kPageSide * kPageSide <= budgetBytes_) {
+        spare_.emplace_back(Pixels(kPageSide));
+    }
+}
+
 size_t Atlas::Bytes() const {
     size_t bytes = 0;
-    for (const Page& page : pages_) bytes += sizeof(Texel) * page.size.x * page.size.y;
+    for (const std::list<Page>* list : {&pages_, &spare_}) {
+        for (const Page& page : *list) bytes += sizeof(Texel) * page.size.x * page.size.y;
+    }
     return bytes;
 }
 
@@ -202,6 +211,10 @@ std::pair<Atlas::Page*, Pixels> Atlas::Reserve(Pixels room) {
         // The newest first: what appears together then lies together, and is drawn in one batch.
         for (auto page = pages_.rbegin(); page != pages_.rend(); ++page) {
             if (const auto corner = page->Reserve(room)) return {&*page, *corner};
+        }
+        if (!spare_.empty()) {
+            pages_.splice(pages_.end(), spare_);
+            return {&pages_.back(), *pages_.back().Reserve(room)};
         }
         // Making a texture takes a software driver milliseconds, and filling one anew nothing, so at the
         // budget the shared page that has gone unused for longest is taken, unless this frame draws from it.

@@ -83,6 +83,9 @@ public:
     int PendingPixels() const;
 
     void BeginFrame(size_t budgetBytes);
+    /// Makes the next shared texture before it is needed, if the budget has room for it. Making one takes a
+    /// software driver milliseconds, which this thread can spend while the frame is being rasterised.
+    void MakeSpare();
     size_t Bytes() const;
 
 private:
@@ -136,6 +139,8 @@ private:
     void Clear(const Page& page);
 
     std::list<Page> pages_;
+    /// Holds nothing yet, and is not searched for room until it is needed.
+    std::list<Page> spare_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<Order> orders_;
     /// The oldest first.

@@ -71,6 +71,9 @@ void Renderer::Draw() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     parts_->painter.Submit();
+    // Started on the frame, the rasteriser leaves this thread free for a while.
+    glFlush();
+    parts_->atlas.MakeSpare();
     stats_.atlasBytes = parts_->atlas.Bytes();
 }
 
