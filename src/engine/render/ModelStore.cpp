@@ -16,17 +16,16 @@ constexpr size_t kCellTriangles = 64;
 
 /// Whether the eye lies behind the triangle's plane by more than a thousandth of its distance: seen so nearly
 /// edge on, rounding could turn a face either way, and it is left to the graphics device.
-bool TurnsAway(Vec4 plane, Vec3 corner, Vec3 eye) {
-    const float ahead = glm::dot(Vec3(plane), eye) + plane.w;
-    if (ahead >= 0) return false;
-    const Vec3 away = eye - corner;
-    return ahead * ahead > 1e-6f * glm::dot(away, away);
+bool TurnsAway(const ModelStore::Part::Facet& facet, Vec3 eye) {
+    const float ahead = glm::dot(Vec3(facet.plane), eye) + facet.plane.w;
+    const Vec3 away = eye - facet.corner;
+    return (ahead < 0) & (ahead * ahead > 1e-6f * glm::dot(away, away));
 }
 
 /// Halves the triangles at the median of their middles along the longest side of where those lie, over and
 /// over, so that each cell holds neighbours.
 void Cut(const Surface& surface, const std::vector<Vec3>& middles, std::span<uint32_t> triangles,
-         std::vector<uint32_t>& cellOf, std::vector<Bounds>& cells) {
+         std::vector<ModelStore::Part::Facet>& facets, std::vector<Bounds>& cells) {
     if (triangles.size() > kCellTriangles) {
         Bounds spread{middles[triangles[0]], middles[triangles[0]]};
         for (const uint32_t triangle : triangles) {
@@ -37,14 +36,14 @@ void Cut(const Surface& surface, const std::vector<Vec3>& middles, std::span<uin
         const auto half = triangles.begin() + triangles.size() / 2;
         std::ranges::nth_element(triangles, half, {},
                                  [&](uint32_t triangle) { return middles[triangle][axis]; });
-        Cut(surface, middles, {triangles.begin(), half}, cellOf, cells);
-        Cut(surface, middles, {half, triangles.end()}, cellOf, cells);
+        Cut(surface, middles, {triangles.begin(), half}, facets, cells);
+        Cut(surface, middles, {half, triangles.end()}, facets, cells);
         return;
     }
     const Vec3 first = surface.vertices[surface.indices[3 * triangles[0]]].position;
     Bounds& bounds = cells.emplace_back(Bounds{first, first});
     for (const uint32_t triangle : triangles) {
-        cellOf[triangle] = static_cast<uint32_t>(cells.size() - 1);
+        facets[triangle].cell = static_cast<uint32_t>(cells.size() - 1);
         for (int corner = 0; corner < 3; ++corner) {
             const Vec3 point = surface.vertices[surface.indices[3 * triangle + corner]].position;
             bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
@@ -84,8 +83,8 @@ ModelStore::Part::Part(const Surface& surface)
     }
     std::vector<uint32_t> triangles(triangleCount);
     std::iota(triangles.begin(), triangles.end(), 0);
-    cellOf_.resize(triangleCount);
-    Cut(surface, middles, triangles, cellOf_, cells);
+    facets_.resize(triangleCount);
+    Cut(surface, middles, triangles, facets_, cells);
     corners_ = surface.indices;
     for (size_t triangle = 0; triangle < triangleCount; ++triangle) {
         const auto corner = [&](int i) { return surface.vertices[corners_[3 * triangle + i]].position; };
@@ -93,8 +92,8 @@ ModelStore::Part::Part(const Surface& surface)
         const Vec3 normal = glm::cross(corner(2) - corner(0), corner(1) - corner(0));
         const float length = glm::length(normal);
         const Vec3 up = length > 0 ? normal / length : Vec3(0);
-        planes_.emplace_back(up, -glm::dot(up, corner(0)));
-        firstCorners_.push_back(corner(0));
+        facets_[triangle].plane = Vec4(up, -glm::dot(up, corner(0)));
+        facets_[triangle].corner = corner(0);
     }
 }
 
@@ -102,18 +101,23 @@ int ModelStore::Part::Show(const std::vector<bool>& inView, std::optional<Vec3> 
     if (cells.empty() || (inView == shown_ && eye == shownFrom_)) return shownCount_;
     shown_ = inView;
     shownFrom_ = eye;
-    std::vector<uint32_t> drawn;
-    drawn.reserve(corners_.size());
-    for (size_t triangle = 0; triangle < cellOf_.size(); ++triangle) {
-        if (!inView.empty() && !inView[cellOf_[triangle]]) continue;
-        if (eye && TurnsAway(planes_[triangle], firstCorners_[triangle], *eye)) continue;
-        const auto corners = corners_.begin() + static_cast<ptrdiff_t>(3 * triangle);
-        drawn.insert(drawn.end(), corners, corners + 3);
+    std::vector<uint8_t> isShown(cells.size(), 1);
+    std::ranges::copy(inView, isShown.begin());
+    const bool culls = eye.has_value();
+    const Vec3 from = eye.value_or(Vec3(0));
+    // Each triangle is written, and the next one written over it unless it is kept: the choice is hard to
+    // foretell, and this way it costs no branch.
+    std::vector<uint32_t> drawn(corners_.size());
+    uint32_t* next = drawn.data();
+    for (size_t triangle = 0; triangle < facets_.size(); ++triangle) {
+        const Facet& facet = facets_[triangle];
+        std::copy_n(corners_.data() + 3 * triangle, 3, next);
+        next += (isShown[facet.cell] != 0) & !(culls & TurnsAway(facet, from)) ? 3 : 0;
     }
+    shownCount_ = static_cast<int>(next - drawn.data());
     // The vertex array holds the index buffer.
     glBindVertexArray(layout);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, drawn.size() * sizeof(uint32_t), drawn.data());
-    shownCount_ = static_cast<int>(drawn.size());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, shownCount_ * sizeof(uint32_t), drawn.data());
     return shownCount_;
 }
 

@@ -29,12 +29,17 @@ public:
         /// only the triangles of those in view are drawn. A small one has none.
         std::vector<Bounds> cells;
 
+        /// Of one triangle of a large surface, what tells whether it may be seen.
+        struct Facet {
+            /// The plane that it lies in, its front up.
+            Vec4 plane;
+            Vec3 corner;
+            uint32_t cell;
+        };
+
     private:
-        /// The cell of each triangle, and the surface's indices.
-        std::vector<uint32_t> cellOf_, corners_;
-        /// Of each triangle, the plane that it lies in, its front up, and a corner.
-        std::vector<Vec4> planes_;
-        std::vector<Vec3> firstCorners_;
+        std::vector<Facet> facets_;
+        std::vector<uint32_t> corners_;
         /// What the index buffer holds now: the triangles of these cells, or all when it is empty, as seen
         /// from that eye.
         mutable std::vector<bool> shown_;
