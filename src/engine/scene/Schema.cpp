@@ -12,9 +12,6 @@ namespace {
 struct Registry {
     std::unordered_map<std::string_view, ComponentType> byName;
     std::unordered_map<std::type_index, const ComponentType*> byType;
-    /// The same by the address of the type's description, which hashes without reading its name. A type
-    /// described twice, as across libraries, is found by name.
-    std::unordered_map<const std::type_info*, const ComponentType*> byAddress;
 };
 
 // Filled by static initialisers, in any order.
@@ -24,8 +21,6 @@ Registry& Types() {
 }
 
 const ComponentType* Lookup(const std::type_info& type) {
-    if (const auto known = Types().byAddress.find(&type); known != Types().byAddress.end())
-        return known->second;
     const auto found = Types().byType.find(type);
     return found == Types().byType.end() ? nullptr : found->second;
 }
@@ -78,7 +73,6 @@ bool ComponentType::Register(ComponentType type) {
     const auto [entry, isNew] = Types().byName.emplace(type.name, type);
     if (!isNew) throw std::logic_error("two components are named " + std::string(type.name));
     Types().byType[*type.type] = &entry->second;
-    Types().byAddress[type.type] = &entry->second;
     return true;
 }
 
