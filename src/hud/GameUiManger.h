@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "hud/GameUiBaseManager.h"
 
@@ -34,9 +33,6 @@ public:
     Ref<Object> palFinish;
     Ref<Object> passTargeShow;
     Vec3 posPalSkip{0};
-    /// The panels put away while the skip offer is open: it is the smaller, and their ribbons would show
-    /// above it.
-    std::vector<Ref<Object>> underSkipOffer;
     bool isBeginRefreshTotalRank = false;
     int rankRefreshCount = 0;  ///< The rows that the ticker has updated for this arrow.
     Sprite selfTexture;

@@ -100,13 +100,9 @@ void GameUiManger::ClickBtnNotPayExtraArrow() {
 
 void GameUiManger::ShowSkipPal() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
+    // Nothing beneath is put away: the pause or finish panel keeps its place under the mask, and takes
+    // taps again once the offer is closed.
     SetShown(PalSkipMask, true);
-    for (const Ref<Object>& panel : {palPause, palFinish}) {
-        if (panel && panel->IsActiveSelf()) {
-            panel->Hide();
-            underSkipOffer.push_back(panel);
-        }
-    }
     ChildOf<Button>(palPayForSkip, "btnOk")->interactable =
         GameDataManager::gold >= GameConfig::skipDimondNeed;
     SetText(palPayForSkip, "btnOk/price/txtPrice", GameConfig::skipDimondNeed);
@@ -126,10 +122,6 @@ void GameUiManger::ClickSkipYes() {
 void GameUiManger::ClickSkipNo() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     SetShown(PalSkipMask, false);
-    for (const Ref<Object>& panel : underSkipOffer) {
-        if (panel) panel->Show();
-    }
-    underSkipOffer.clear();
     Tween::LocalMoveY(palPayForSkip->object(), posPalSkip.y, 0.5f).With(Ease::inBack).Unscaled();
 }
 

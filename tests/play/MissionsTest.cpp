@@ -213,9 +213,7 @@ TEST_F(Missions, TheBackKeyLeavesTheTrialOverALostLevelToItsCloseButton) {
 TEST_F(Missions, CanBeSkippedFromThePausePanel) {
     StartFirstWith(RequireSocre);
     const int gold = GameDataManager::gold;
-    game.Run("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk");
-    EXPECT_FALSE(IsOnScreen("palPause/imgTitle"));  // It would show above the smaller offer.
-    game.Run("back; wait 0.6");
+    game.Run("tap btnPauseGame; until btnSkip; tap btnSkip; until btnOk; back; wait 0.6");
     EXPECT_FALSE(IsOnScreen("btnOk"));
     EXPECT_TRUE(IsOnScreen("palPause/btnResume"));
     EXPECT_EQ(Match().getShootStatus(), ShootStatus::pause);
@@ -224,6 +222,34 @@ TEST_F(Missions, CanBeSkippedFromThePausePanel) {
     EXPECT_EQ(GameDataManager::gold, gold - 600);
     EXPECT_EQ(Data::GetCompleteCount(), 1);
     EXPECT_THAT(Data::curMissions, ElementsAre(Data::GetMissionCount() - 1));
+}
+
+// The skip offer comes over the pause or the finish panel, which stays where it was, covered by the offer's
+// mask, and takes taps again once the offer is declined.
+TEST_F(Missions, ThePanelBeneathTheSkipOfferStaysCoveredAndComesBackLive) {
+    StartFirstWith(RequireSocre);
+    const auto declineOver = [&](const char* panel, const char* skip, const char* button) {
+        game.Until(button);
+        const Vec3 place = test::Find(panel)->LocalPosition();
+        game.Run(fmt::format("tap {}; until btnOk", skip));
+        EXPECT_TRUE(IsOnScreen(panel)) << panel;
+        EXPECT_EQ(test::Find(panel)->LocalPosition(), place) << panel;
+        EXPECT_THAT(game.Failure(fmt::format("tap {}", button)), testing::HasSubstr("covered by")) << panel;
+
+        game.Run("tap btnCancel; wait 0.6");
+        EXPECT_FALSE(IsOnScreen("btnOk")) << panel;
+        EXPECT_EQ(test::Find(panel)->LocalPosition(), place) << panel;
+    };
+
+    game.Tap("btnPauseGame");
+    declineOver("palPause", "btnSkip", "btnResume");
+    game.Run("tap btnResume; wait 0.6");
+    EXPECT_NE(Match().getShootStatus(), ShootStatus::pause);
+
+    MissUntilOver();
+    declineOver("palFinish", "lost/btnSkip", "palFinish/btnRestart");
+    game.Run("tap palFinish/btnRestart; until btnHelp");
+    EXPECT_EQ(Match().getShootStatus(), ShootStatus::idle);
 }
 
 TEST_F(Missions, TheDriverEntersOnlyTheSlotsOfTheList) {
