@@ -210,12 +210,19 @@ void Driver::Tap(Object& object, Where where) {
 
 void Driver::Screenshot(const std::filesystem::path& file, Where where) {
     Command(where, [&] {
+        const Picture picture = Capture(where);
+        if (isDiskFull_) LimitFiles(false);
+        SavePng(picture, file);
+        if (isDiskFull_) LimitFiles(true);
+    });
+}
+
+Picture Driver::Capture(Where where) {
+    return Command(where, [&] {
         // Twice, since a 3D view may sit out the first drawing of its screen.
         Draw();
         Draw();
-        if (isDiskFull_) LimitFiles(false);
-        SavePng(renderer_->Capture(), file);
-        if (isDiskFull_) LimitFiles(true);
+        return renderer_->Capture();
     });
 }
 

@@ -105,6 +105,8 @@ public:
 
     // Looking
     void Screenshot(const std::filesystem::path& file, Where where = Where::current());
+    /// What a screenshot would show now, without a frame passing.
+    engine::Picture Capture(Where where = Where::current());
     /// The sounds, calls and errors since the last time.
     engine::Json TakeEvents();
     /// The figures of the frames since the last time.

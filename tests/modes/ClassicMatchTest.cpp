@@ -326,19 +326,52 @@ TEST_F(ClassicMatch, TheWaitingTargetIsTaggedWithItsArchersNameAboveItsFace) {
     }
 }
 
+/// Whether the pictures differ within the rectangle, in the engine's pixels (from the bottom left).
+bool DifferWithin(const Picture& one, const Picture& other, const Rect& rect) {
+    const int left = std::max(0, int(std::ceil(rect.min.x)));
+    const int right = std::min(one.width, int(std::floor(rect.max.x)));
+    const int bottom = std::max(0, int(std::ceil(rect.min.y)));
+    const int top = std::min(one.height, int(std::floor(rect.max.y)));
+    for (int y = bottom; y < top; ++y) {
+        const size_t row = size_t(one.height - 1 - y) * one.width;
+        for (int x = left; x < right; ++x) {
+            const auto pixel = one.rgba.begin() + 4 * (row + x);
+            if (!std::equal(pixel, pixel + 3, other.rgba.begin() + 4 * (row + x))) return true;
+        }
+    }
+    return false;
+}
+
 class ClassicMatchOnPhones : public ClassicMatch, public testing::WithParamInterface<Vec2> {
 protected:
     ClassicMatchOnPhones() : ClassicMatch({.size = GetParam()}) {}
 };
 
 /// Both turns, and the close-ups of both hits in between: the other target is seen whole whenever the archer
-/// in play aims, and its tag stays on the screen and off the wind and the distance.
+/// in play aims, and its tag stays on the screen and off the wind and the distance. The wind badge, as it
+/// crosses the screen, goes over the tag.
 TEST_P(ClassicMatchOnPhones, TheOtherTargetAndItsTagAreSeenWholeAndCoverNothing) {
     const Rect screen{Vec2(0), GetParam()};
     const auto isWithin = [&](const Rect& rect) { return rect.Intersection(screen).Size() == rect.Size(); };
     Begin(player);
     int tagged = 0;
+    int crossed = 0;
     std::vector<std::string> faults;
+    // Where the tag meets the badge's words, they are drawn as they would be without the tag.
+    const auto readCrossing = [&](const Rect& tag) {
+        for (const char* words : {"imgBtmWind/text", "imgBtmWind/txtWindForce"}) {
+            const Rect overlap = tag.Intersection(test::Find(words)->ScreenRect());
+            if (overlap.IsEmpty()) continue;
+            ++crossed;
+            Object& owner = *test::Find("imgTargetOwner");
+            const Picture withTag = driver.Capture();
+            owner.SetActive(false);
+            const Picture withoutTag = driver.Capture();
+            owner.SetActive(true);
+            if (DifferWithin(withTag, withoutTag, overlap))
+                faults.push_back(std::string("the tag covers ") + words);
+        }
+    };
     const auto look = [&] {
         if (!IsOnScreen("imgTargetOwner")) return;
         ++tagged;
@@ -353,6 +386,7 @@ TEST_P(ClassicMatchOnPhones, TheOtherTargetAndItsTagAreSeenWholeAndCoverNothing)
             if (IsOnScreen(data) && !tag.Intersection(test::Find(data)->ScreenRect()).IsEmpty())
                 faults.push_back(std::string("the tag covers ") + data);
         }
+        if (!isWindAtRest && IsOnScreen("imgBtmWind")) readCrossing(tag);
     };
     for (const ShootStatus aiming : {idle, otherAim}) {
         driver.WaitFor([&] { return look(), Control().getShootStatus() == aiming; }, "a turn", 60);
@@ -362,6 +396,7 @@ TEST_P(ClassicMatchOnPhones, TheOtherTargetAndItsTagAreSeenWholeAndCoverNothing)
     }
     driver.WaitFor([&] { return look(), Control().getShootStatus() == idle; }, "the player's turn again", 60);
     EXPECT_GT(tagged, 0);
+    EXPECT_GT(crossed, 0) << "the badge never crossed the tag";
     EXPECT_EQ(std::set(faults.begin(), faults.end()), std::set<std::string>{});
 }
 
