@@ -50,7 +50,6 @@ constexpr size_t kMostGoals = 3;  ///< Each goal is a star.
 constexpr size_t kTrainingGoals = 3;
 constexpr int kMostGoalCount = 100'000;
 constexpr int kMostGoalSeconds = 600;
-constexpr int kBullsEye = 11;
 constexpr float kMostPrecision = 11;
 constexpr int kMostOnline = 1'000'000;
 constexpr int kMostFee = 100'000'000;
@@ -106,17 +105,16 @@ struct Layouts {
 /// A goal of a kind the game does not know has no text, and nothing counts towards it: like one of no kind,
 /// it is met while its value is 0 or less. So is any goal measured by reaching its value, whose value is
 /// below 0.
+///
+/// Ring goals count an arrow by its points, a bow's extra points included, so any ring may be asked for:
+/// at 0 or below every scoring arrow counts towards "or above" and none towards "at", and past the best that
+/// an arrow scores none counts. A colour that no gift or bottle has counts nothing either, and a race of 0
+/// seconds or less has no clock: its points count as a score goal's.
 void CheckGoal(const Row& row, const GameTargetData& goal) {
-    using enum GameTargetType;
     row.Within("passData", goal.passData, std::numeric_limits<int>::min(), kMostGoalCount);
-    switch (goal.type) {
-        case MoreTanRings:
-        case AtRing: row.Within("condData", goal.condData, 1, kBullsEye); break;
-        case RushShoot: row.Within("condData", goal.condData, 1, kMostGoalSeconds); break;
-        case hitColorGift:
-        case hitColorBottle: row.Within("condData", goal.condData, 1, kColorCount); break;
-        default: break;
-    }
+    // The mission clock shows the seconds left in three figures.
+    if (goal.type == GameTargetType::RushShoot)
+        row.Within("condData", goal.condData, std::numeric_limits<int>::min(), kMostGoalSeconds);
 }
 
 /// What every level, mission, prize level and challenge round keeps to. A scene number other than those of

@@ -17,6 +17,7 @@
 #include "modes/mission/MissionController.h"
 #include "shooting/ArrowCountManager.h"
 #include "shooting/GameControl.h"
+#include "shooting/GameLevTargetManager.h"
 #include "shooting/GameSenceInitor.h"
 #include "shooting/targets/GiftTargetGroup.h"
 #include "shooting/targets/SpecialTargets.h"
@@ -193,6 +194,55 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(GameDataManager::GetTrainStar(kFirstLevel), 2);
              FinishMission(driver, kFirstMissionSlot);
              EXPECT_EQ(ArrowsLeft(), 4);
+             EXPECT_EQ(CurrentGame()->getShootStatus(), ShootStatus::Sucess);
+         }},
+        // With the starter bow's 3 extra points, each bull's-eye scores 13.
+        {"RingGoalsCountByPointsAboveTheBullsEyeAndFromZero",
+         {{"Conf/EquipConf", SetRow("EquipDatas", 0, {{"chrct", "2"}, {"chrctCond", "1"}, {"chrctEffect", "3"}})},
+          {"Conf/TrainLevData",
+           Both(FirstLevel({{"targetData", R"([{"type": 2, "condData": 12, "passData": 3, "isNecessary": 1},
+                                               {"type": 5, "condData": 0, "passData": 1},
+                                               {"type": 0, "passData": 39}])"}}),
+                SetRow("trainLevData", 1,
+                       {{"targetData", R"([{"type": 5, "condData": 13, "passData": 3, "isNecessary": 1},
+                                           {"type": 2, "condData": 0, "passData": 3},
+                                           {"type": 2, "condData": 14, "passData": 1000}])"}}))}},
+         "",
+         [](Driver& driver) {
+             // "or above" 12, "at" 0, and the score; "at" 13, "or above" 0, and "or above" 14.
+             const std::vector<std::vector<int>> counted = {{3, 0, 39}, {3, 3, 0}};
+             for (int level = 1; level <= 2; ++level) {
+                 SCOPED_TRACE(fmt::format("level {}", level));
+                 EnterGame(driver, GameMode::train, level);
+                 for (int arrow = 0; arrow < 3; ++arrow) driver.Run("shoot 0 0; wait 3");
+                 driver.Run("until cvsTrainFinish");
+                 std::vector<int> progress;
+                 for (int goal = 0; goal < 3; ++goal)
+                     progress.push_back(static_cast<int>(GameLevTargetManager::GetPercentData(goal)));
+                 EXPECT_EQ(progress, counted[level - 1]);
+                 EXPECT_EQ(GameDataManager::GetTrainStar(level), 2);
+             }
+         }},
+        {"AGoalOfAColourNoTargetHasCountsNothingAndARaceWithoutSecondsHasNoClock",
+         {{"Conf/TrainLevData",
+           SetRow("trainLevData", kGiftLevel - 1,
+                  {{"targetData", R"([{"type": 7, "condData": 4, "passData": 1},
+                                      {"type": 7, "condData": 0, "passData": 1},
+                                      {"type": 0, "passData": 1, "isNecessary": 1}])"}})},
+          {"Conf/MissionsData",
+           Set({"missionData", kFirstMissionSlot - 1, "targetData"},
+               R"([{"type": 6, "condData": 0, "passData": 1, "isNecessary": 1}])")}},
+         "",
+         [](Driver& driver) {
+             FinishTraining(driver, kGiftLevel);
+             EXPECT_EQ(GameLevTargetManager::GetPercentData(0), 0);
+             EXPECT_EQ(GameLevTargetManager::GetPercentData(1), 0);
+             EXPECT_EQ(GameDataManager::GetTrainStar(kGiftLevel), 1);
+             EnterGame(driver, GameMode::mission, kFirstMissionSlot);
+             driver.Run("wait 3");
+             EXPECT_EQ(CurrentGame()->cutDownTime, 0);
+             EXPECT_FALSE(IsOnScreen("imgCutdown"));
+             driver.Run("finish; until palFinish");
              EXPECT_EQ(CurrentGame()->getShootStatus(), ShootStatus::Sucess);
          }},
         {"ATimedTrainingLevelEndsWithItsArrows",
