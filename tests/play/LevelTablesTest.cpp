@@ -2,7 +2,6 @@
 // its values say, or is refused when the game loads, naming the file, the row and the key.
 
 #include <array>
-#include <span>
 
 #include "driver/Bot.h"
 #include "driver/Screen.h"
@@ -94,35 +93,77 @@ constexpr int kFirstMissionSlot = 1;
 /// The fourth holds a race of 35 points in 30 s, with 99 arrows.
 constexpr int kTimedMissionSlot = 4;
 
-/// The ranges whose far scenery crosses the lane before 100 m, and those whose lane stays open.
+/// The ranges whose far scenery crosses the lanes nearer than the farthest set of a table.
 constexpr std::array kClosedRanges{1, 2, 4, 5};
-constexpr std::array kOpenRanges{3, 6};
 
-/// Arena n is shot in the nth of `ranges`, its first set and shoot-off at 100 m and its second and third
-/// at 80.
-Edit FarSets(std::span<const int> ranges) {
+/// An arena's first set and shoot-off, where the table puts them, and where they are shot.
+struct FarSet {
+    int range;
+    float table;
+    float shotAt;
+};
+
+/// The first set and shoot-off of each range's arena beyond its farthest, its second and third at 80 m.
+std::vector<FarSet> BeyondTheFarthest() {
+    std::vector<FarSet> sets;
+    for (int range = 1; range <= 6; ++range)
+        sets.push_back({range, 100, std::min(100.0f, ClassicDataManager::FarthestScoring(range))});
+    return sets;
+}
+
+/// Sets at the farthest that each closed range's lanes were found open, which the table's distance holds.
+std::vector<FarSet> AtTheFarthest() {
+    return {{1, 74, 74}, {2, 72, 72}, {4, 69, 69}, {5, 78, 78}};
+}
+
+/// Training level n moved into the nth closed range, its standing target a metre beyond the farthest set
+/// there.
+Edit TargetsBeyondTheFarthest() {
     std::vector<Edit> edits;
-    for (int arena = 0; arena < std::ssize(ranges); ++arena) {
-        edits.push_back(Set({"classicSoloDatas", arena, "scene"}, std::to_string(ranges[arena])));
-        for (int set = 0; set < ClassicDataManager::kShootOff; ++set)
-            edits.push_back(Set({"classicSoloDatas", arena, "roundDatas", set, "distBridle"},
-                                set == 1 || set == 2 ? "80" : "100"));
+    for (int level = 0; level < std::ssize(kClosedRanges); ++level) {
+        const int range = kClosedRanges[level];
+        const std::string scene = std::to_string(range);
+        const std::string distance = fmt::format("{}", ClassicDataManager::FarthestScoring(range) + 1);
+        edits.push_back(SetRow("trainLevData", level,
+                               {{"scene", scene},
+                                {"distBridle", distance},
+                                {"bridleMoveType", "0"},
+                                {"minWind", "0"},
+                                {"maxWind", "0"}}));
     }
     return All(std::move(edits));
 }
 
-/// Plays each arena of `FarSets` to its end, its first set shot, and shown, at `farthest`.
-void PlayFarSets(Driver& driver, std::span<const int> ranges, float farthest) {
-    for (int arena = 1; arena <= std::ssize(ranges); ++arena) {
-        SCOPED_TRACE(fmt::format("range {}", ranges[arena - 1]));
+/// Arena n is shot in the range of the nth set.
+Edit FarSets(const std::vector<FarSet>& sets) {
+    std::vector<Edit> edits;
+    for (int arena = 0; arena < std::ssize(sets); ++arena) {
+        const FarSet& far = sets[arena];
+        edits.push_back(Set({"classicSoloDatas", arena, "scene"}, std::to_string(far.range)));
+        for (int set = 0; set < ClassicDataManager::kShootOff; ++set) {
+            const bool isNear = far.table > 80 && (set == 1 || set == 2);
+            edits.push_back(Set({"classicSoloDatas", arena, "roundDatas", set, "distBridle"},
+                                isNear ? "80" : fmt::format("{}", far.table)));
+        }
+    }
+    return All(std::move(edits));
+}
+
+/// Plays each arena of `FarSets` to its end: its first set is shot, and shown, where it should be, and an
+/// arrow at the centre scores there.
+void PlayFarSets(Driver& driver, const std::vector<FarSet>& sets) {
+    for (int arena = 1; arena <= std::ssize(sets); ++arena) {
+        const FarSet& far = sets[arena - 1];
+        SCOPED_TRACE(fmt::format("range {} at {} m", far.range, far.table));
         EnterGame(driver, GameMode::classicsolo, arena);
-        EXPECT_EQ(ClassicDataManager::GetCurRoundClassicData()->distBridle, farthest);
+        EXPECT_EQ(ClassicDataManager::GetCurRoundClassicData()->distBridle, far.shotAt);
         driver.WaitFor(
             [&] {
                 return TextOf("txtDistanceData") ==
-                       fmt::format("{}m", GameUiBaseManager::GetShowDistance(farthest));
+                       fmt::format("{}m", GameUiBaseManager::GetShowDistance(far.shotAt));
             },
             "the set's distance on the HUD");
+        EXPECT_EQ(driver.Run("shoot 0 0")["points"].AsInt(), 10);
         driver.Run("finish; until cvsClassicFinish");
     }
 }
@@ -313,14 +354,25 @@ const std::vector<Case>& Cases() {
              FinishClassic(driver);
              EXPECT_EQ(ClassicDentargMatch::GetInstance().winRateAdjust, 201);
          }},
-        {"ClassicSetsBeyondTheSceneryAreShotWhereTheyScore",
-         {{"Conf/ClassicSoloData", FarSets(kClosedRanges)}},
+        {"FarClassicSetsAreShotWhereTheirRangesLanesAreOpen",
+         {{"Conf/ClassicSoloData", FarSets(BeyondTheFarthest())}},
          "",
-         [](Driver& driver) { PlayFarSets(driver, kClosedRanges, ClassicDataManager::kFarthestScoring); }},
-        {"FarClassicSetsInAnOpenRangeKeepTheirDistance",
-         {{"Conf/ClassicSoloData", FarSets(kOpenRanges)}},
+         [](Driver& driver) { PlayFarSets(driver, BeyondTheFarthest()); }},
+        {"FarClassicSetsWhereTheLanesAreOpenKeepTheirDistance",
+         {{"Conf/ClassicSoloData", FarSets(AtTheFarthest())}},
          "",
-         [](Driver& driver) { PlayFarSets(driver, kOpenRanges, 100); }},
+         [](Driver& driver) { PlayFarSets(driver, AtTheFarthest()); }},
+        {"AMetreBeyondARangesFarthestSetItsSceneryTakesTheArrow",
+         {{"Conf/TrainLevData", TargetsBeyondTheFarthest()}},
+         "",
+         [](Driver& driver) {
+             for (int level = 1; level <= std::ssize(kClosedRanges); ++level) {
+                 SCOPED_TRACE(fmt::format("range {}", kClosedRanges[level - 1]));
+                 EnterGame(driver, GameMode::train, level);
+                 EXPECT_EQ(driver.Run("shoot 0 0")["points"].AsInt(), 0);
+                 driver.Run("finish; until cvsTrainFinish");
+             }
+         }},
         {"AMissionAwardOfAnotherKindPaysNothing",
          {{"Conf/MissionsData", SetRow("missionData", kFirstMissionSlot - 1, {{"awardType", "5"}})}},
          "",

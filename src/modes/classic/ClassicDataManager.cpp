@@ -1,5 +1,7 @@
 #include "modes/classic/ClassicDataManager.h"
 
+#include <limits>
+
 #include "foundation/GameDataManager.h"
 #include "foundation/JsonUtil.h"
 #include "foundation/PublicFunction.h"
@@ -39,17 +41,24 @@ void ClassicDataManager::LoadLocalData() {
 void ClassicDataManager::InitClassicData() {
     classicSoloDatas = JsonUtil::parseClassicSoloDatas();
     for (ClassicSoloData& arena : classicSoloDatas) {
-        if (!IsLaneClosedBeyondFarthestScoring(arena.scene)) continue;
         for (ClassicRoundData& set : arena.roundDatas)
-            set.distBridle = std::min(set.distBridle, kFarthestScoring);
+            set.distBridle = std::min(set.distBridle, FarthestScoring(arena.scene));
     }
     ClassicDentargMatch::GetInstance().InitData();
 }
 
-bool ClassicDataManager::IsLaneClosedBeyondFarthestScoring(int scene) {
-    constexpr int kWildForest = 3;
-    constexpr int kIceCastle = 6;
-    return scene != kWildForest && scene != kIceCastle;
+float ClassicDataManager::FarthestScoring(int scene) {
+    // Each the last whole metre at which arrows at the centres of both lanes still score: a metre farther,
+    // the scenery takes them.
+    switch (scene) {
+        case 2: return 72;  // The Archery Club.
+        case 3:             // The Wild Forest
+        case 6:             // and the Ice Castle stay open.
+            return std::numeric_limits<float>::infinity();
+        case 4: return 69;   // The Summer Flowers.
+        case 5: return 78;   // The Maple Grove.
+        default: return 74;  // The Training Center, where any other number plays.
+    }
 }
 
 ClassicSoloData* ClassicDataManager::GetClassicData(int id) {

@@ -14,15 +14,12 @@ public:
     static constexpr int kShootOff = 4;
     /// The distance of a shooter who has not hit.
     static constexpr float kNoHit = -1;
-    /// Metres. In a range whose far scenery crosses the lane, farther sets are shot at this distance: beyond
-    /// it the scenery stands in front of the targets, and a shoot-off that no arrow can decide would be shot
-    /// again for ever. Elsewhere a set is shot at the distance that the table gives it.
-    static constexpr float kFarthestScoring = 65;
-
-    /// Whether the far scenery of the range numbered `scene` crosses the lane nearer than the farthest set
-    /// that a table may hold: it does in the Training Center, the Archery Club, the Summer Flowers and the
-    /// Maple Grove, and not in the Wild Forest or the Ice Castle.
-    static bool IsLaneClosedBeyondFarthestScoring(int scene);
+    /// Metres: the farthest that a set is shot in the range numbered `scene`, where its lanes are still open.
+    /// Farther out the range's own far scenery crosses them and stands in front of the targets, and a
+    /// shoot-off that no arrow can decide would be shot again for ever, so a set that the table puts farther
+    /// is shot at this distance. The lanes of the Wild Forest and the Ice Castle stay open as far as a table
+    /// may put a set.
+    static float FarthestScoring(int scene);
 
     static inline std::vector<ClassicSoloData> classicSoloDatas;
     /// Arenas count from 1.
