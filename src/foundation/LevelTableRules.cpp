@@ -53,7 +53,6 @@ constexpr int kMostGoalSeconds = 600;
 constexpr float kMostPrecision = 11;
 constexpr int kMostOnline = 1'000'000;
 constexpr int kMostFee = 100'000'000;
-constexpr int kMostExp = 1'000'000;
 constexpr int kMostLayoutRows = 10;
 
 /// Classic and rush arenas open the opponent model at its fourth level.
@@ -118,11 +117,10 @@ void CheckGoal(const Row& row, const GameTargetData& goal) {
 }
 
 /// What every level, mission, prize level and challenge round keeps to. A scene number other than those of
-/// the five parks plays in the training centre.
+/// the five parks plays in the training centre. Only a challenge round's difficulty is read, in its reward.
 void CheckRound(const Row& row, const GameLevData& level) {
     row.Within("reward", level.reward, 0, kMostReward);
     row.Within("arrowCount", level.arrowCount, 1, kMostArrows);
-    row.Within("degreeOfDifficulty", level.degreeOfDifficulty, 0.0f, kMostDifficulty);
     CheckWind(row, level.minWind, level.maxWind);
     row.Within("distBridle", level.distBridle, kNearest, kFarthest);
     CheckMovement(row, level.bridleMoveType, level.bridleMoveRange, level.bridleMoveCycle);
@@ -168,10 +166,11 @@ void CheckLevels(std::string_view path, std::string_view rowsKey, int firstId, s
     });
 }
 
+/// An arena's "exp" and "degreeOfDifficulty" are not read: the experience of a match is worked out from the
+/// arena's place.
 void CheckArena(const Row& row, const ArenaData& arena, size_t position, size_t equipment) {
     row.Within("fee", arena.fee, 0, kMostFee);
     row.Within("reward", arena.reward, 0, kMostReward);
-    row.Within("exp", arena.exp, 0, kMostExp);
     // The arena cards name their range.
     row.Within("scene", arena.scene, 1, RangeCount());
     // The bow that a player should own there. The selection screen weighs the player's bow against it from
@@ -180,7 +179,6 @@ void CheckArena(const Row& row, const ArenaData& arena, size_t position, size_t 
         row.RowOf("threshold", arena.threshold, "Conf/EquipConf", equipment);
     row.Within("minOnline", arena.minOnline, 0, kMostOnline);
     row.Within("maxOnline", arena.maxOnline, arena.minOnline, kMostOnline);
-    row.Within("degreeOfDifficulty", arena.degreeOfDifficulty, 0.0f, kMostDifficulty);
     CheckTargetType(row, arena.bridleMoveType, false);
     CheckMovement(row, arena.bridleMoveType, arena.bridleMoveRange, arena.bridleMoveCycle);
 }
@@ -255,6 +253,7 @@ void CheckLevelTables() {
               [&](const Row& row, const GameLevData& round) {
                   row.Id("id", round.id, 0);
                   CheckRound(row, round);
+                  row.Within("degreeOfDifficulty", round.degreeOfDifficulty, 0.0f, kMostDifficulty);
                   CheckTargetType(row, round.bridleMoveType, false);
               });
 
@@ -272,8 +271,8 @@ void CheckLevelTables() {
                       const ClassicRoundData& round = arena.roundDatas[i];
                       CheckWind(set, round.minWind, round.maxWind);
                       set.Within("distBridle", round.distBridle, kNearest, kFarthest);
-                      set.Within("arrowCount", round.arrowCount, 1, kMostTargets);
-                      set.Within("diffcult", round.diffcult, 0.0f, kMostDifficulty);
+                      // The first set has two arrows whatever it says, and no set's "diffcult" is read.
+                      if (i > 0) set.Within("arrowCount", round.arrowCount, 1, kMostTargets);
                   }
               });
     CheckRivals("Conf/ClassicAiMatchA", ParseClassicAiMatchADatas(), classic.size(), false);
