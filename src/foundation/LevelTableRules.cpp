@@ -49,7 +49,7 @@ constexpr size_t kMostGoals = 3;  ///< Each goal is a star.
 /// The training HUD marks three goals on its bar, the last of them its full mark.
 constexpr size_t kTrainingGoals = 3;
 constexpr int kMostGoalCount = 100'000;
-constexpr int kMostGoalSeconds = 600;
+constexpr int kMostGoalSeconds = 999;
 constexpr float kMostPrecision = 11;
 constexpr int kMostOnline = 1'000'000;
 constexpr int kMostFee = 100'000'000;

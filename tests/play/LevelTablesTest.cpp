@@ -489,7 +489,7 @@ constexpr std::string_view kLowGoals =
     R"([{"type": 0, "passData": 0, "isNecessary": 1}, {"type": 0, "passData": 0}, {"type": 0, "passData": 1}])";
 constexpr std::string_view kHighGoals =
     R"([{"type": 11, "passData": 100000}, {"type": 5, "condData": 11, "passData": 100000},
-        {"type": 6, "condData": 600, "passData": 1, "isNecessary": 1}])";
+        {"type": 6, "condData": 999, "passData": 1, "isNecessary": 1}])";
 
 /// The levels of each kind of special target, and their layouts.
 constexpr int kBalloonLevel = 6;
@@ -568,7 +568,7 @@ const std::vector<Case>& Bounds() {
                    {"maxWind", "10"},
                    {"distBridle", "5"},
                    {"targetData",
-                    R"([{"type": 6, "condData": 600, "passData": 1, "isNecessary": 1},
+                    R"([{"type": 6, "condData": 999, "passData": 1, "isNecessary": 1},
                         {"type": 2, "condData": 11, "passData": 100000},
                         {"type": 10, "condData": 3, "passData": 100000}])"}})}},
          "",
