@@ -214,13 +214,22 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         row.Within("rowCount", layout.rowCount, 1, kMostLayoutRows);
         row.Within("moveType", static_cast<int>(layout.moveType), 0,
                    static_cast<int>(SpecTargetMoveType::staggerXZ));
-        row.Within("indicate", static_cast<int>(layout.indicate), 0, static_cast<int>(IndicateType::random));
-        row.Within("indInterval", layout.indicateInterval, 0.0f, kLongestCycle);
         row.Within("moveRange", layout.moveRange, 0.0f, kMostMoveRange);
         row.Within("moveCycle", layout.moveCycle, 0.0f, kLongestCycle);
         row.Within("arrayType", static_cast<int>(layout.arrayType), 0,
                    static_cast<int>(TargetArrayType::config));
-        row.Within("changeInterval", layout.changeInterval, 0.0f, kLongestCycle);
+        // Balloons have no indicator. A bottle indicator of any kind but none deals a colour at random, and
+        // with an interval of 0 or less it deals one after each shot; the bottles are dealt anew at least a
+        // second apart.
+        if (type == TargetType::gift) {
+            row.Within("indicate", static_cast<int>(layout.indicate), 0,
+                       static_cast<int>(IndicateType::random));
+            row.Within("indInterval", layout.indicateInterval, 0.0f, kLongestCycle);
+        } else if (type != TargetType::baloon) {
+            constexpr float kAnyInterval = std::numeric_limits<float>::lowest();
+            row.Within("indInterval", layout.indicateInterval, kAnyInterval, kLongestCycle);
+            row.Within("changeInterval", layout.changeInterval, kAnyInterval, kLongestCycle);
+        }
         const std::string rowTemplate = SpecicalTargetsData::GetRowTemplate(type, layout.childArray);
         row.Expect(static_cast<bool>(Template(ResourceManager::pathGamePref + rowTemplate)), "childArray",
                    fmt::format("is {}, but there is no \"{}\"", layout.childArray, rowTemplate));
@@ -230,7 +239,7 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         row.Within("scale", layout.scale.size(), layout.color.size(), kSlots);
         // A colour other than the three leaves its slot empty, and a score type other than the three is the
         // first.
-        row.Within("isSupple", layout.isSupple, 0, 1);
+        // Only 1 refills the empty slots.
         if (layout.isSupple == 1) row.Within("suppleInterval", layout.suppleSpeed, 1.0f, kLongestCycle);
     });
 }

@@ -18,6 +18,7 @@
 #include "shooting/GameControl.h"
 #include "shooting/GameLevTargetManager.h"
 #include "shooting/GameSenceInitor.h"
+#include "shooting/targets/ColorIndicators.h"
 #include "shooting/targets/GiftTargetGroup.h"
 #include "shooting/targets/SpecialTargets.h"
 #include "support/LoadedGame.h"
@@ -88,6 +89,8 @@ Edit FirstLevelGoal(int goal, std::vector<std::pair<std::string_view, std::strin
 }
 /// Gift boxes laid out by the first gift layout; five arrows.
 constexpr int kGiftLevel = 9;
+/// A grid of bottles, with an indicator.
+constexpr int kBottleGridLevel = 23;
 /// The first slot of the mission list holds the first mission: five arrows, 35 points needed.
 constexpr int kFirstMissionSlot = 1;
 /// The fourth holds a race of 35 points in 30 s, with 99 arrows.
@@ -353,6 +356,23 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(second->score, 3);
              driver.Run("finish; until cvsTrainFinish");
          }},
+        {"BottleIndicatorsOfAnyKindAndIntervalAndGiftsOfAnyRefill",
+         {{"Conf/BottleTargetData",
+           SetEveryRow("bottleTargetDatas",
+                       {{"indicate", "5"}, {"indInterval", "-1"}, {"isChange", "1"}, {"changeInterval", "-2"}})},
+          {"Conf/GiftTargetData", SetRow("giftTargetDatas", 0, {{"isSupple", "2"}, {"suppleInterval", "-1"}})}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::train, kBottleGridLevel);
+             const Ref<BottleChange> indicator = CurrentGame()->GetGameUi()->bottleChange;
+             ASSERT_TRUE(indicator);
+             // A random colour, dealt after each shot, and the bottles dealt anew every second.
+             EXPECT_TRUE(indicator->isIndicate);
+             EXPECT_FALSE(indicator->IsIndicateChangeSelf());
+             EXPECT_EQ(indicator->changeInterval, 1);
+             driver.Run("finish; until cvsTrainFinish");
+             FinishTraining(driver, kGiftLevel);
+         }},
         {"ARivalWhomPlayersRarelyBeat",
          {{"Conf/ClassicAiMatchA",
            [](const Json& table) {
@@ -494,7 +514,6 @@ constexpr std::string_view kHighGoals =
 /// The levels of each kind of special target, and their layouts.
 constexpr int kBalloonLevel = 6;
 constexpr int kBottleLevel = 13;
-constexpr int kBottleGridLevel = 23;
 
 Edit LevelRow(int level, std::vector<std::pair<std::string_view, std::string_view>> values) {
     return SetRow("trainLevData", level - 1, std::move(values));
