@@ -137,6 +137,13 @@ void CheckEquipment(const std::vector<PropTypeData>& properties) {
         throw ContentError("Conf/EquipConf.json: no item has the \"spec\" 1, which the prize draw gives");
 }
 
+/// A bonus of 0 or less is not shown, and neither is the amount before it.
+void CheckBonus(const Row& row, int bonus, int before) {
+    if (bonus <= 0) return;
+    row.Within("bonus", bonus, 1, kMostPercent);
+    row.Within("orgcount", before, 0, kMostAmount);
+}
+
 // The shops serve products and strength packs by their place in the list; their ids are not read. A product
 // whose "gift" is below 0 sells diamonds when its "type" is 1 and gold otherwise; any other sells a pack.
 void CheckStore() {
@@ -146,8 +153,7 @@ void CheckStore() {
                   // A currency pack that gives nothing would be paid for nothing; a gift pack's contents are
                   // its own.
                   row.Within("coins", product.coins, product.giftId < 0 ? 1 : 0, kMostAmount);
-                  row.Within("orgcount", product.orgcount, 0, kMostAmount);
-                  row.Within("bonus", product.bonus, 0, kMostPercent);
+                  CheckBonus(row, product.bonus, product.orgcount);
               });
 
     CheckRows("Conf/StrengthConf", ParseStrengthDatas(), kMostStrengthPacks,
@@ -155,8 +161,7 @@ void CheckStore() {
                   // A price in diamonds, paid as a whole number.
                   row.Within("price", pack.price, 0.0f, static_cast<float>(kMostAmount));
                   row.Within("count", pack.count, 1, kMostAmount);
-                  row.Within("orgcount", pack.orgcount, 0, kMostAmount);
-                  row.Within("bonus", pack.bonus, 0, kMostPercent);
+                  CheckBonus(row, pack.bonus, pack.orgcount);
               });
 }
 

@@ -265,6 +265,23 @@ const Case kCases[] =
              game.Run("tap btnBuy#11; wait 2");
              EXPECT_EQ(Purse(), before.Plus(0, -10, 7));
          }},
+        // A bonus below 0 is hidden like none, and so is the amount before it, whatever it says.
+        {"BonusesBelowNothing",
+         {{"Conf/RechargeConf", Both(EveryRow("RechargeDatas", "bonus", "-20"), EveryRow("RechargeDatas", "orgcount", "-5"))},
+          {"Conf/StrengthConf", Both(EveryRow("StrengthDatas", "bonus", "-1"), EveryRow("StrengthDatas", "orgcount", "-1"))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers; set GameDiamond 25");
+             const Purse before;
+             game.Run("tap btnGold; until palCoins");
+             EXPECT_FALSE(IsOnScreen("palCoins/btmBounds"));
+             EXPECT_FALSE(IsOnScreen("palCoins/txtOrgCount"));
+             game.Run("tap btnBuy; wait 0.5; tap palCoins/btnClose; wait 0.6; tap btnStrength; until palStrength");
+             EXPECT_FALSE(IsOnScreen("palStrength/btmBounds"));
+             EXPECT_FALSE(IsOnScreen("palStrength/txtOrgCount"));
+             game.Run("tap btnBuy; wait 2");
+             // The first product's 10,000 gold, and the first pack's 5 strength for 10 diamonds.
+             EXPECT_EQ(Purse(), before.Plus(10000, -10, 5));
+         }},
         // And a tier whose range is upside down, which serves no gift.
         {"AGiftTierOfThreeAwards",
          {{"Conf/GiftData", Both(Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
