@@ -280,8 +280,9 @@ void CheckLevelTables() {
                       const ClassicRoundData& round = arena.roundDatas[i];
                       CheckWind(set, round.minWind, round.maxWind);
                       set.Within("distBridle", round.distBridle, kNearest, kFarthest);
-                      // The first set has two arrows whatever it says, and no set's "diffcult" is read.
-                      if (i > 0) set.Within("arrowCount", round.arrowCount, 1, kMostTargets);
+                      // The first set has two arrows whatever it says, but its turn banners count its own.
+                      // No set's "diffcult" is read.
+                      set.Within("arrowCount", round.arrowCount, 1, kMostTargets);
                   }
               });
     CheckRivals("Conf/ClassicAiMatchA", ParseClassicAiMatchADatas(), classic.size(), false);

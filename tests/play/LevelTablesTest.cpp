@@ -291,17 +291,14 @@ const std::vector<Case>& Cases() {
          }},
         {"ValuesThatNothingReadsMayBeAnyNumber",
          {{"Conf/ClassicSoloData",
-           All({SetRow("classicSoloDatas", 0, {{"exp", "-5"}, {"degreeOfDifficulty", "-1e6"}}),
-                Set({"classicSoloDatas", 0, "roundDatas", 0, "arrowCount"}, "0"),
-                Set({"classicSoloDatas", 0, "roundDatas", 3, "diffcult"}, "-3")})},
+           Both(SetRow("classicSoloDatas", 0, {{"exp", "-5"}, {"degreeOfDifficulty", "-1e6"}}),
+                Set({"classicSoloDatas", 0, "roundDatas", 3, "diffcult"}, "-3"))},
           {"Conf/RushData", SetRow("RushDataDatas", 0, {{"exp", "-5"}, {"degreeOfDifficulty", "1e6"}})},
           {"Conf/TrainLevData", FirstLevel({{"degreeOfDifficulty", "-1"}})},
           {"Conf/MissionsData", SetRow("missionData", kFirstMissionSlot - 1, {{"degreeOfDifficulty", "1000"}})}},
          "",
          [](Driver& driver) {
-             EnterGame(driver, GameMode::classicsolo, 1);
-             EXPECT_EQ(ClassicDataManager::arrowCount, 2);
-             driver.Run("finish; until cvsClassicFinish");
+             FinishClassic(driver);
              FinishRush(driver, 1);
              FinishTraining(driver, kFirstLevel);
              FinishMission(driver, kFirstMissionSlot);
