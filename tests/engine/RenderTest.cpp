@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -682,6 +683,63 @@ TEST(RenderWithoutWindowTest, AWrappedLastWordIsNotLeftAlone) {
     // Where two words do not fit on the last line, the one stays.
     EXPECT_EQ(lines("Every game pays extraordinarily", widthOf("Every game pays") + 1),
               (Lines{"Every game pays", "extraordinarily"}));
+}
+
+/// Whether each letter of the UTF-8 text has all its bytes.
+bool IsWholeLetters(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const int length = std::max(1, std::countl_one(static_cast<unsigned char>(text[i])));
+        for (int next = 1; next < length; ++next) {
+            if (i + next >= text.size() || (text[i + next] & 0xc0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// A price or a player's name comes from outside and may be of any length; a box shows only so much of it.
+TEST(RenderWithoutWindowTest, ATextIsLaidOutOnlyAsFarAsItsBoxCanShowIt) {
+    WriteFixtures();
+    const auto repeat = [](std::string_view part, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    const struct {
+        std::string text;
+        bool wrap;
+        Vec2 box;
+        size_t mostLetters;  ///< Of all the lines laid out together.
+    } cases[] = {
+        // 28-point letters at a fifth of their size, each as narrow as a fifth of that: 108 in 120 units.
+        {repeat("9", 250'000), false, {120, 40}, 108},         {repeat("W", 250'000), false, {120, 40}, 108},
+        {repeat("\xc3\xa9", 250'000), false, {120, 40}, 108},  {repeat("9\n", 250'000), false, {120, 40}, 8},
+        {repeat("gold ", 50'000), true, {300, 100}, 270 * 15}, {repeat("9", 250'000), false, {0, 0}, 1000},
+        {repeat("9\n", 250'000), false, {0, 0}, 200},
+    };
+    for (const auto& [text, wrap, box, mostLetters] : cases) {
+        const Paragraph paragraph(text, {.font = Font::bold, .fontSize = 28, .wrap = wrap, .box = box});
+        const std::string head = text.substr(0, 4);
+        size_t letters = 0;
+        for (const std::string& line : paragraph.Lines()) {
+            letters += std::ranges::count_if(line, [](char c) { return (c & 0xc0) != 0x80; });
+            EXPECT_TRUE(IsWholeLetters(line)) << head;
+        }
+        EXPECT_LE(letters, mostLetters + 3) << head;
+        EXPECT_TRUE(paragraph.Lines().back().ends_with("...")) << head << " is cut short, and says so";
+        if (box.x > 0 && !wrap && std::ranges::count(text.substr(0, 100), '\n') == 0) {
+            EXPECT_GE(paragraph.Shrink(), 0.2f) << head << " is cut where it can still be read";
+            EXPECT_LE(paragraph.Size().x, box.x + 0.01f) << head;
+        }
+    }
+    // What fits, or fits when shrunk so far as can be read, is laid out whole.
+    for (const std::string& text : {std::string("3 kr"), repeat("9", 30), repeat("gold ", 40)}) {
+        const Paragraph paragraph(
+            text, {.font = Font::bold, .fontSize = 28, .wrap = text.size() > 100, .box = {300, 100}});
+        std::string laid;
+        for (const std::string& line : paragraph.Lines()) laid += (laid.empty() ? "" : " ") + line;
+        EXPECT_EQ(laid, text.back() == ' ' ? text.substr(0, text.size() - 1) : text);
+    }
 }
 
 TEST(RenderWithoutWindowTest, RefusesWhatIsMissingOrDamaged) {

@@ -1,5 +1,7 @@
 #include "engine/render/Paragraph.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 #include "engine/render/Typeface.h"
 
@@ -11,6 +13,85 @@ constexpr float kLineHeight = 1.2f;
 const Vec2 kOverhang{0.08f, 0.2f};
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestWrapped = 0.3f;
+
+// A text from outside the game, a price or a player's name, may be as long as it likes, and only so much of
+// it can be seen in a box. These say how much: at most as many letters as fit, each of them as narrow as
+// letters come, shrunk no smaller than letters that can still be read, half the height of the game's least,
+// or half their own size.
+constexpr float kLeastLetters = 10;
+constexpr float kNarrowestLetter = 0.2f;
+/// Along an axis that has no size: lines, and letters in a line.
+constexpr double kMostLines = 200, kMostLetters = 1000;
+/// Ends a text that has been cut short.
+constexpr std::string_view kMore = "...";
+
+/// How many steps of `step` fit in `length`, and one more; `unbounded` where there is no length.
+size_t StepsIn(float length, float step, double unbounded) {
+    if (length <= 0) return static_cast<size_t>(unbounded);
+    return static_cast<size_t>(std::min(static_cast<double>(length) / std::max(step, 1e-6f), 1e6)) + 1;
+}
+
+/// The least part of its size to which a text may shrink before it is cut short.
+float LeastShrink(const Paragraph::Format& format) {
+    return format.fontSize > 0 ? std::min(kLeastLetters / format.fontSize, 0.5f) : 1;
+}
+
+bool StartsLetter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
+/// Ends a line that has been cut short with `kMore`, where it still fits its box at the least legible size.
+void EndCut(std::string& line, const Paragraph::Format& format) {
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (StartsLetter(line[i])) ends.push_back(i);
+    }
+    const Typeface& face = Typeface::Of(format.font);
+    const float room = format.box.x / LeastShrink(format) - 2 * format.outline;
+    const auto fits = [&](size_t bytes) {
+        return face.Width(line.substr(0, bytes) + std::string(kMore)) * format.fontSize <= room;
+    };
+    const auto last = std::ranges::partition_point(ends, fits);
+    line.resize(last == ends.begin() ? 0 : *(last - 1));
+    line += kMore;
+}
+
+/// The part of `text` that its box can show, each line cut short where no more of it could be seen, so that
+/// laying it out costs no more than that.
+std::string Showable(std::string_view text, const Paragraph::Format& format) {
+    const float least = format.fontSize * LeastShrink(format);
+    const size_t mostLines = StepsIn(format.box.y, least * kLineHeight * format.lineSpacing, kMostLines);
+    const size_t mostLetters = StepsIn(format.box.x, least * kNarrowestLetter, kMostLetters);
+    std::string shown;
+    size_t lines = 1, letters = 0, lineStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            if (++lines > mostLines) return shown += kMore;
+            letters = 0;
+            lineStart = shown.size() + 1;
+        } else if (StartsLetter(text[i]) && ++letters > mostLetters) {
+            // A wrapped text goes on to the next line; a line of its own ends here.
+            if (format.wrap && ++lines <= mostLines) {
+                letters = 1;
+            } else if (format.wrap) {
+                return shown += kMore;
+            } else {
+                std::string line = shown.substr(lineStart);
+                shown.resize(lineStart);
+                if (format.box.x > 0) {
+                    EndCut(line, format);
+                } else {
+                    line += kMore;
+                }
+                shown += line;
+                i = std::min(text.find('\n', i), text.size()) - 1;
+                continue;
+            }
+        }
+        shown += text[i];
+    }
+    return shown;
+}
 
 void Overlay(Coverage& onto, const Coverage& shape, Pixels corner) {
     const Pixels first = glm::max(-corner, 0), last = glm::min(shape.size, onto.size - corner);
@@ -24,7 +105,8 @@ void Overlay(Coverage& onto, const Coverage& shape, Pixels corner) {
 
 }  // namespace
 
-Paragraph::Paragraph(std::string_view text, const Format& format) : format_(format) {
+Paragraph::Paragraph(std::string_view given, const Format& format) : format_(format) {
+    const std::string text = Showable(given, format);
     BreakLines(text);
     naturalSize_ = size_;
     // Smaller letters break differently, so a wrapped text has to feel its way down.
@@ -59,6 +141,12 @@ void Paragraph::BreakLines(std::string_view text) {
             }
         }
         if (lines_.size() - first >= 2) KeepCompany(widthOf);
+    }
+    // A line that would have to shrink past reading is cut short where it can still be read.
+    if (!format_.wrap && format_.box.x > 0) {
+        for (std::string& line : lines_) {
+            if (widthOf(line) * LeastShrink(format_) > format_.box.x + 0.01f) EndCut(line, format_);
+        }
     }
 
     size_ = {0, format_.fontSize + LineAdvance() * (std::ssize(lines_) - 1)};
