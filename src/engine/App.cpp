@@ -1,5 +1,10 @@
 #include "engine/App.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Input.h"
@@ -24,6 +29,27 @@ namespace {
 
 bool isQuitting = false;
 std::optional<std::string> failure;
+
+/// Replies that have come and wait for their turn, oldest first. They outlive scenes.
+std::deque<Android::Reply> unread;
+bool isReading = false;
+
+/// What reading a reply costs a frame: its text, and at least as much as a kilobyte for the work of the
+/// method that takes it, so that thousands of short replies do not add up to a long frame either.
+constexpr size_t kLeastReplyCost = 1024;
+
+size_t CostOf(const Android::Reply& reply) {
+    return std::max(reply.text.size(), kLeastReplyCost);
+}
+
+constexpr size_t kAll = std::numeric_limits<size_t>::max();
+
+/// A finger lifts, which may tap a button, or the back key goes down.
+bool IsPlayerActing() {
+    return Input::BackPressed() || std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
+               return touch.phase == Touch::Phase::ended;
+           });
+}
 
 /// Hidden objects count too.
 Ref<Object> FindAnywhere(std::string_view name) {
@@ -52,6 +78,21 @@ void Deliver(const Android::Reply& reply) {
     if (!isTaken) Log::Warning("nobody takes the reply {}.{}", reply.object, reply.method);
 }
 
+/// Reads replies in the order they came until `budget` is spent, the first whatever it costs. A method that
+/// takes a reply runs to its end before the next is read, so a call from within one reads nothing.
+void ReadReplies(size_t budget) {
+    if (isReading) return;
+    isReading = true;
+    std::ranges::move(Android::TakeReplies(), std::back_inserter(unread));
+    for (size_t spent = 0; !unread.empty() && (spent == 0 || spent + CostOf(unread.front()) <= budget);) {
+        const Android::Reply reply = std::move(unread.front());
+        unread.pop_front();
+        spent += CostOf(reply);
+        Deliver(reply);
+    }
+    isReading = false;
+}
+
 bool ChangeScene() {
     try {
         if (!Scenes::ApplyChange()) return false;
@@ -72,7 +113,10 @@ bool Frame(float realSeconds) {
     Input::BeginFrame();
     for (Canvas* canvas : Canvas::Shown()) canvas->FitToScreen();
 
-    for (const Android::Reply& reply : Android::TakeReplies()) Deliver(reply);
+    // However many arrive together, a frame reads no more than one reply as long as a reply may be. But what
+    // the player does follows every answer that came before: a tap may ask anew, or close the screen that
+    // waits for one.
+    ReadReplies(IsPlayerActing() ? kAll : Android::kMaxReplyBytes);
     Downloads::Poll();
 
     while (Clock::NextPhysicsStep()) World::RunPass(&Component::OnPhysicsStep);
@@ -85,6 +129,8 @@ bool Frame(float realSeconds) {
     Tween::AdvanceAll();
     World::RunPass(&Component::OnAfterFrame);
 
+    // The screens that asked for them are still there.
+    if (Scenes::IsChangeDue()) ReadAllReplies();
     World::DestroyDue();
     const bool hasChangedScene = ChangeScene();
     for (Layout* layout : Layout::Shown()) {
@@ -94,6 +140,10 @@ bool Frame(float realSeconds) {
     for (ScrollView* view : ScrollView::Shown()) view->FollowSight();
     Settings::Commit();
     return !hasChangedScene;
+}
+
+void ReadAllReplies() {
+    ReadReplies(kAll);
 }
 
 void SetFocus(bool hasFocus) {
@@ -108,10 +158,13 @@ void SetFocus(bool hasFocus) {
 
 void Suspend() {
     SetFocus(false);
+    // A process in the background may be ended without a word: a purchase's answer must not wait there.
+    ReadAllReplies();
     Settings::Commit();
 }
 
 void Shutdown() {
+    ReadAllReplies();
     World::DestroyEverything();
     Settings::Commit();
 }

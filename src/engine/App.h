@@ -10,6 +10,12 @@ namespace engine::App {
 /// the last picture should then stay on screen.
 bool Frame(float realSeconds);
 
+/// Reads at once every reply from the Android side that waits for its turn in a later frame, in the order
+/// they came; nothing when called by the method that takes one. A frame reads only as much of what arrives
+/// together as one longest reply, unless the player taps or goes back in it, and the rest waits; a new
+/// request should not be made while an answer to the one before may be waiting.
+void ReadAllReplies();
+
 /// Losing the focus releases every touch.
 void SetFocus(bool hasFocus);
 /// Saves; the host runs no frames until it is resumed.

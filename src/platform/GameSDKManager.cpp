@@ -1,6 +1,7 @@
 // The bridge's life and its calls to the Java helper. Flows and replies have a file each.
 #include "platform/GameSDKManager.h"
 
+#include "engine/App.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "foundation/GameConfig.h"
@@ -65,6 +66,7 @@ void GameSDKManager::OnStart() {
 }
 
 void GameSDKManager::OnUpdate() {
+    ShowProducts();
     TimeOut(SDKEventType::achieveRankUsrInfo);
     TimeOut(SDKEventType::loadGGPCenterLB);
 }
@@ -133,6 +135,7 @@ int GameSDKManager::CanShowVideo() {
 
 void GameSDKManager::ShowVideo(SDKEventType purpose, Ref<Component> obj, int videoType) {
     if (videoType == kNoVideo) return;
+    App::ReadAllReplies();
     pendingVideo = {.isOpen = true,
                     .callbackClass = obj,
                     .hadAsker = static_cast<bool>(obj),
@@ -142,6 +145,7 @@ void GameSDKManager::ShowVideo(SDKEventType purpose, Ref<Component> obj, int vid
 }
 
 void GameSDKManager::RequestProducts(Ref<Component> obj, int eid, int /*product*/, int val) {
+    App::ReadAllReplies();
     pendingProducts = {.isOpen = true, .callbackClass = obj, .hadAsker = static_cast<bool>(obj)};
     if (GameConfig::isUseSDK) {
         CallAndroid("onIAPEvent", {StoreRequest(eid, "", val)});
@@ -151,6 +155,8 @@ void GameSDKManager::RequestProducts(Ref<Component> obj, int eid, int /*product*
 }
 
 bool GameSDKManager::DoBilling(std::string_view iapStr, Ref<Component> obj, int eid, int val) {
+    // An answer that came in a busy frame and waits for its turn belongs to the request before this one.
+    App::ReadAllReplies();
     if (IsPurchasePending()) {
         Log::Warning("a purchase of {} was asked for while another waits for the store", iapStr);
         return false;

@@ -49,6 +49,8 @@ public:
     // to pay. A purchase is ended by nothing but the store's answer, however late. Product lists pay
     // nothing: every one goes to the screen that asked last.
     static inline PendingRequest pendingVideo, pendingPurchase, pendingProducts;
+    /// A product list has come since the shops were last filled.
+    static inline bool areProductsNew = false;
 
     // The running flow's step, and the purpose of the last video asked for.
     static inline SDKStatus status = SDKStatus::idle;
@@ -186,6 +188,8 @@ private:
     /// A watched video whose screen has gone pays its currency, and drops a reward of a moment that has
     /// passed.
     static void PayWithoutScreen(const PendingRequest& video);
+    /// Lets the screen that asked for the products fill its shops, if a list has come.
+    static void ShowProducts();
     static bool IsWaitingFor(SDKEventType step) { return status == SDKStatus::waiting && eventType == step; }
 
     static inline std::vector<ProcFlow> sdkProcess;

@@ -1,5 +1,6 @@
 // The bridge's request flows. Each row is a step: its kind, the steps that follow its success and its
 // failure, and the screen that it tells.
+#include "engine/App.h"
 #include "foundation/GameConfig.h"
 #include "platform/GameSDKManager.h"
 #include "platform/ReplyRoutes.h"
@@ -86,6 +87,7 @@ void GameSDKManager::BeginMatchOneOppentProc(Ref<Component> callbackClssRank, in
 }
 
 void GameSDKManager::BeginProc(std::initializer_list<ProcFlow> steps, int index, int score) {
+    App::ReadAllReplies();
     ResetSdkProc();
     SetProcData("", score, index);
     for (const ProcFlow& step : steps) AddChildPro(step);

@@ -211,7 +211,13 @@ std::string_view GameSDKManager::GetViewVideoType() {
 
 void GameSDKManager::OnMessageProducts(std::string_view text) {
     RechargeDataManager::ProductsCallback(text);
-    // Every list, and not only the first: an empty one may come before the one with the prices.
+    // Every list, and not only the first: an empty one may come before the one with the prices. The shops
+    // are filled at the frame's update, once however many lists came in it.
+    areProductsNew = true;
+}
+
+void GameSDKManager::ShowProducts() {
+    if (!std::exchange(areProductsNew, false)) return;
     if (const Ref<Component> asker = pendingProducts.callbackClass) ReplyRoutes::Products(*asker);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Strings.h"
 #include "engine/host/Android.h"
 #include "platform/GameSDKManager.h"
+#include "screens/TopUiManager.h"
 #include "screens/ranking/ChallengeRankingManager.h"
 #include "support/Harness.h"
 
@@ -288,6 +289,44 @@ void MeasureCollidingReply(Driver& game) {
     std::fflush(stdout);
 }
 
+/// A product list that prices the first gold pack, padded with members that no shop reads to `bytes`.
+std::string ProductList(std::string_view price, size_t bytes = 0) {
+    const std::string list = fmt::format(R"({{"gold_pack_1":{{"price":"{}"}})", price);
+    if (bytes <= list.size() + 2) return list + "}";
+    return list + "," + WideObject(bytes - list.size()).substr(1);
+}
+
+/// The gold shop opened after product lists have come: a plain one, and then such as a careless or hostile
+/// store might send all at once. Each frame should take about as long as the plain shop's.
+void MeasureProductLists(Driver& game) {
+    game.Run("until btnTrain; wait 1");
+    // The bar asks, as when the prices did not come at start-up, so that every list fills its shops.
+    const Ref<game::TopUiManager> bar = test::Find("TopUi")->Get<game::TopUiManager>();
+    game::GameSDKManager::s_instance->RequestProducts(bar, 1, -1, 0);
+    const auto measure = [&](std::string_view name, int count, const std::string& list) {
+        game.Run("wait 1");
+        game.TakeStats();
+        for (int reply = 0; reply < count; ++reply)
+            Android::PostReply("GameStaticController", "OnMessageProducts", list);
+        game.Run("wait 1; tap btnGold; until palCoins; wait 1; back; wait 1");
+        const Json stats = game.TakeStats();
+        PrintRow(name, stats);
+        fmt::print("{:<18}the longest frame {:.1f} ms, its game's part at most {:.1f} ms\n", "",
+                   stats["frameMs"]["max"].AsFloat(), stats["logicMs"]["max"].AsFloat());
+        return stats["frameMs"]["max"].AsFloat();
+    };
+    const float plain = measure("gold shop", 1, ProductList("3 kr"));
+    const float empty = measure("1,000 lists", 1000, "{}");
+    const float price = measure("250,000-letter price", 1, ProductList(std::string(250'000, '9')));
+    const float full =
+        measure("40 lists at the cap", 40, ProductList("4 kr", Android::kMaxReplyBytes - 13 * 1024));
+    fmt::print(
+        "product lists: the longest frame {:.1f} ms for 1,000 lists, {:.1f} ms for a price of 250,000 "
+        "letters, {:.1f} ms for 40 lists of {} KB, against {:.1f} ms for the plain shop (twice: {:.1f})\n",
+        empty, price, full, (Android::kMaxReplyBytes - 13 * 1024) / 1024, plain, 2 * plain);
+    std::fflush(stdout);
+}
+
 void PlayMatch(Driver& game, std::string_view mode, int number) {
     game.Run(fmt::format("play {} {}; finish", mode, number));
     game.WaitFor([] { return !test::CurrentGame(); }, "the result screen");
@@ -376,11 +415,16 @@ int main(int count, char** arguments) {
         MeasureRanking(game);
         return game.Errors().empty() ? 0 : 1;
     }
+    if (section == "products") {
+        MeasureProductLists(game);
+        return game.Errors().empty() ? 0 : 1;
+    }
     MeasureMenus(game, section == "shop");
     if (section == "shop") return game.Errors().empty() ? 0 : 1;
     if (section.empty() || section == "menus") MeasureRanking(game);
     MeasureLargeReply(game);
     MeasureCollidingReply(game);
+    if (section.empty() || section == "menus") MeasureProductLists(game);
     if (section.empty() || section == "ranges") MeasureRanges(game);
     if (section.empty() || section == "memory") MeasureLongPlay(game);
     // Last: run first, its threads left about 35 MB more in the resident memory for good.

@@ -1,7 +1,10 @@
 #include "RewardFixture.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/rewards/GiftDataManager.h"
+#include "economy/store/RechargeDataManager.h"
 #include "economy/store/RechargetGiftItem.h"
+#include "engine/App.h"
+#include "engine/host/Android.h"
 #include "foundation/GameConfig.h"
 #include "screens/TopUiManager.h"
 
@@ -12,7 +15,25 @@ using namespace test;
 using testing::AllOf, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Ne,
     testing::SizeIs;
 
-class CurrencyShops : public RewardFixture {};
+class CurrencyShops : public RewardFixture {
+protected:
+    /// A product list that prices the first gold pack, padded to `bytes` with members that no shop reads.
+    static std::string Priced(int price, size_t bytes = 0) {
+        std::string list = fmt::format(R"({{"gold_pack_1": {{"price": "{} kr"}})", price);
+        for (int member = 0; list.size() + 20 < bytes; ++member) list += fmt::format(R"(, "m{}": 0)", member);
+        return list + "}";
+    }
+    static void PostProducts(const std::string& list) {
+        Android::PostReply("GameStaticController", "OnMessageProducts", list);
+    }
+    static std::string GoldPrice() { return game::RechargeDataManager::GetGoldData(0)->price; }
+};
+
+/// The most children that its object has had at the end of a frame's work, those about to go included.
+struct MostChildren : engine::Component {
+    int most = 0;
+    void OnAfterFrame() override { most = std::max(most, object().ChildCount()); }
+};
 
 TEST_F(CurrencyShops, GoldIsChargedOnceAndPaidOnTheStoresWord) {
     OpenMenu();
@@ -63,6 +84,68 @@ TEST_F(CurrencyShops, EveryProductListFillsThePrices) {
                              price));
         game.Run(fmt::format("expect {} '{}'", row, price));
     }
+}
+
+// Each list costs what reading it costs: the shops are filled once a frame, however many lists come in it.
+TEST_F(CurrencyShops, ListsThatComeTogetherAreEachReadInTurnAndFillTheShopsOnceAFrame) {
+    OpenMenu();
+    game.Run("tap btnGold; until palCoins");
+    const Ref<Object> rows = Find("CoinShopUiController/list/content");
+    const int count = rows->ChildCount();
+    const Ref<MostChildren> most = rows->Add<MostChildren>();
+    for (int list = 1; list <= 100; ++list) {
+        for (const std::string& text : {Priced(list), std::string("{}"), std::string("{")})
+            PostProducts(text);
+    }
+    game.Run("wait 0.2; expect CoinShopUiController/list/content/coinsItem(Clone)/btnBuy '100 kr'");
+    EXPECT_GT(count, 1);
+    EXPECT_LE(most->most, 2 * count) << "the rows that go at the end of a frame, and those that replace them";
+}
+
+TEST_F(CurrencyShops, APriceFarLongerThanItsButtonIsCutShortWhereItCanStillBeRead) {
+    OpenMenu();
+    game.Run("tap btnGold; until palCoins");
+    const Ref<Text> price =
+        Find("CoinShopUiController/list/content/coinsItem(Clone)/btnBuy/txtBuy")->Get<Text>();
+    const float plain = price->ShownFontSize();
+    game.Run("back; wait 1");
+    PostProducts(fmt::format(R"({{"gold_pack_1": {{"price": "{}"}}}})", std::string(250'000, '9')));
+    game.Run("wait 0.1; tap btnGold; until palCoins");
+    const Ref<Text> longest =
+        Find("CoinShopUiController/list/content/coinsItem(Clone)/btnBuy/txtBuy")->Get<Text>();
+    EXPECT_EQ(longest->text.size(), 250'000u);
+    EXPECT_GE(longest->ShownFontSize(), 10 * plain / longest->fontSize - 0.01f) << "letters of 10 units";
+}
+
+// However long, replies that come together are read a frame full at a time, in their order; and whatever the
+// player does comes after them.
+TEST_F(CurrencyShops, LongRepliesThatComeTogetherAreReadInTurnAndNoneIsLostOrTakenForAnother) {
+    OpenMenu();
+    game.Run("tap btnGold; until palCoins; tap btnAdvForGold");
+    constexpr size_t kNearlyLongest = Android::kMaxReplyBytes - 13 * 1024;
+    for (int list = 1; list <= 40; ++list) PostProducts(Priced(list, kNearlyLongest));
+    Android::PostReply("GameStaticController", "OnMessageVideoReward", "1");
+    for (const char* price : {"1 kr", "2 kr", "3 kr"}) {
+        game.Frame();
+        EXPECT_EQ(GoldPrice(), price) << "one list to a frame";
+    }
+    EXPECT_EQ(Wallet(), std::pair(1000, 0));
+    // The player asks for another video before the answer to the first has been read.
+    game.Tap("btnAdvForGold");
+    EXPECT_EQ(GoldPrice(), "40 kr");
+    EXPECT_EQ(Wallet(), std::pair(1000, 2));
+    EndVideo(true);
+    EXPECT_EQ(Wallet(), std::pair(1000, 4));
+
+    // The game goes into the background, where it may be ended, while a purchase's answer waits its turn.
+    game.Run("tap btnBuy; wait 0.1");
+    for (int list = 1; list <= 3; ++list) PostProducts(Priced(list, kNearlyLongest));
+    Android::PostReply("GameStaticController", "OnMessageBilling", "1");
+    game.Frame();
+    App::Suspend();
+    EXPECT_EQ(game.Run("get GameGold")["value"].AsInt(), 11000);
+    game.Run("focus on; wait 0.5");
+    EXPECT_EQ(GoldPrice(), "3 kr");
 }
 
 TEST_F(CurrencyShops, TheMenuStaysCoveredUnderTheStrengthShop) {

@@ -42,6 +42,31 @@ COMPONENT(Witness, Component) {
     HANDLERS(Note);
 }
 
+/// Notes the length of each reply that it has read. One that says "again" asks for the rest at once first.
+struct Reader : Component {
+    void Read(std::string text) {
+        if (text == "again") App::ReadAllReplies();
+        events.push_back(std::to_string(text.size()));
+    }
+};
+COMPONENT(Reader, Component) {
+    HANDLERS(Read);
+}
+
+void PostRead(size_t length) {
+    Android::PostReply("bridge", "Read", std::string(length, 'a'));
+}
+
+/// The lengths of the replies that each of `frames` frames read.
+std::vector<std::vector<std::string>> ReadByFrame(int frames) {
+    std::vector<std::vector<std::string>> read;
+    for (int frame = 0; frame < frames; ++frame) {
+        RunFrames();
+        read.push_back(TakeEvents());
+    }
+    return read;
+}
+
 struct Actor : Component {
     virtual void Ring() { events.push_back("base"); }
 
@@ -138,11 +163,70 @@ TEST(World, AReplyTooLongToReadIsRefusedWithOneLine) {
     Android::PostReply("bridge", "Note", longest + "a");
     Android::PostReply("bridge", "Note", longest);
     const test::LogCapture log;
-    RunFrames();
+    RunFrames(2);  // The longest has a frame of its own.
     const std::vector<std::string> delivered = TakeEvents();
     ASSERT_EQ(delivered.size(), 1u);  // Each is long: not printed whole.
     EXPECT_EQ(delivered[0], "bridge " + longest);
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("refused the reply bridge.Note of 262145 bytes")));
+}
+
+TEST(World, RepliesThatComeTogetherAreReadInTheirOrderAsManyAsOneLongestReplyInAFrame) {
+    Spawn(R"(<object name="bridge" active="false"><Reader/></object>)");
+    constexpr size_t kLongest = Android::kMaxReplyBytes, kKilobyte = 1024;
+    // Each short reply costs a kilobyte, so the first two fill the frame exactly.
+    for (const size_t length : {kLongest - kKilobyte, size_t{0}, 2 * kKilobyte, kLongest}) PostRead(length);
+    for (size_t reply = 0; reply <= kLongest / kKilobyte; ++reply) PostRead(1);
+    const std::vector<std::string> shorts(kLongest / kKilobyte, "1");
+    EXPECT_THAT(ReadByFrame(1), ElementsAre(ElementsAre(std::to_string(kLongest - kKilobyte), "0")));
+    PostRead(5);  // After those that wait.
+    EXPECT_THAT(ReadByFrame(5), ElementsAre(ElementsAre("2048"), ElementsAre(std::to_string(kLongest)),
+                                            testing::ContainerEq(shorts), ElementsAre("1", "5"), IsEmpty()));
+}
+
+TEST(World, WaitingRepliesAreReadAtOnceWhenAskedWhenThePlayerTapsOrWhenTheGameGoesAway) {
+    Spawn(R"(<object name="bridge" active="false"><Reader/></object>)");
+    const auto postAndReadOne = [] {
+        PostRead(Android::kMaxReplyBytes);
+        Android::PostReply("bridge", "Read", "again");
+        PostRead(1);
+        EXPECT_EQ(ReadByFrame(1)[0].size(), 1u);
+    };
+    postAndReadOne();
+    // A method that takes a reply ends before the next is read.
+    App::ReadAllReplies();
+    EXPECT_THAT(TakeEvents(), ElementsAre("5", "1"));
+
+    // In the background, the game may be ended without a word; a purchase's answer must not be lost with it.
+    postAndReadOne();
+    App::Suspend();
+    EXPECT_THAT(TakeEvents(), ElementsAre("5", "1"));
+    App::SetFocus(true);
+    // A tap may ask anew, or close what waits for an answer: it comes after every answer that came before.
+    for (int reply = 0; reply < 4; ++reply) PostRead(Android::kMaxReplyBytes);
+    EXPECT_EQ(ReadByFrame(1)[0].size(), 1u);
+    Input::PostDown(0, {1, 1});
+    EXPECT_EQ(ReadByFrame(1)[0].size(), 1u) << "a finger that comes down taps nothing yet";
+    Input::PostUp(0);
+    EXPECT_EQ(ReadByFrame(1)[0].size(), 2u);
+    postAndReadOne();
+    App::Shutdown();
+    EXPECT_THAT(TakeEvents(), ElementsAre("5", "1"));
+}
+
+TEST(Scenes, RepliesWaitingForTheirTurnAreReadBeforeTheirSceneGoes) {
+    test::WriteResource("scenes/index.xml",
+                        R"(<scenes><scene name="First"/><scene name="Second"/></scenes>)");
+    test::WriteResource("scenes/First.xml", R"(<scene><object name="bridge"><Reader/></object></scene>)");
+    test::WriteResource("scenes/Second.xml", R"(<scene><object name="second"/></scene>)");
+    Scenes::Change("First");
+    RunFrames();
+    PostRead(Android::kMaxReplyBytes);
+    PostRead(1);
+    Scenes::Change("Second");
+    const test::LogCapture log;
+    EXPECT_THAT(ReadByFrame(2),
+                ElementsAre(ElementsAre(std::to_string(Android::kMaxReplyBytes), "1"), IsEmpty()));
+    EXPECT_THAT(log.lines, IsEmpty());
 }
 
 TEST(Routines, EndForGoodWhenTheirOwnerGoesEvenFromInside) {

@@ -48,7 +48,8 @@ inline constexpr size_t kMaxReplyBytes = 256 * 1024;
 
 /// Queues a reply, from any thread. One with a text longer than `kMaxReplyBytes` keeps only its length.
 void PostReply(std::string object, std::string method, std::string text);
-/// The replies posted since the last call, oldest first. The frame loop delivers them.
+/// The replies posted since the last call, oldest first. The frame loop reads them, as many as its budget
+/// allows, and keeps the rest in order for the frames after.
 std::vector<Reply> TakeReplies();
 
 }  // namespace engine::Android

@@ -58,8 +58,12 @@ const std::string& Scenes::Current() {
     return current;
 }
 
+bool Scenes::IsChangeDue() {
+    return change || (background && !background->isHeld);
+}
+
 bool Scenes::ApplyChange() {
-    if (!change && (!background || background->isHeld)) return false;
+    if (!IsChangeDue()) return false;
     const std::shared_ptr<SceneLoad::State> load = change ? change : background;
     change = background = nullptr;
 

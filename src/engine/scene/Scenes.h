@@ -34,6 +34,8 @@ void Change(std::string_view name);
 SceneLoad LoadInBackground(std::string_view name);
 const std::string& Current();
 
+/// For the frame loop: whether this frame ends in another scene.
+bool IsChangeDue();
 /// For the frame loop: makes the change that is due, and tells whether there was one.
 bool ApplyChange();
 
