@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -19,6 +21,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -289,18 +292,56 @@ TEST_F(SettingsTest, AFullDiskIsFoundBeforeAnythingIsSavedAndItsEndWithNothingLe
     EXPECT_TRUE(Settings::Commit());
     EXPECT_TRUE(Settings::Save());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save")));
+}
 
-    // Changes that failed are not taken for stored by a write of its own that went through.
+/// What a game killed now would find in the store: a copy of its files, read as a start-up reads them.
+std::map<std::string, std::string> StoredIn(const std::filesystem::path& folder) {
+    const test::TempFolder copy;
+    for (const char* name : {"settings.db", "settings.db-wal"}) {
+        if (std::filesystem::exists(folder / name))
+            std::filesystem::copy_file(folder / name, copy.Path() / name);
+    }
+    std::map<std::string, std::string> stored;
+    for (const auto& [key, value] : SettingsFile(copy.Path() / "settings.db").Read())
+        stored[key] = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    return stored;
+}
+
+TEST_F(SettingsTest, TheFirstCheckOnceThereIsRoomStoresWhatFailedAsTheFramesBeforeLeftIt) {
+    Reopen();
+    Settings::SetInt("gold", 7);
+    Settings::SetInt("ring", 1);
+    Settings::Commit();
+    Disk disk;
     disk.Fill();
     Settings::SetInt("gold", 8);
+    Settings::Delete("ring");
+    EXPECT_FALSE(Settings::Commit());
     EXPECT_FALSE(Settings::Commit());
     disk.Free();
-    EXPECT_FALSE(Settings::TryWrite());
+
+    // Half of a purchase, say, made in the frame that checks: it is stored with the rest of its frame.
+    Settings::SetInt("gold", 9);
+    Settings::SetInt("bought", 1);
+    EXPECT_TRUE(Settings::TryWrite());
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_THAT(StoredIn(folder.Path()), ElementsAre(Pair("gold", "8")));
+    Settings::SetInt("ring", 2);
     EXPECT_TRUE(Settings::Commit());
+    EXPECT_THAT(StoredIn(folder.Path()),
+                ElementsAre(Pair("bought", "1"), Pair("gold", "9"), Pair("ring", "2")));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot save")));
+
+    // Full again with nothing to store: a check finds it, and another ends it once there is room.
+    disk.Fill();
+    EXPECT_FALSE(Settings::TryWrite());
+    disk.Free();
+    Settings::SetInt("gold", 10);
     EXPECT_TRUE(Settings::TryWrite());
+    EXPECT_EQ(StoredIn(folder.Path()).at("gold"), "9");
+    EXPECT_TRUE(Settings::Commit());
     Reopen();
-    EXPECT_EQ(Settings::GetInt("gold"), 8);
-    EXPECT_TRUE(Settings::TryWrite());
+    EXPECT_EQ(Settings::GetInt("gold"), 10);
 }
 
 TEST_F(SettingsTest, AStoreThatCannotBeOpenedOnAFullDiskIsOpenedOnceThereIsRoomAndKeepsWhatWasPlayed) {
@@ -322,12 +363,13 @@ TEST_F(SettingsTest, AStoreThatCannotBeOpenedOnAFullDiskIsOpenedOnceThereIsRoomA
         EXPECT_FALSE(Settings::TryWrite());
         EXPECT_EQ(Settings::GetInt("19"), 19);
 
-        // Opening alone ends nothing: what was played is still to be stored.
+        // The first check once there is room opens the store and stores all that was played.
         disk.Free();
-        EXPECT_FALSE(Settings::TryWrite());
+        EXPECT_TRUE(Settings::TryWrite());
+        EXPECT_FALSE(Settings::IsOpenPending());
+        EXPECT_EQ(StoredIn(save.Path()).size(), 19);
         EXPECT_TRUE(Settings::Commit());
         EXPECT_TRUE(Settings::Save());
-        EXPECT_FALSE(Settings::IsOpenPending());
 
         // Full again, freed again.
         disk.Fill();
@@ -349,22 +391,119 @@ TEST_F(SettingsTest, AStoreThatCannotBeOpenedOnAFullDiskIsOpenedOnceThereIsRoomA
                             HasSubstr("Cannot open"), HasSubstr("Cannot save")));
 }
 
-TEST_F(SettingsTest, AStoreOpenedLateIsNotSavedOverOneThatAnotherGameWroteMeanwhile) {
-    Disk disk;
-    disk.Fill();
-    EXPECT_FALSE(Reopen());
-    Settings::SetInt("gold", 1000);
-    disk.Free();
-    {
-        SettingsFile otherGame(folder.Path() / "settings.db");
-        otherGame.Read();
-        otherGame.Write({{"gold", 7}}, {"gold"});
+/// What a game leaves behind: all of it in the file after a quit, and the last of it in the log after a kill.
+void LeaveASave(const std::filesystem::path& folder, bool isKilled) {
+    Settings::Open(folder);
+    Settings::SetInt("gold", 7);
+    Settings::SetInt("old", 1);
+    Settings::Close();
+    if (!isKilled) return;
+    // Closed before it has read, it leaves its log as a kill does.
+    SettingsFile(folder / "settings.db").Write({{"gold", 8}}, {"gold"});
+    ASSERT_TRUE(std::filesystem::exists(folder / "settings.db-wal"));
+}
+
+struct Unwritable {
+    std::string name;
+    bool isKilled;
+    /// Made read-only in the save's folder; "" is the folder itself.
+    std::vector<std::string> files;
+    /// Whether the game can save all the same: what files there are can be written.
+    bool canSave = false;
+};
+
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReadAndSavedOnceItCanBe) {
+    const std::vector<Unwritable> cases = {
+        {"a read-only folder", false, {""}},
+        {"a read-only folder and log", true, {"", "settings.db-wal"}},
+        {"a read-only file", false, {"settings.db"}},
+        {"a read-only file and log", true, {"settings.db", "settings.db-wal"}},
+        {"a read-only log", true, {"settings.db-wal"}},
+        {"a read-only folder, file and log", true, {"", "settings.db", "settings.db-wal"}},
+        {"a read-only folder and a log that can be written", true, {""}, true},
+        {"a read-only index of the log, which the game does not use", true, {"settings.db-shm"}, true},
+    };
+    for (const Unwritable& unwritable : cases) {
+        SCOPED_TRACE(unwritable.name);
+        const test::TempFolder save;
+        LeaveASave(save.Path(), unwritable.isKilled);
+        if (std::ranges::count(unwritable.files, "settings.db-shm")) save.Write("settings.db-shm", "");
+        std::vector<std::filesystem::path> paths;
+        for (const std::string& name : unwritable.files) paths.push_back(save.Path() / name);
+        test::WriteProtection protection(paths);
+
+        Settings::Open(save.Path());
+        EXPECT_EQ(Settings::GetInt("gold"), unwritable.isKilled ? 8 : 7);
+        EXPECT_EQ(Settings::GetInt("old"), 1);
+        Settings::SetInt("gold", 9);
+        Settings::Delete("old");
+        Settings::SetInt("new", 1);
+        for (int frame = 0; frame < 70; ++frame) Settings::Commit();
+        EXPECT_EQ(Settings::Save(), unwritable.canSave);
+        EXPECT_EQ(Settings::TryWrite(), unwritable.canSave);
+
+        // The first check once it can be written stores all that was played.
+        protection.Lift();
+        Settings::SetInt("late", 1);
+        EXPECT_TRUE(Settings::TryWrite());
+        EXPECT_FALSE(Settings::IsOpenPending());
+        EXPECT_THAT(StoredIn(save.Path()), ElementsAre(Pair("gold", "9"), Pair("new", "1")));
+        EXPECT_TRUE(Settings::Commit());
+
+        ASSERT_TRUE(Settings::Open(save.Path()));
+        EXPECT_FALSE(Settings::Has("old"));
+        EXPECT_EQ(Settings::GetInt("gold"), 9);
+        EXPECT_EQ(Settings::GetInt("late"), 1);
+        Settings::Close();
+        EXPECT_FALSE(std::filesystem::exists(save.Path() / "settings.db.damaged-1"));
     }
-    EXPECT_FALSE(Settings::Commit());
-    EXPECT_FALSE(Settings::IsOpenPending());
-    ASSERT_TRUE(Reopen());
-    EXPECT_EQ(Settings::GetInt("gold"), 7);
-    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot open"), HasSubstr("Another game has saved")));
+    EXPECT_THAT(log.errors, testing::Each(testing::AnyOf(HasSubstr("Cannot open the saved game"),
+                                                         HasSubstr("Cannot save the game"))));
+}
+
+TEST_F(SettingsTest, AStoreOpenedLateIsNotSavedOverOneThatSomebodyElseWroteMeanwhile) {
+    Disk disk;
+    std::optional<test::WriteProtection> protection;
+    const std::vector<std::pair<std::string, std::function<void()>>> starts = {
+        {"Another game has saved",
+         [&] {
+             disk.Fill();
+             EXPECT_FALSE(Reopen());
+             disk.Free();
+         }},
+        {"Another game has saved",
+         [&] {
+             LeaveASave(folder.Path(), false);
+             protection.emplace(std::vector{folder.Path()});
+             EXPECT_FALSE(Reopen());
+             EXPECT_EQ(Settings::GetInt("gold"), 7);
+             protection->Lift();
+         }},
+        {"could not be read",
+         [&] {
+             LeaveASave(folder.Path(), false);
+             protection.emplace(std::vector{folder.Path() / "settings.db"}, true);
+             EXPECT_FALSE(Reopen());
+             EXPECT_FALSE(Settings::Has("gold"));
+             protection->Lift();
+         }},
+    };
+    for (const auto& [error, start] : starts) {
+        SCOPED_TRACE(error);
+        start();
+        Settings::SetInt("gold", 1000);
+        {
+            SettingsFile otherGame(folder.Path() / "settings.db");
+            otherGame.Read();
+            otherGame.Write({{"gold", 5}}, {"gold"});
+        }
+        EXPECT_FALSE(Settings::TryWrite());
+        EXPECT_FALSE(Settings::IsOpenPending());
+        ASSERT_TRUE(Reopen());
+        EXPECT_EQ(Settings::GetInt("gold"), 5);
+        Settings::Close();
+        EXPECT_THAT(log.errors, testing::Contains(HasSubstr(error)));
+    }
 }
 
 }  // namespace

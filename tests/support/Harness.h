@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -28,6 +29,23 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// Takes away the write permission, and the read permission too if asked, of files and folders while it
+/// lives, or until `Lift`. It holds for this thread also in a test run as root, who would pass over it: the
+/// thread sets that right aside meanwhile.
+class WriteProtection {
+public:
+    explicit WriteProtection(std::vector<std::filesystem::path> paths, bool isUnreadable = false);
+    ~WriteProtection() { Lift(); }
+    WriteProtection(const WriteProtection&) = delete;
+    WriteProtection& operator=(const WriteProtection&) = delete;
+
+    void Lift();
+
+private:
+    std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> paths_;
+    bool isLifted_ = false;
 };
 
 /// Lays one file over the shipped resources for the rest of the test; `path` has its extension.

@@ -14,9 +14,10 @@ using Value = std::variant<int, float, std::string>;
 
 /// Replaces the settings with those stored in `folder`, which is created if need be. A damaged store is moved
 /// aside and a new one begun. False, with the reason logged, if nothing can be stored there now. A store that
-/// another running game holds is left to it. Any other failure, a full disk say, leaves the settings empty,
-/// in memory, and the store is opened once it can be, by `TryWrite` or by the frame's commit, which tries
-/// about once a second. Its first commit then stores them all.
+/// another running game holds is left to it. Any other failure, a full disk or a read-only folder say, leaves
+/// the settings as the store holds them, or empty if it cannot be read, in memory, and the store is opened
+/// once it can be, by `TryWrite` or by the frame's commit, which tries about once a second. Its first commit
+/// then stores them all, unless somebody else has saved there meanwhile.
 bool Open(const std::filesystem::path& folder);
 /// Whether the store could not be opened yet, and is still to be.
 bool IsOpenPending();
@@ -43,9 +44,10 @@ void DeleteAll();
 /// Whether writes are reaching the disk: false from a failed write until one succeeds. The writing itself
 /// is left to `Commit`, so that a purchase made of several saves is never half stored.
 bool Save();
-/// `Save`, after a write of the store's own that holds no setting: for a caller that must know whether the
-/// disk takes writes now, and not only whether it took the last commit. The frame's changes still wait for
-/// its commit.
+/// `Save`, after a write: for a caller that must know whether the disk takes writes now, and not only whether
+/// it took the last commit. While a failure lasts, that write stores what the frames before could not, as
+/// they left it; otherwise it holds no setting. This frame's changes still wait for its commit, so that a
+/// purchase made of several saves is never half stored.
 bool TryWrite();
 /// Stores every change since the last successful commit as one transaction; a failure keeps them for the
 /// next. The frame loop calls this once a frame, on suspend and on quit.

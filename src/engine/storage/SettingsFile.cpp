@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -19,7 +20,7 @@ constexpr const char* kTable = "settings (key TEXT PRIMARY KEY, value) WITHOUT R
     const int code = sqlite3_errcode(database);
     const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
     throw SettingsFile::Error(sqlite3_errmsg(database), isDamage,
-                              code == SQLITE_BUSY || code == SQLITE_LOCKED);
+                              code == SQLITE_BUSY || code == SQLITE_LOCKED, code == SQLITE_READONLY);
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -103,17 +104,46 @@ void CheckIntegrity(sqlite3* database) {
 }
 
 /// The file must hold the game's table and nothing else, or nothing at all: another table, a view, an index,
-/// a trigger or a constraint of somebody else's could refuse the game's writes, or run on them.
-void CheckSchema(sqlite3* database) {
+/// a trigger or a constraint of somebody else's could refuse the game's writes, or run on them. Whether it
+/// holds the table.
+bool CheckSchema(sqlite3* database) {
     const std::string ours = fmt::format("CREATE TABLE {}", kTable);
     Statement schema(database, "SELECT type, name, sql FROM sqlite_schema");
+    bool hasTable = false;
     while (schema.NextRow()) {
         if (schema.TextAt(0) != "table" || schema.TextAt(1) != "settings" || schema.TextAt(2) != ours) {
             throw SettingsFile::Error(fmt::format("it holds what the game did not write: {} {}",
                                                   schema.TextAt(0), schema.TextAt(1)),
                                       true);
         }
+        hasTable = true;
     }
+    return hasTable;
+}
+
+SettingsFile::Values ReadAll(sqlite3* database) {
+    SettingsFile::Values values;
+    Statement select(database, "SELECT key, value FROM settings");
+    while (select.NextRow()) {
+        if (auto value = select.ValueAt(1)) values.emplace(select.TextAt(0), std::move(*value));
+    }
+    return values;
+}
+
+/// A file name as SQLite reads it from a URI.
+std::string Uri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char letter : path.string()) {
+        const bool isPlain = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+                             (letter >= '0' && letter <= '9') ||
+                             std::string_view("/-._~").find(letter) != std::string_view::npos;
+        if (isPlain) {
+            uri += letter;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        }
+    }
+    return uri;
 }
 
 }  // namespace
@@ -137,13 +167,26 @@ SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullpt
 }
 
 SettingsFile::Values SettingsFile::Read() {
-    Values values;
-    Statement select(database_.get(), "SELECT key, value FROM settings");
-    while (select.NextRow()) {
-        if (auto value = select.ValueAt(1)) values.emplace(select.TextAt(0), std::move(*value));
-    }
+    Values values = ReadAll(database_.get());
     SetFoldLogOnClose(database_.get(), true);
     return values;
+}
+
+SettingsFile::Values SettingsFile::Peek(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) return {};
+    // A log of the game's is read with the locks that it is written with, which a file that cannot be
+    // written cannot take, and nobody can write it meanwhile. Without a log the file holds it all.
+    const bool hasLog = std::filesystem::exists(path.string() + "-wal");
+    const std::string uri = Uri(path) + (hasLog ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1");
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK) Fail(opened);
+    SetFoldLogOnClose(opened, false);
+    // So that the log's index is kept in memory, rather than in a file beside it.
+    Execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+    CheckIntegrity(opened);
+    return CheckSchema(opened) ? ReadAll(opened) : Values();
 }
 
 void SettingsFile::Write(const Values& values, const Keys& changed) {
