@@ -1,9 +1,6 @@
 #include "driver/Driver.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "driver/FullDisk.h"
 #include "driver/Screen.h"
 #include "engine/App.h"
 #include "engine/core/World.h"
@@ -27,15 +24,6 @@ constexpr int kFinger = 0;
 
 float MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<float, std::milli>(Timer::now() - start).count();
-}
-
-/// A file size limit of 0 makes every write to a file fail, and without a signal.
-void LimitFiles(bool isFull) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = isFull ? 0 : limit.rlim_max;
-    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 int CountObjects(const World::ObjectList& objects) {
@@ -209,12 +197,7 @@ void Driver::Tap(Object& object, Where where) {
 }
 
 void Driver::Screenshot(const std::filesystem::path& file, Where where) {
-    Command(where, [&] {
-        const Picture picture = Capture(where);
-        if (isDiskFull_) LimitFiles(false);
-        SavePng(picture, file);
-        if (isDiskFull_) LimitFiles(true);
-    });
+    Command(where, [&] { SavePng(Capture(where), file); });
 }
 
 Picture Driver::Capture(Where where) {
@@ -237,7 +220,7 @@ void Driver::CheckErrors(size_t firstNew) {
 }
 
 void Driver::SetDiskFull(bool isFull) {
-    if (std::exchange(isDiskFull_, isFull) != isFull) LimitFiles(isFull);
+    FullDisk::Set(isFull);
 }
 
 void Driver::Raise(const DriverError& error, const Where& where) {

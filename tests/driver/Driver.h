@@ -100,7 +100,7 @@ public:
     void Tap(std::string_view path, Where where = Where::current());
     void Tap(engine::Object& object, Where where = Where::current());
 
-    /// Makes every write to a file fail, as on a full disk; screenshots are still written.
+    /// Makes every write to the save fail, as on a full disk; the driver's own files are written as ever.
     void SetDiskFull(bool isFull);
 
     // Looking
@@ -126,7 +126,6 @@ private:
     [[noreturn]] static void Fail(const DriverError& error, const Where& where);
 
     DriverOptions options_;
-    bool isDiskFull_ = false;
     std::shared_ptr<RecordingAndroid> android_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "driver/Bot.h"
@@ -100,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(, CoveredControl,
 /// A helper that does not pass its caller's line on.
 void TapNothing(Driver& game) {
     game.Run("wait 0.1; tap btnNothing");
+}
+
+std::vector<std::string> LinesIn(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(Driver, AFullDiskFailsTheWritesToTheSaveAndNotToTheDriversOwnFiles) {
+    const TempFolder folder;
+    const std::filesystem::path witness = folder.Path() / "witness", answers = folder.Path() / "answers";
+    folder.Write("script",
+                 fmt::format("witness '{}'\nset isPassCourse 1; set isGuidTraining 1; until btnTrain\n"
+                             "wait 1; get isPassCourse\n",
+                             witness.string()));
+    const auto driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("archery-drive");
+    const std::string command = fmt::format(
+        "'{}' --disk-full --save '{}' '{}' >'{}' 2>'{}'", driver.string(), (folder.Path() / "save").string(),
+        (folder.Path() / "script").string(), answers.string(), (folder.Path() / "log").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(LinesIn(answers),
+                testing::ElementsAre(R"({"ok":true})", R"({"ok":true})", R"({"ok":true,"value":1})"));
+    EXPECT_THAT(LinesIn(witness), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(LinesIn(folder.Path() / "log"), testing::Contains(HasSubstr("Cannot open the saved game")));
 }
 
 TEST(Driver, AFailureIsReportedAtTheLineOfTheTestsOwnCall) {
