@@ -184,7 +184,8 @@ void GameSDKManager::OnMessageVideoReward(std::string_view text) {
         ReplyRoutes::Video(video.purpose, *asker, isWatched);
         outcome = isWatched ? "finish" : "exit";
     } else if (video.hadAsker && isWatched) {
-        // Its currency is paid all the same, but the analytics hear of a video that had no screen to go to.
+        // Its currency is paid all the same, but the analytics hear of a video that had no screen to go to,
+        // and it is not counted.
         PayWithoutScreen(video);
     }
     if (GameConfig::isUseSDK) UmengTrack::Track(UmengTrack::WatchVedio, 0, label, outcome);
@@ -196,8 +197,6 @@ void GameSDKManager::PayWithoutScreen(const PendingRequest& video) {
                   LabelOf(video.purpose));
         return;
     }
-    GameDataManager::NewVideo();
-    EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::viewVedio);
     for (const auto& [type, amount] : video.reward) {
         Awards::Credit(type, amount, Awards::kVideo);
         ReplyRoutes::ShowCredited(type);

@@ -231,14 +231,14 @@ TEST_F(CurrencyShops, NoPurchaseStartsWhileAnotherWaitsForTheStore) {
 }
 
 // The diamonds of a video are the player's whatever he does meanwhile; the analytics hear of a video whose
-// screen had gone, as they always have.
+// screen had gone, as they always have, and it is not counted.
 TEST_F(CurrencyShops, AVideosDiamondsArriveAfterItsScreenHasGone) {
     OpenMenu();
     game.Run("tap btnAdv; play train 1; until btnPauseGame");
     game.Android()->TakeCalls();
     EndVideo(true);
     EXPECT_EQ(Wallet(), std::pair(1000, 2));
-    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 1);
+    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 0);
     EXPECT_THAT(Calls("onUmengEvent"), ElementsAre(HasSubstr(R"(["13","2","diamond","","2","1"])"),
                                                    HasSubstr(R"(["8","0","AddGold","error","0","0"])")));
     EndVideo(true);

@@ -86,12 +86,13 @@ TEST_F(DoubleOffer, PaysTwoAwardsAtMostAndCopesWithOneThatHasNoCounter) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+// A video that no screen is left to hear of is paid, but not counted.
 TEST_F(DoubleOffer, PaysTheSameAfterItsScreenHasGone) {
     Offer({AwardType::prop, AwardType::diamond, AwardType::gold}, {1, 2, 100});
     game.Run("tap btnViewAdv; play train 1; until btnPauseGame");
     EndVideo(true);
     EXPECT_EQ(Wallet(), std::pair(1000, 2));
-    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 1);
+    EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 0);
 }
 
 TEST_F(DoubleOffer, EveryOtherWayOutGivesNothingAndFreesTheBars) {
