@@ -39,6 +39,8 @@ public:
     int passCount = 0;
     /// The offer's video has been asked for, and not yet answered.
     bool isShowVideo = false;
+    /// Counts the extra-arrow offers of this level: an answer for one that has closed is not for the next.
+    int arrowOffer = 0;
     /// Locks the offer's pay button.
     bool isGetExtralArrow = false;
 

@@ -34,6 +34,9 @@ void GameUiManger::RefershExtralArrowBorder() {
 }
 
 void GameUiManger::ShowExtraArrowBorder() {
+    // A new offer, which may ask for its own video whatever became of the last one's.
+    ++arrowOffer;
+    isShowVideo = false;
     palMaskGame->Show();
     UIBaseManager::ScaleInImage(palPayForMoreArrow);
 }

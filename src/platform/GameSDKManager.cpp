@@ -140,6 +140,7 @@ void GameSDKManager::ShowVideo(SDKEventType purpose, Ref<Component> obj, int vid
                     .callbackClass = obj,
                     .hadAsker = static_cast<bool>(obj),
                     .purpose = purpose,
+                    .offer = obj ? ReplyRoutes::VideoOffer(purpose, *obj) : 0,
                     .reward = ReplyRoutes::VideoReward(purpose, obj.Get())};
     Request(purpose, SDKTestCaseManager::TestViewAdvSuccess, "onVideoAdsEvent", {videoType});
 }

@@ -26,6 +26,9 @@ struct PendingRequest {
     bool hadAsker = false;         ///< It was asked for by a screen, which may since have gone.
     SDKEventType purpose = SDKEventType::endSdkProc;
     std::string product;  ///< A purchase's store id: what its "1" delivers.
+    /// A video's offer, as its screen numbered it when asking. A screen that makes one offer after another
+    /// hears only the answers meant for the one it makes now.
+    int offer = 0;
     /// The currency that a video pays, which arrives even when its screen has gone. Rewards that belong to
     /// a moment, such as arrows for a match, go with their screen.
     std::vector<VideoAward> reward;
@@ -185,9 +188,9 @@ private:
     void TimeOut(SDKEventType slowStep);
     /// Delivers what the waiting purchase bought, if the store says it is paid, and lets its shop show it.
     static void EndPurchase(bool isPaid);
-    /// A watched video whose screen has gone pays its currency, and drops a reward of a moment that has
-    /// passed.
-    static void PayWithoutScreen(const PendingRequest& video);
+    /// A watched video whose offer has passed, with its screen or on a screen that has moved on to another
+    /// offer, pays its currency, and drops a reward of a moment that has passed.
+    static void PayWithoutOffer(const PendingRequest& video, std::string_view after);
     /// Lets the screen that asked for the products fill its shops, if a list has come.
     static void ShowProducts();
     static bool IsWaitingFor(SDKEventType step) { return status == SDKStatus::waiting && eventType == step; }

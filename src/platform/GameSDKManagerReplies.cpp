@@ -181,27 +181,32 @@ void GameSDKManager::OnMessageVideoReward(std::string_view text) {
             GameDataManager::NewVideo();
             EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::viewVedio);
         }
-        ReplyRoutes::Video(video.purpose, *asker, isWatched);
+        if (ReplyRoutes::VideoOffer(video.purpose, *asker) == video.offer) {
+            ReplyRoutes::Video(video.purpose, *asker, isWatched);
+        } else if (isWatched) {
+            // Its screen has since made another offer, which this answer is not for.
+            PayWithoutOffer(video, "its screen had made another offer");
+        }
         outcome = isWatched ? "finish" : "exit";
     } else if (video.hadAsker && isWatched) {
         // Its currency is paid all the same, but the analytics hear of a video that had no screen to go to,
         // and it is not counted.
-        PayWithoutScreen(video);
+        PayWithoutOffer(video, "its screen had gone");
     }
     if (GameConfig::isUseSDK) UmengTrack::Track(UmengTrack::WatchVedio, 0, label, outcome);
 }
 
-void GameSDKManager::PayWithoutScreen(const PendingRequest& video) {
+void GameSDKManager::PayWithoutOffer(const PendingRequest& video, std::string_view after) {
     if (video.reward.empty()) {
-        Log::Info("a video for {} was watched after its screen had gone: its reward is dropped",
-                  LabelOf(video.purpose));
+        Log::Info("a video for {} was watched after {}: its reward is dropped", LabelOf(video.purpose),
+                  after);
         return;
     }
     for (const auto& [type, amount] : video.reward) {
         Awards::Credit(type, amount, Awards::kVideo);
         ReplyRoutes::ShowCredited(type);
     }
-    Log::Info("a video for {} was watched after its screen had gone, and paid", LabelOf(video.purpose));
+    Log::Info("a video for {} was watched after {}, and paid", LabelOf(video.purpose), after);
 }
 
 std::string_view GameSDKManager::GetViewVideoType() {

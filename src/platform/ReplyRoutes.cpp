@@ -98,6 +98,24 @@ void Video(SDKEventType purpose, Component& asker, bool isWatched) {
     }
 }
 
+int VideoOffer(SDKEventType purpose, const Component& asker) {
+    switch (purpose) {
+        case viewAdvForDoubleChest:
+        case viewAdvForDoubleArchieve:
+        case viewAdvForDoubleDaily:
+        case viewAdvForDoubleSign:
+            if (const auto* offer = dynamic_cast<const ViewAdvForDouble*>(&asker))
+                return offer->OfferNumber();
+            break;
+        case viewAdvForMoreArrow:
+        case viewAdvForDrawPrize:
+            if (const auto* hud = dynamic_cast<const GameUiManger*>(&asker)) return hud->arrowOffer;
+            break;
+        default: break;
+    }
+    return 0;
+}
+
 void Products(Component& asker) {
     Tell(asker, &TopUiManager::LoadIapProductsCallback);
 }

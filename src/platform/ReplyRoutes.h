@@ -15,6 +15,8 @@ struct RechargeData;
 namespace game::ReplyRoutes {
 
 void Video(SDKEventType purpose, Component& asker, bool isWatched);
+/// Which of its offers `asker` makes now, for screens that make one after another; 0 for the others.
+int VideoOffer(SDKEventType purpose, const Component& asker);
 /// The currency that a video for `asker` pays, should it be answered after `asker` has gone.
 std::vector<VideoAward> VideoReward(SDKEventType purpose, const Component* asker);
 void Products(Component& asker);

@@ -89,6 +89,8 @@ void TranlevUiManager::ClickBtnLeveBorder() {
     // The last level has no next one.
     if (GameDataManager::curTrainLevel > GameDataManager::totalTrainLevel) return;
     ResfreshLeveBorder();
+    // A new offer, which may ask for its own video whatever became of the last one's.
+    isViewVideo = false;
     palMask->Show();
     UIBaseManager::ShowParticles(false);
     UIBaseManager::PushBorder(kEntry, BorderShowMode::flyFromTop);
@@ -156,11 +158,13 @@ Routine TranlevUiManager::PlayGameDealy(float delay) {
 void TranlevUiManager::ClickPlayWithVedioBtn() {
     MusicManager::PlaySoundWithEvent(SoundEvent::clickBtn);
     if (std::exchange(isViewVideo, true)) return;
+    videoLevel = GameDataManager::curTrainLevel;
     GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTrain, this);
 }
 
 void TranlevUiManager::ViewVedioForTrainSuccess() {
     isViewVideo = false;
+    GameDataManager::curTrainLevel = videoLevel;
     LoadLevel();
 }
 

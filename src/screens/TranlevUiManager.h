@@ -51,8 +51,10 @@ private:
     Routine PlayGameDealy(float delay);
     Routine UnlockView();
 
-    bool isPlaying = false;  ///< The strength is spent, so nothing may stop the start.
-    bool isViewVideo = false;
+    bool isPlaying = false;    ///< The strength is spent, so nothing may stop the start.
+    bool isViewVideo = false;  ///< The open entry's video is awaited.
+    /// The stage that the awaited video plays, though the map may have moved on to another by its end.
+    int videoLevel = 1;
     bool isClickChestView = false;
 };
 

@@ -217,6 +217,28 @@ TEST_F(EquipShop, VideosLendAnItemUntilItsOwnCountIsReached) {
     EXPECT_FALSE(test::TryFind("btnPlayGame1"));
 }
 
+// The list may be browsed while the video plays: it lends or gives the item that it was asked for.
+TEST_F(EquipShop, AVideoGoesToItsOwnItemWhateverIsShownByItsEnd) {
+    constexpr int kSuedeGrip = 49;
+    GameDataManager::videoCount = 4;
+    OpenShop();
+    game.Run("tap btnGear; wait 0.3");
+    Choose(kClubGlove);
+    game.Run("tap btnFree; until btnPlayGame1; tap btnPlayGame1; wait 2.5");
+    Choose(kSuedeGrip);
+    EndVideo(true);
+    EXPECT_EQ(Worn(gear), kClubGlove);
+    game.Run("wait 2; back; wait 1.1; tap btnArrow; wait 0.3");
+
+    Choose(kBumblebee);
+    game.Run("tap btnFree; until btnPlayGame1; tap btnPlayGame1; wait 2.5");
+    Choose(kFirstArrow);
+    EndVideo(true);
+    EXPECT_TRUE(Equips::IsOwnedEquip(kBumblebee));
+    EXPECT_EQ(Stored(arrow), kBumblebee);
+    EXPECT_EQ(Equips::GetNewUnlockEquipsCount(), 0);
+}
+
 TEST_F(EquipShop, TheVideoPopupsTimerSparesTheDiamondShop) {
     OpenShop();
     game.Run("tap btnGear; wait 0.3");

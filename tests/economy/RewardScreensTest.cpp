@@ -1,5 +1,6 @@
 #include "RewardFixture.h"
 #include "economy/rewards/AchievementDataManager.h"
+#include "economy/rewards/Awards.h"
 #include "economy/rewards/DailyDataManager.h"
 #include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/host/Files.h"
@@ -69,10 +70,9 @@ class DoubleOffer : public RewardFixture {
 protected:
     void SetUp() override { OpenMenu(); }
 
-    void Offer(std::vector<AwardType> types, std::vector<int> amounts) {
-        ASSERT_TRUE(Find("palAdvForDouble")
-                        ->Get<ViewAdvForDouble>()
-                        ->CheckHasAdv(types, amounts, SDKEventType::viewAdvForDoubleChest));
+    void Offer(std::vector<AwardType> types, std::vector<int> amounts,
+               SDKEventType kind = SDKEventType::viewAdvForDoubleChest) {
+        ASSERT_TRUE(Find("palAdvForDouble")->Get<ViewAdvForDouble>()->CheckHasAdv(types, amounts, kind));
         game.Until("btnViewAdv");
     }
 };
@@ -93,6 +93,37 @@ TEST_F(DoubleOffer, PaysTheSameAfterItsScreenHasGone) {
     EndVideo(true);
     EXPECT_EQ(Wallet(), std::pair(1000, 2));
     EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), 0);
+}
+
+// The pop-up is one for every offer of its screen: a video pays the offer that asked for it, and the next
+// offer's own video pays the next.
+TEST_F(DoubleOffer, AVideoPaysItsOwnOfferThoughTheNextHasTakenThePopUp) {
+    using enum SDKEventType;
+    int videos = 0;
+    for (const SDKEventType kind :
+         {viewAdvForDoubleChest, viewAdvForDoubleArchieve, viewAdvForDoubleDaily, viewAdvForDoubleSign}) {
+        for (const bool isWatched : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(kind), isWatched));
+            const auto [gold, diamonds] = Wallet();
+            Offer({AwardType::gold}, {100}, kind);
+            game.Run("tap btnViewAdv; wait 0.5; tap palAdvForDouble/btnClose; wait 2");
+            Offer({AwardType::diamond}, {5}, kind);
+            EndVideo(isWatched);
+            videos += isWatched;
+            EXPECT_EQ(Wallet(), std::pair(gold + 100 * isWatched, diamonds));
+            EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble")) << "the next offer stays open";
+            EXPECT_FALSE(IsOnScreen("imgFlagProm(Clone)"));
+
+            game.Tap("btnViewAdv");
+            EXPECT_THAT(Calls("onVideoAdsEvent"), SizeIs(2));
+            EndVideo(true);
+            EndVideo(true);
+            EXPECT_EQ(Wallet(), std::pair(gold + 100 * isWatched, diamonds + 5));
+            EXPECT_EQ(game.Run("get videoCount")["value"].AsInt(), videos += 1);
+            game.Run("wait 2");
+            EXPECT_THAT(Popups(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(DoubleOffer, EveryOtherWayOutGivesNothingAndFreesTheBars) {
@@ -235,6 +266,39 @@ TEST_F(Tasks, RichAchievementsAreSometimesOfferedTwice) {
         game.Run("back; wait 0.4");
     }
     EXPECT_THAT(offers, AllOf(Gt(0), Lt(8)));
+}
+
+// Two achievements in a row: the second opens the pop-up whose video the first asked for.
+TEST(TwoAchievements, TheFirstsVideoPaysTheFirstAndTheSecondsTheSecond) {
+    Driver game({.seed = 6, .android = true});
+    game.Run("save rich; nooffers; videos on; until btnTrain; wait 1.2; tap btnPerson; wait 1.5");
+    game.Run("tap btnAchieve; wait 1.5; tap btnReceive; wait 1.5");
+    const Ref<ViewAdvForDouble> offer = Find("palAdvForDouble")->Get<ViewAdvForDouble>();
+    const auto awards = [&offer] { return std::pair(offer->OfferedTypes(), offer->OfferedAmounts()); };
+    const auto first = awards();
+    game.Run("tap palAdvForDouble/btnViewAdv; wait 0.5; tap palAdvForDouble/btnClose; wait 2");
+    game.Run("tap btnReceive; wait 1.5");
+    ASSERT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+    const auto second = awards();
+    const auto paid = [](const auto& offered, AwardType type) {
+        int sum = 0;
+        for (int i = 0; i < Awards::Count(offered.first); ++i)
+            sum += offered.first[i] == type ? offered.second[i] : 0;
+        return sum;
+    };
+    ASSERT_GT(paid(first, AwardType::gold), 0);
+
+    const int gold = GameDataManager::gold, diamonds = GameDataManager::diamond;
+    game.Run("reply OnMessageVideoReward 1; wait 0.1");
+    EXPECT_EQ(GameDataManager::gold, gold + paid(first, AwardType::gold));
+    EXPECT_EQ(GameDataManager::diamond, diamonds + paid(first, AwardType::diamond));
+    EXPECT_THAT(Popups(), ElementsAre("palAdvForDouble"));
+
+    game.Run("tap palAdvForDouble/btnViewAdv; wait 0.5; reply OnMessageVideoReward 1; wait 0.1");
+    EXPECT_EQ(GameDataManager::gold, gold + paid(first, AwardType::gold) + paid(second, AwardType::gold));
+    EXPECT_EQ(GameDataManager::diamond,
+              diamonds + paid(first, AwardType::diamond) + paid(second, AwardType::diamond));
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 /// Gives the tasks screen the one-button form of the sixth task.

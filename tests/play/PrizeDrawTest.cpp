@@ -237,5 +237,22 @@ TEST_F(PrizeDrawOnAndroid, AVideoBringsArrowsUnlessItsAnswerComesAfterTheEnd) {
     game.Run("expect txtArrowCount 0/6");
 }
 
+// Each time the arrows run out the offer is made anew: an answer for the last one brings nothing to this one,
+// which may ask for a video of its own.
+TEST_F(PrizeDrawOnAndroid, AVideoForAnEarlierOfferOfArrowsLeavesTheNextToItsOwn) {
+    SetDiamonds(20);
+    game.Run("tap btnPrize; until btmPrize");
+    MissUntilOffer();
+    game.Run("tap btnAdv; tap btnDiamond; wait 2; expect txtArrowCount 3/6");
+    MissUntilOffer();
+    game.Android()->TakeCalls();
+    game.Run("reply OnMessageVideoReward 1; wait 2; expect txtArrowCount 0/6");
+    EXPECT_TRUE(IsOnScreen("btnNotPay"));
+    game.Run("tap btnAdv");
+    EXPECT_THAT(game.Android()->TakeCalls(), testing::Contains(testing::StartsWith("onVideoAdsEvent")));
+    game.Run("reply OnMessageVideoReward 1; wait 2; expect txtArrowCount 3/6");
+    EXPECT_EQ(GameDataManager::diamond, 15);
+}
+
 }  // namespace
 }  // namespace game

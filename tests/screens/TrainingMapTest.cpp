@@ -261,6 +261,37 @@ TEST_F(TrainingMapOnAndroid, AWatchedVideoStartsALevelForNothing) {
     EXPECT_EQ(GameDataManager::strenth, 0);
 }
 
+// Another stage's entry may be open when a video ends: the video plays the stage it was watched for, and the
+// entry open now may ask for a video of its own, which plays its stage.
+class TwoEntries : public TrainingMapOnAndroid {
+protected:
+    /// Asks for a video in the 99th stage's entry, and opens the 100th's.
+    void SetUp() override {
+        Open("set UnlockTrainLev 100");
+        GameDataManager::ChangeStrenth(-5);
+        OpenEntry(99);
+        game.Run("tap btnPlayWithVedio; tap palEnterLevel/btnClose; wait 1");
+        OpenEntry(100);
+        game.Android()->TakeCalls();
+    }
+    void ExpectToPlay(int level) {
+        game.Run("reply OnMessageVideoReward 1");
+        WaitForLevel();
+        EXPECT_EQ(GameDataManager::curTrainLevel, level);
+        EXPECT_EQ(GameDataManager::strenth, 0);
+    }
+};
+
+TEST_F(TwoEntries, TheFirstVideoPlaysItsOwnStage) {
+    ExpectToPlay(99);
+}
+
+TEST_F(TwoEntries, TheSecondEntryAsksForItsOwnVideo) {
+    game.Tap("btnPlayWithVedio");
+    EXPECT_THAT(game.Android()->TakeCalls(), testing::Contains(testing::StartsWith("onVideoAdsEvent")));
+    ExpectToPlay(100);
+}
+
 TEST_F(TrainingMapOnAndroid, TheNextLevelsEntryWaitsForTheOfferToDoubleTheChest) {
     Open("set UnlockTrainLev 6");
     const int gold = GameDataManager::gold;

@@ -49,9 +49,9 @@ void EquipShopUiManager::Buy() {
     EquipDisplay::ShowSuccess(cvsUi, equip);
 }
 
-void EquipShopUiManager::TakeShownEquip() {
+void EquipShopUiManager::TakeEquip(const EquipData& equip) {
     MusicManager::PlaySound(kGetSound);
-    EquipDataManager::ObtainNewEquip(ShownEquip());
+    EquipDataManager::ObtainNewEquip(equip);
     SetShown(btnAdvForTry, false);
     ShowEquipBuy();
     LoadItems();
@@ -84,6 +84,12 @@ void EquipShopUiManager::ClickBtnFreeEquip() {
     popup->Get<FreeWayForEquip>()->InitEquipInfo(equipId, this);
 }
 
+void EquipShopUiManager::AskForVideoForItem(int id) {
+    EquipDataManager::shopTryType = EquipTryType::once;
+    videoEquipId = id;
+    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryEquip, this);
+}
+
 void EquipShopUiManager::ViewVideoSuccessCallback() {
     if (EquipDataManager::shopTryType == EquipTryType::time) {
         TryRecommandSuccess();
@@ -106,10 +112,10 @@ void EquipShopUiManager::TryRecommandSuccess() {
 
 void EquipShopUiManager::TryOnceSuccess() {
     EquipDataManager::CheckHasUnlockedEquip(EquipUnlockCond::viewVedio);
-    const EquipData& equip = ShownEquip();
+    const EquipData& equip = EquipDataManager::GetEquipData(videoEquipId);
     if (IsEarnedByVideos(equip)) {
         unlockEvent->PushUnlock(equip);
-        TakeShownEquip();
+        TakeEquip(equip);
         EquipDataManager::RemoveNewUnlockEquips(equip.id);
         return;
     }

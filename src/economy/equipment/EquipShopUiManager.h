@@ -61,6 +61,8 @@ public:
     void ClickBuyBtn();
     void ClickBtnAdv();
     void ClickBtnFreeEquip();
+    /// Asks for the video that lends item `id` for a game, or gives it once videos have earned it.
+    void AskForVideoForItem(int id);
     void ViewVideoSuccessCallback();
     void ViewVideoFailedCallback();
     void TryEquipRefreshCallback(EquipType type) override;
@@ -98,7 +100,8 @@ private:
 
     void Equip();
     void Buy();
-    void TakeShownEquip();
+    void TakeShownEquip() { TakeEquip(ShownEquip()); }
+    void TakeEquip(const EquipData& equip);
     void TryRecommandSuccess();
     void TryOnceSuccess();
     void PollTrial(EquipType type);
@@ -111,6 +114,8 @@ private:
     RoutineId firstBatch = RoutineId::none;
     /// Whose trial the awaited video starts; the tab may have changed by the time it ends.
     EquipType trialType = EquipType::bow;
+    /// The item that the awaited video lends or gives, wherever the list has been browsed meanwhile.
+    int videoEquipId = 0;
     ClickLock isViewFree;
 };
 

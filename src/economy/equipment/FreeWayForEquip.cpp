@@ -104,8 +104,7 @@ void FreeVideoForEquip::ClickBtnPlay1() {
         const BorderInfo* top = UIBaseManager::GetCurBorderInfo();
         if (top && top->isRemoveWhenExit) UIBaseManager::PopRemoveBorder();
     });
-    EquipDataManager::shopTryType = EquipTryType::once;
-    GameSDKManager::s_instance->AskForVideo(SDKEventType::viewAdvForTryEquip, equipShopUi);
+    if (equipShopUi) equipShopUi->AskForVideoForItem(EquipId());
 }
 
 }  // namespace game

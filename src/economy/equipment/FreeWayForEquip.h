@@ -28,6 +28,7 @@ protected:
     void Describe(const EquipData& equip, bool isComplete);
     /// Sounds a play button, and tells whether it may act.
     bool AcceptPlay();
+    int EquipId() const { return equipId; }
 
     Ref<EquipShopUiManager> equipShopUi;
 

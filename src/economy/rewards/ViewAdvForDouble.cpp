@@ -20,6 +20,7 @@ bool ViewAdvForDouble::CheckHasAdv(std::vector<AwardType> tmpAwtypes, std::vecto
     awards = std::move(tmpAwards);
     videoType = type;
     callbackClass = callback;
+    ++offerNumber;
     isViewAdv = false;
     Awards::Show(ChildOf(this, "palAward"), awtypes, awards);
     UIBaseManager::PushBorder("palAdvForDouble", BorderShowMode::scaleUp, this);

@@ -30,6 +30,8 @@ public:
     void ShowAward();
     void ViewVideoForDoubleFailed();
 
+    /// Counts the offers that this pop-up has made, each for the awards received just before.
+    int OfferNumber() const { return offerNumber; }
     /// What the video would pay, with no screen left to show it.
     const std::vector<AwardType>& OfferedTypes() const { return awtypes; }
     const std::vector<int>& OfferedAmounts() const { return awards; }
@@ -41,6 +43,7 @@ private:
     std::vector<int> awards;
     SDKEventType videoType = SDKEventType::viewAdvForDouble;
     Ref<Object> callbackClass;
+    int offerNumber = 0;
     bool isViewAdv = false;  ///< This offer's video was asked for, and has not ended.
 };
 
