@@ -2,10 +2,7 @@
 
 #include "driver/Bot.h"
 #include "driver/Screen.h"
-#include "economy/store/RechargeDataManager.h"
 #include "foundation/GameDataManager.h"
-#include "foundation/Stored.h"
-#include "platform/GameSDKManager.h"
 #include "screens/UIBaseManager.h"
 #include "shooting/GameControl.h"
 
@@ -79,15 +76,11 @@ Monkey::~Monkey() {
 Monkey::Visits Monkey::Play(float seconds, Where where) {
     return driver_.Command(where, [&]() -> Visits {
         situationSince_ = lastAtHome_ = Clock::UnscaledNow();
-        // From the save: before the first frame, the game has not read it yet.
-        videosCountedBefore_ = game::Stored::Count("videoCount");
         // Asked for before it came.
-        asked_ = {.purchases = GameSDKManager::IsPurchasePending(),
-                  .videos = GameSDKManager::pendingVideo.isOpen};
-        answeredPurchase_ = 0;
+        ledger_ = Ledger();
         if (RecordingAndroid* android = driver_.Android()) {
             android->onCall = [this](std::string_view method, const Android::Arguments& arguments) {
-                Tally(method, Android::Describe(arguments));
+                ledger_.Tally(method, Android::Describe(arguments));
             };
         }
 
@@ -184,18 +177,9 @@ void Monkey::Reply() {
     const SampleReply& reply = kReplies[Below(std::size(kReplies))];
     const char* text = Below(6) == 0 ? kRubbish[Below(std::size(kRubbish))] : reply.text;
     for (int copies = Below(5) == 0 ? 2 : 1; copies > 0; --copies) {
-        NoteAnswer(reply.method, text);
+        ledger_.NoteAnswer(reply.method, text);
         Android::PostReply("GameStaticController", reply.method, text);
     }
-}
-
-void Monkey::NoteAnswer(std::string_view method, std::string_view text) {
-    // Nothing runs between the post and its delivery, so what waits now is what the answer will meet.
-    if (!GameSDKManager::IsPurchasePending() || answeredPurchase_ == asked_.purchases) return;
-    const bool isDiamonds = RechargeDataManager::IsDiamondPack(GameSDKManager::pendingPurchase.product);
-    if (method != "OnMessageBilling" && !(method == "OnMessageDiamondBilling" && isDiamonds)) return;
-    answeredPurchase_ = asked_.purchases;
-    if (text == "1") ++owedPurchases_;
 }
 
 void Monkey::NoteVisit(const Json& state) {
@@ -205,29 +189,6 @@ void Monkey::NoteVisit(const Json& state) {
     for (const Ref<Object>& panel : ShownPanels()) visits_.panels.insert(panel->name);
 }
 
-void Monkey::Tally(std::string_view method, const std::string& arguments) {
-    const auto has = [&arguments](std::string_view part) {
-        return arguments.find(part) != std::string::npos;
-    };
-    if (method == "onIAPEvent" && has(R"(["2",)")) ++asked_.purchases;
-    if (method == "onVideoAdsEvent") ++asked_.videos;
-    if (method != "onUmengEvent") return;
-    if (has(R"(["9",)")) ++paid_.purchases;
-    if (has(R"(["8",)") && has(R"("finish")")) ++paid_.videos;
-}
-
-void Monkey::CheckEarned() const {
-    const int counted = game::GameDataManager::videoCount - videosCountedBefore_;
-    if (paid_.purchases > asked_.purchases)
-        throw DriverError(fmt::format("{} purchases paid, {} asked for", paid_.purchases, asked_.purchases));
-    if (paid_.purchases < owedPurchases_)
-        throw DriverError(
-            fmt::format("{} purchases paid, {} answered \"1\"", paid_.purchases, owedPurchases_));
-    if (std::max(paid_.videos, counted) > asked_.videos)
-        throw DriverError(
-            fmt::format("{} videos paid and {} counted, {} asked for", paid_.videos, counted, asked_.videos));
-}
-
 void Monkey::Check(const Json& state) {
     if (!driver_.Errors().empty())
         throw DriverError(
@@ -235,7 +196,7 @@ void Monkey::Check(const Json& state) {
     using Data = game::GameDataManager;
     if (std::min({Data::gold, Data::diamond, Data::strenth, Data::ticket, Data::exp}) < 0)
         throw DriverError("a balance is negative");
-    if (driver_.Android()) CheckEarned();
+    if (driver_.Android()) ledger_.Check();
     // On the main menu, staying is no fault; everywhere else something must happen in the end.
     const bool isHome = state["canvas"].AsString() == "cvsMainMenu" && state["popups"].Elements().empty();
     const std::string situation = state.Dump();

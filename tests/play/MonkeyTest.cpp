@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/Ledger.h"
 #include "driver/Monkey.h"
 
 namespace test {
@@ -24,6 +25,31 @@ TEST(Monkey, CountsOnlyTheVideosSeenWhileItPlays) {
     Driver game({.android = true});
     game.Run("set isPassCourse 1; set isGuidTraining 1; set videoCount 77");
     EXPECT_NO_THROW(Monkey(game).Play(5));
+}
+
+// Its ledger finds a video watched and not paid: here the first of two double offers, whose pop-up the second
+// has taken by the time the answer comes.
+TEST(Monkey, FindsAVideoWatchedAndNotPaid) {
+    Driver game({.seed = 6, .android = true});
+    game.Run("save rich; nooffers; videos on; until btnTrain");
+    Ledger ledger;
+    game.Android()->onCall = [&ledger](std::string_view method, const engine::Android::Arguments& arguments) {
+        ledger.Tally(method, engine::Android::Describe(arguments));
+    };
+    game.Run("wait 1.2; tap btnPerson; wait 1.5; tap btnAchieve; wait 1.5; tap btnReceive; wait 1.5");
+    game.Run("tap palAdvForDouble/btnViewAdv; wait 0.5; tap palAdvForDouble/btnClose; wait 2");
+    game.Run("tap btnReceive; wait 1.5");
+    ledger.NoteAnswer("OnMessageVideoReward", "1");
+    game.Run("reply OnMessageVideoReward 1; wait 0.1");
+    EXPECT_NO_THROW(ledger.Check());
+
+    // The second offer's video, said to be watched, though its answer says otherwise.
+    game.Run("tap palAdvForDouble/btnViewAdv; wait 0.5");
+    ledger.NoteAnswer("OnMessageVideoReward", "1");
+    game.Run("reply OnMessageVideoReward 0; wait 0.1");
+    EXPECT_THAT([&ledger] { ledger.Check(); },
+                testing::ThrowsMessage<DriverError>(testing::HasSubstr("videos answered \"1\" paid")));
+    game.Android()->onCall = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
