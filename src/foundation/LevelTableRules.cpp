@@ -218,12 +218,10 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         row.Within("moveCycle", layout.moveCycle, 0.0f, kLongestCycle);
         row.Within("arrayType", static_cast<int>(layout.arrayType), 0,
                    static_cast<int>(TargetArrayType::config));
-        // Balloons have no indicator. A bottle indicator of any kind but none deals a colour at random, and
-        // with an interval of 0 or less it deals one after each shot; the bottles are dealt anew at least a
-        // second apart.
+        // Balloons have no indicator. A gift indicator other than none or the cycling one deals a colour at
+        // random. A bottle indicator of any kind but none deals a colour at random, and with an interval of 0
+        // or less it deals one after each shot; the bottles are dealt anew at least a second apart.
         if (type == TargetType::gift) {
-            row.Within("indicate", static_cast<int>(layout.indicate), 0,
-                       static_cast<int>(IndicateType::random));
             row.Within("indInterval", layout.indicateInterval, 0.0f, kLongestCycle);
         } else if (type != TargetType::baloon) {
             constexpr float kAnyInterval = std::numeric_limits<float>::lowest();

@@ -353,11 +353,13 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(second->score, 3);
              driver.Run("finish; until cvsTrainFinish");
          }},
-        {"BottleIndicatorsOfAnyKindAndIntervalAndGiftsOfAnyRefill",
+        {"IndicatorsOfAnyKindAndIntervalAndGiftsOfAnyRefill",
          {{"Conf/BottleTargetData",
            SetEveryRow("bottleTargetDatas",
                        {{"indicate", "5"}, {"indInterval", "-1"}, {"isChange", "1"}, {"changeInterval", "-2"}})},
-          {"Conf/GiftTargetData", SetRow("giftTargetDatas", 0, {{"isSupple", "2"}, {"suppleInterval", "-1"}})}},
+          {"Conf/GiftTargetData",
+           SetRow("giftTargetDatas", 0,
+                  {{"indicate", "-1"}, {"indInterval", "0.5"}, {"isSupple", "2"}, {"suppleInterval", "-1"}})}},
          "",
          [](Driver& driver) {
              EnterGame(driver, GameMode::train, kBottleGridLevel);
@@ -368,7 +370,14 @@ const std::vector<Case>& Cases() {
              EXPECT_FALSE(indicator->IsIndicateChangeSelf());
              EXPECT_EQ(indicator->changeInterval, 1);
              driver.Run("finish; until cvsTrainFinish");
-             FinishTraining(driver, kGiftLevel);
+             // A gift indicator of another kind than the two deals colours at random, as it aims.
+             EnterGame(driver, GameMode::train, kGiftLevel);
+             ASSERT_TRUE(CurrentGame()->GetGameUi()->giftChange);
+             EXPECT_TRUE(CurrentGame()->GetGameUi()->giftChange->object().IsActive());
+             driver.Run("shoot 0 0; wait 1");
+             const int dealt = CurrentGame()->bridleManager.As<GiftTargetGroup>()->curIndicateType;
+             EXPECT_TRUE(dealt >= 1 && dealt <= 3) << dealt;
+             driver.Run("finish; until cvsTrainFinish");
          }},
         {"ARivalWhomPlayersRarelyBeat",
          {{"Conf/ClassicAiMatchA",
