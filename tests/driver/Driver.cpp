@@ -8,6 +8,7 @@
 #include "engine/host/Device.h"
 #include "engine/host/Files.h"
 #include "engine/host/Window.h"
+#include "engine/render/Batch.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Game.h"
@@ -57,6 +58,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     if (!options_.save.empty()) Settings::Open(options_.save);
     if (options_.android) android_ = RecordingAndroid::Install();
     drawEvery = options_.render ? 1 : 0;
+    Batch::hidesCovered = !options_.drawCovered;
     game::Launch();
 }
 

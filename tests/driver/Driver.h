@@ -41,6 +41,8 @@ struct DriverOptions {
     bool diskFull = false;
     /// Draws every frame, and not only for screenshots.
     bool render = false;
+    /// Draws what an opaque picture hides as well, to compare screenshots with.
+    bool drawCovered = false;
     /// Prints the whole log, and not only its errors.
     bool verbose = false;
 };

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: archery-drive --save DIR [--seed N] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--size 512x909]\n"
-    "                     [--resources DIR] [--android] [--render] [--disk-full] [SCRIPT]\n";
+    "                     [--resources DIR] [--android] [--render] [--disk-full] [--draw-covered]\n"
+    "                     [SCRIPT]\n";
 
 /// Throws on anything that it does not understand.
 test::DriverOptions ParseOptions(const std::vector<std::string>& words, std::string& script) {
@@ -26,6 +27,8 @@ test::DriverOptions ParseOptions(const std::vector<std::string>& words, std::str
             options.diskFull = true;
         } else if (word == "--render") {
             options.render = true;
+        } else if (word == "--draw-covered") {
+            options.drawCovered = true;
         } else if (word == "--save") {
             options.save = words.at(++i);
         } else if (word == "--resources") {

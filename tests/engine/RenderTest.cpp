@@ -304,6 +304,55 @@ TEST_F(RenderTest, ABatchTakenFromStartsAfresh) {
     EXPECT_EQ(At(100, 0), kBlack);
 }
 
+// Round an opaque picture, a large one beneath it looks just as it does drawn whole, however the two lie on
+// the pixels and however the picture is stretched.
+TEST_F(RenderTest, APictureCutRoundAnOpaqueOneLooksAsItDoesWhole) {
+    Bitmap noise(Pixels(64));
+    for (int y = 0; y < noise.size.y; ++y) {
+        for (int x = 0; x < noise.size.x; ++x)
+            noise.At(x, y) = Texel(x * 4, y * 4, (x * 37 + y * 101) % 256, 255);
+    }
+    const gl::Texture texture = gl::MakeTexture(noise.size);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, noise.size.x, noise.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    noise.cells.data());
+    const gl::Texture white = gl::MakeTiledTexture(Bitmap(Pixels(1), Texel(255)));
+    const auto quad = [](Rect area, Rect uv, Texel color) {
+        const Corners points = CornersOf(area), uvs = CornersOf(uv);
+        std::array<Batch::Vertex, 4> corners;
+        for (size_t i = 0; i < corners.size(); ++i) corners[i] = {Vec3(points[i], 0), uvs[i], color};
+        return corners;
+    };
+    const auto draw = [&](bool hidesCovered, Rect under, Rect over) {
+        Batch::hidesCovered = hidesCovered;
+        Batch batch;
+        batch.Add(texture, quad(under, {{0.013f, 0.021f}, {0.93f, 0.87f}}, Texel(255)));
+        batch.Add(white, quad(over, {Vec2(0.5f), Vec2(0.5f)}, Texel(0, 0, 0, 255)), true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Renderer::Stats stats;
+        batch.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), stats);
+        Batch::hidesCovered = true;
+        return std::pair(renderer.Capture(), stats.triangles);
+    };
+    // Each with its own way of lying across the pixels.
+    const std::pair<Rect, Rect> placements[] = {
+        {{{10.7f, 21.248f}, {250.6f, 400.6f}}, {{60.948f, 90.5f}, {170.9f, 260.998f}}},
+        {{{11, 20.7f}, {251.35f, 400.9f}}, {{60.4f, 91.25f}, {171.2f, 260.45f}}},
+        {{{10.7f, 21.111f}, {250.6f, 400.6f}}, {{60.811f, 90.5f}, {170.9f, 260.861f}}},
+    };
+    for (const auto& [under, over] : placements) {
+        const auto [whole, allTriangles] = draw(false, under, over);
+        const auto [cut, cutTriangles] = draw(true, under, over);
+        EXPECT_GT(cutTriangles, allTriangles) << "the picture was not cut";
+        int differ = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i) differ += whole.rgba[i] != cut.rgba[i];
+        EXPECT_EQ(differ, 0) << fmt::format("bytes differ under {}, {} to {}, {}", over.min.x, over.min.y,
+                                            over.max.x, over.max.y);
+    }
+}
+
 TEST_F(RenderTest, CapitalsAreCentredOutlinedAndKeptInTheirBox) {
     const Ref<Text> text = Ui(R"(<text text="HHH" size="600 200" fontSize="120" outline="8" shadow="10"
                                        outlineColor="#ff0000"/>)")

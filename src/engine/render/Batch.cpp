@@ -51,27 +51,36 @@ Batch::Batch() : program_(kShader) {
     gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-std::optional<Batch::Flat> Batch::FlatOf(const std::array<Vertex, 4>& corners) {
+std::optional<Rect> Batch::AreaOf(const std::array<Vertex, 4>& corners) {
     Rect area{Vec2(corners[0].position), Vec2(corners[0].position)};
     for (const Vertex& corner : corners) {
-        if (corner.position.z != 0 || corner.color != corners[0].color) return std::nullopt;
+        if (corner.position.z != 0) return std::nullopt;
         area = {glm::min(area.min, Vec2(corner.position)), glm::max(area.max, Vec2(corner.position))};
     }
     if (area.IsEmpty()) return std::nullopt;
-    const auto at = [&](Vec2 point) -> const Vertex* {
-        for (const Vertex& corner : corners) {
-            if (Vec2(corner.position) == point) return &corner;
-        }
-        return nullptr;
-    };
-    const Vertex *low = at(area.min), *right = at({area.max.x, area.min.y}),
-                 *up = at({area.min.x, area.max.y}), *high = at(area.max);
-    if (!low || !right || !up || !high || high->uv != right->uv + up->uv - low->uv) return std::nullopt;
-    return Flat{area, low->uv, right->uv - low->uv, up->uv - low->uv};
+    for (const Vec2& point : CornersOf(area)) {
+        if (std::ranges::none_of(corners,
+                                 [&](const Vertex& corner) { return Vec2(corner.position) == point; }))
+            return std::nullopt;
+    }
+    return area;
+}
+
+namespace {
+
+/// The pixels that drawing a rectangle may reach: every one that it touches.
+Rect PixelsTouched(const Rect& area) {
+    return {glm::floor(area.min), glm::ceil(area.max)};
+}
+
+/// The pixels that drawing a rectangle is sure to reach, whatever the rule for a middle on its edge: those
+/// whose middles lie inside it.
+Rect PixelsFilled(const Rect& area) {
+    return {glm::floor(area.min + 0.5f), glm::ceil(area.max - 0.5f)};
 }
 
 /// What is left of a rectangle around another: at most four rectangles.
-static void Cut(const Rect& piece, const Rect& hole, std::vector<Rect>& left) {
+void Cut(const Rect& piece, const Rect& hole, std::vector<Rect>& left) {
     const Rect overlap = piece.Intersection(hole);
     if (overlap.IsEmpty()) return left.push_back(piece);
     if (piece.min.y < overlap.min.y) left.push_back({piece.min, {piece.max.x, overlap.min.y}});
@@ -82,17 +91,26 @@ static void Cut(const Rect& piece, const Rect& hole, std::vector<Rect>& left) {
         left.push_back({{overlap.max.x, overlap.min.y}, {piece.max.x, overlap.max.y}});
 }
 
+Rect RectOf(const glm::ivec4& scissor) {
+    return {Vec2(scissor.x, scissor.y), Vec2(scissor.x + scissor.z, scissor.y + scissor.w)};
+}
+
+glm::ivec4 ScissorAround(const Rect& pixels) {
+    const Pixels corner(pixels.min);
+    return glm::ivec4(corner, Pixels(pixels.max) - corner);
+}
+
+}  // namespace
+
 void Batch::Add(GLuint texture, const std::array<Vertex, 4>& corners, bool isOpaque) {
-    const std::optional<Flat> flat = FlatOf(corners);
+    const std::optional<Rect> area = AreaOf(corners);
     const std::optional<glm::ivec4> scissor = ScissorOf(clip_);
     std::optional<Rect> cover;
-    if (isOpaque && flat) {
+    if (isOpaque && area) {
         // What the scissor lets through, which is whole pixels.
-        cover = scissor ? flat->area.Intersection({Vec2(scissor->x, scissor->y),
-                                                   Vec2(scissor->x + scissor->z, scissor->y + scissor->w)})
-                        : flat->area;
+        cover = scissor ? area->Intersection(RectOf(*scissor)) : *area;
     }
-    quads_.push_back({flat, cover && !cover->IsEmpty() ? cover : std::nullopt});
+    quads_.push_back({area, cover && !cover->IsEmpty() ? cover : std::nullopt, scissor});
     std::vector<Content::Run>& runs = content_.runs;
     if (runs.empty() || runs.back().texture != texture || runs.back().scissor != scissor) {
         runs.push_back({texture, scissor});
@@ -102,7 +120,7 @@ void Batch::Add(GLuint texture, const std::array<Vertex, 4>& corners, bool isOpa
 }
 
 void Batch::Submit(const Mat4& toClipSpace, Renderer::Stats& stats) {
-    HideCovered();
+    if (hidesCovered) HideCovered();
     Submit(content_, toClipSpace, stats);
     content_.vertices.clear();
     content_.runs.clear();
@@ -111,60 +129,58 @@ void Batch::Submit(const Mat4& toClipSpace, Renderer::Stats& stats) {
 
 void Batch::HideCovered() {
     if (std::ranges::none_of(quads_, [](const Quad& quad) { return quad.cover.has_value(); })) return;
-    // A larger rectangle is cut into no more pieces than this; those that are smaller are only ever dropped.
-    constexpr size_t kMostPieces = 64;
+    // A larger rectangle is cut into no more pieces than this, each a draw of its own; those that are smaller
+    // are only ever dropped.
+    constexpr size_t kMostPieces = 8;
     constexpr float kCutArea = 128 * 128;
     constexpr size_t kMostCovers = 48;
 
-    // From the top down, the pieces that stay of each quadrilateral; none for one that stays whole.
+    // From the top down, the pixels in which each quadrilateral is still drawn; none for one that stays
+    // whole. A piece is the whole drawn within a scissor, so that every pixel left looks as it did.
     std::vector<std::optional<std::vector<Rect>>> kept(quads_.size());
     std::vector<Rect> covers;
     for (size_t i = quads_.size(); i-- > 0;) {
         const Quad& quad = quads_[i];
-        if (quad.flat) {
-            std::vector<Rect> pieces{quad.flat->area};
-            const bool mayCut = quad.flat->area.Size().x * quad.flat->area.Size().y >= kCutArea;
+        if (quad.area) {
+            Rect whole = PixelsTouched(*quad.area);
+            if (quad.scissor) whole = whole.Intersection(RectOf(*quad.scissor));
+            const bool mayCut = quad.area->Size().x * quad.area->Size().y >= kCutArea;
+            std::vector<Rect> pieces{whole};
             for (const Rect& cover : covers) {
+                const Rect overlap = cover.Intersection(*quad.area);
+                if (overlap.min == quad.area->min && overlap.max == quad.area->max) {
+                    pieces.clear();  // Every pixel that it reaches, the cover reaches too.
+                    break;
+                }
                 std::vector<Rect> left;
-                for (const Rect& piece : pieces) Cut(piece, cover, left);
-                if (left.size() > pieces.size() && !mayCut) continue;
-                if (left.size() > kMostPieces) continue;
-                pieces = std::move(left);
+                for (const Rect& piece : pieces) Cut(piece, PixelsFilled(cover), left);
+                if (left.size() <= (mayCut ? kMostPieces : 0)) pieces = std::move(left);
             }
-            if (pieces.size() != 1 || pieces.front().min != quad.flat->area.min ||
-                pieces.front().max != quad.flat->area.max) {
+            if (pieces.size() != 1 || pieces.front().min != whole.min || pieces.front().max != whole.max)
                 kept[i] = std::move(pieces);
-            }
         }
         if (quad.cover && covers.size() < kMostCovers) covers.push_back(*quad.cover);
     }
 
     Content content;
+    const auto add = [&](GLuint texture, std::optional<glm::ivec4> scissor, size_t quad) {
+        if (content.runs.empty() || content.runs.back().texture != texture ||
+            content.runs.back().scissor != scissor) {
+            content.runs.push_back({texture, scissor});
+        }
+        const auto from = content_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 6);
+        content.vertices.insert(content.vertices.end(), from, from + 6);
+        content.runs.back().count += 6;
+    };
     size_t quad = 0;
     for (const Content::Run& run : content_.runs) {
-        Content::Run& into = content.runs.emplace_back(Content::Run{run.texture, run.scissor});
         for (int vertex = 0; vertex < run.count; vertex += 6, ++quad) {
-            const size_t from = quad * 6;
             if (!kept[quad]) {
-                content.vertices.insert(content.vertices.end(), content_.vertices.begin() + from,
-                                        content_.vertices.begin() + from + 6);
-                into.count += 6;
-                continue;
-            }
-            const Flat& flat = *quads_[quad].flat;
-            const Texel color = content_.vertices[from].color;
-            const Vec2 size = flat.area.Size();
-            const auto corner = [&](Vec2 point) {
-                const Vec2 along = (point - flat.area.min) / size;
-                return Vertex{{point, 0}, flat.uv + flat.uvAlongX * along.x + flat.uvAlongY * along.y, color};
-            };
-            for (const Rect& piece : *kept[quad]) {
-                const Corners points = CornersOf(piece);
-                for (const int i : {0, 1, 2, 0, 2, 3}) content.vertices.push_back(corner(points[i]));
-                into.count += 6;
+                add(run.texture, run.scissor, quad);
+            } else {
+                for (const Rect& piece : *kept[quad]) add(run.texture, ScissorAround(piece), quad);
             }
         }
-        if (into.count == 0) content.runs.pop_back();
     }
     content_ = std::move(content);
 }

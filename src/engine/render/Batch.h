@@ -10,7 +10,8 @@ namespace engine {
 
 /// Gathers tinted, textured, see-through quadrilaterals and draws them in order, in as few calls as it can.
 /// What an opaque rectangle drawn later covers is not drawn: a quadrilateral wholly beneath one is dropped,
-/// and a large rectangle is cut round those that lie on it.
+/// and a large rectangle is drawn only round those that lie on it, in whole pixels, each exactly as it would
+/// be drawn whole.
 class Batch {
 public:
     struct Vertex {
@@ -35,6 +36,9 @@ public:
         bool operator==(const Content&) const = default;
     };
 
+    /// Off, everything is drawn as it was added, to compare pictures with.
+    static inline bool hidesCovered = true;
+
     /// With premultiplied colours, added light is just colour without alpha, and needs no batch of its own.
     static Texel Tint(Color color, bool additive);
 
@@ -55,20 +59,16 @@ public:
     void Submit(const Content& content, const Mat4& toClipSpace, Renderer::Stats& stats);
 
 private:
-    /// A quadrilateral that is a rectangle on the screen, mapped evenly onto its picture.
-    struct Flat {
-        Rect area;
-        /// The picture at the area's bottom left corner, and how it changes along x and y over the area.
-        Vec2 uv, uvAlongX, uvAlongY;
-    };
     struct Quad {
-        std::optional<Flat> flat;
+        /// Its area, if it is a rectangle on the screen.
+        std::optional<Rect> area;
         /// What it is sure to hide: its area within its clip, if it is opaque.
         std::optional<Rect> cover;
+        std::optional<glm::ivec4> scissor;
     };
 
-    /// The corners as a rectangle evenly mapped, if they make one and share a colour.
-    static std::optional<Flat> FlatOf(const std::array<Vertex, 4>& corners);
+    /// The corners as a rectangle, if they make one.
+    static std::optional<Rect> AreaOf(const std::array<Vertex, 4>& corners);
     /// Drops and cuts what lies under opaque rectangles drawn later.
     void HideCovered();
 
