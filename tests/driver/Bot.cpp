@@ -186,13 +186,16 @@ Vec2 OffsetForGoals() {
     int ring = BridleManager::kBullsEye;
     for (int goal = 0; goal < GameLevTargetManager::GetTargetCount(); ++goal) {
         const GameTargetData& data = GameLevTargetManager::GetTargetConf(goal);
-        const int missing = data.passData - static_cast<int>(GameLevTargetManager::GetPercentData(goal));
+        // A table may ask for anything an int holds, and the progress may be anywhere too.
+        const int64_t missing =
+            int64_t{data.passData} - static_cast<int64_t>(GameLevTargetManager::GetPercentData(goal));
         if (missing <= 0) continue;
-        if (data.type == GameTargetType::AtRing) ring = std::min(ring, data.condData);
+        // A ring of 0 or below counts no arrow.
+        if (data.type == GameTargetType::AtRing && data.condData > 0) ring = std::min(ring, data.condData);
         if (data.type != GameTargetType::JustSocre) continue;
         // In even shares, since an obstacle may hide the outer rings.
-        const int arrows = (missing + kTopRing - 1) / kTopRing;
-        ring = std::min(ring, missing / arrows);
+        const int64_t arrows = (missing + kTopRing - 1) / kTopRing;
+        ring = static_cast<int>(std::min<int64_t>(ring, missing / arrows));
     }
     if (ring >= kTopRing) return {};
 

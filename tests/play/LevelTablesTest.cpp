@@ -303,6 +303,17 @@ const std::vector<Case>& Cases() {
              FinishTraining(driver, kFirstLevel);
              FinishMission(driver, kFirstMissionSlot);
          }},
+        // The bot aims by what each goal still lacks, however far off that is.
+        {"GoalsAtTheEndsOfAnIntArePlayedThrough",
+         {{"Conf/TrainLevData",
+           All({FirstLevelGoal(0, {{"type", "0"}, {"passData", "-2147483648"}}),
+                FirstLevelGoal(1, {{"type", "4"}, {"passData", "100000"}}),
+                FirstLevelGoal(2, {{"type", "5"}, {"condData", "-2147483648"}, {"passData", "1"}})})}},
+         "",
+         [](Driver& driver) {
+             FinishTraining(driver, kFirstLevel);
+             EXPECT_EQ(GameDataManager::GetTrainStar(kFirstLevel), 1);
+         }},
         {"ATimedTrainingLevelEndsWithItsArrows",
          {{"Conf/TrainLevData", FirstLevelGoal(0, {{"type", "6"}, {"condData", "30"}})}},
          "",
