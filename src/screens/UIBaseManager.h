@@ -88,8 +88,8 @@ public:
     /// For a panel standing as a pop-up that comes up while one is open: the top one dims it too.
     static void DimBeneathTopBorder(const Object& panel);
 
-    /// Lets an effect that crosses the screen, a reward flying to its counter or a shower of coins, be drawn
-    /// over every pop-up, the one that gave it included.
+    /// Lets an effect that crosses the screen, a reward flying to its counter, a shower of coins or the
+    /// amount of an award rising, be drawn over every pop-up, the one that gave it included.
     static void LiftOverBorders(Object& effect);
 
     static Tween PushBorderPos(Widget border);
@@ -177,7 +177,7 @@ public:
 
     /// How long an award prompt can be seen.
     static constexpr float kAwardPromTime = 1.5f;
-    /// "+ `award`" rises from a local position and fades. The caller destroys it.
+    /// "+ `award`" rises from a local position over every pop-up and fades. The caller destroys it.
     static Ref<Image> AwardPromMoveUp(Widget parent, float moveDist, AwardType type, int award, Vec3 initPos);
     static Ref<Image> AwardPromWorldMoveUp(Widget parent, float moveDist, AwardType type, int award,
                                            Vec3 initPos);

@@ -45,6 +45,8 @@ void Reword(Ref<Text> text, std::string_view content) {
 
 Ref<Object> CreateAwardPrompt(Widget parent, AwardType type, int award) {
     const Ref<Object> prompt = CreateShown("btmAward", parent);
+    // What was just paid is read over whatever pop-up is open, as the rewards that fly to their counters are.
+    UIBaseManager::LiftOverBorders(*prompt);
     UIBaseManager::SetAwardTypeSprite(type, ChildOf<Image>(prompt, "imgAward"));
     SetText(prompt, "txtAward", fmt::format("+ {}", award));
     return prompt;

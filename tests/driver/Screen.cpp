@@ -27,6 +27,20 @@ void CollectActive(const World::ObjectList& objects, std::vector<Ref<Object>>& f
     }
 }
 
+/// The widgets on screen within it in the order of its tree, and aside the lifted ones, to come later.
+void CollectDrawn(const Object& object, std::vector<Ref<Object>>& widgets,
+                  std::vector<std::pair<int, Object*>>& lifted) {
+    for (const auto& child : object.ChildList()) {
+        if (!child->IsActiveSelf()) continue;
+        if (const Lift* lift = Lift::Of(*child)) {
+            lifted.emplace_back(lift->order, child.get());
+            continue;
+        }
+        if (child->Get<Graphic>() && IsOnScreen(*child)) widgets.emplace_back(*child);
+        CollectDrawn(*child, widgets, lifted);
+    }
+}
+
 }  // namespace
 
 Ref<Object> TryFind(std::string_view path) {
@@ -141,9 +155,18 @@ Vec2 TouchSpan(Object& control) {
 
 std::vector<Ref<Object>> ShownWidgets() {
     std::vector<Ref<Object>> widgets;
+    // As the painter goes: a canvas, then what is lifted out of it, lowest first, each with what it holds but
+    // what that lifts again.
     for (const Canvas* canvas : Canvas::InOrder()) {
-        CollectActive(canvas->object().ChildList(), widgets,
-                      [](const Object& object) { return object.Get<Graphic>() && IsOnScreen(object); });
+        std::vector<std::pair<int, Object*>> lifted;
+        CollectDrawn(canvas->object(), widgets, lifted);
+        while (!lifted.empty()) {
+            const auto next = std::ranges::min_element(lifted, {}, &std::pair<int, Object*>::first);
+            Object& object = *next->second;
+            lifted.erase(next);
+            if (object.Get<Graphic>() && IsOnScreen(object)) widgets.emplace_back(object);
+            CollectDrawn(object, widgets, lifted);
+        }
     }
     return widgets;
 }

@@ -39,7 +39,7 @@ engine::Ref<engine::Object> TapGuardOver(engine::Object& control);
 /// touch it: its padding counts, a neighbour's face does not.
 engine::Vec2 TouchSpan(engine::Object& control);
 
-/// The texts, images and controls on screen, in drawing order.
+/// The texts, images and controls on screen, in drawing order: a lifted one after its canvas.
 std::vector<engine::Ref<engine::Object>> ShownWidgets();
 /// Those named "pal...".
 std::vector<engine::Ref<engine::Object>> ShownPanels();

@@ -5,6 +5,7 @@
 #include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/host/Files.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "support/Harness.h"
 
 namespace game {
@@ -64,6 +65,36 @@ TEST_F(SignInPopup, StaysAsItIsUnderTheDoubleOfferAndFliesOutAfterItsReceipt) {
     EXPECT_TRUE(IsOnScreen(*calendar));
     game.Wait(0.4f);
     EXPECT_FALSE(IsOnScreen(*calendar));
+}
+
+// The amount that a watched video pays again rises over the calendar, which has not yet flown out, and over
+// the offer on its way out.
+TEST_F(SignInPopup, TheAwardOfTheDoubleRisesOverThePopUps) {
+    OpenMenu(R"(set RechargeBitmap '"15"')");
+    game.Run("back; wait 0.6");
+    DoubleTap("palSignin/btnReceive");
+    game.Run("wait 1.1; tap btnViewAdv");
+    EndVideo(true);
+    ASSERT_THAT(Popups(), ElementsAre("palSignin"));
+    const Ref<Object> popups[] = {Find("palSignin"), Find("palAdvForDouble")};
+    // Early in its rise, and near its top.
+    for (const float wait : {0.1f, 0.6f}) {
+        game.Wait(wait);
+        // The calendar's own, for the day received, rises within it.
+        Ref<Object> prompt;
+        for (int match = 0; !prompt || prompt->IsWithin(*popups[0]); ++match)
+            prompt = Find(fmt::format("btmAward(Clone)#{}", match));
+        EXPECT_EQ(prompt->Find<Text>("txtAward")->text, "+ 500");
+        const std::vector<Ref<Object>> widgets = ShownWidgets();
+        const auto drawn = std::ranges::find(widgets, prompt);
+        ASSERT_NE(drawn, widgets.end());
+        for (auto later = std::next(drawn); later != widgets.end(); ++later) {
+            const bool isOfAPopup = std::ranges::any_of(
+                popups, [&](const Ref<Object>& popup) { return (*later)->IsWithin(*popup); });
+            const Rect overlap = (*later)->ScreenRect().Intersection(prompt->ScreenRect());
+            EXPECT_TRUE(!isOfAPopup || overlap.IsEmpty()) << (*later)->Path() << " is drawn over it";
+        }
+    }
 }
 
 class DoubleOffer : public RewardFixture {
