@@ -5,8 +5,11 @@
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
+#include "economy/equipment/EquipPush.h"
+#include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "screens/TranlevUiManager.h"
 #include "screens/UIBaseManager.h"
 #include "screens/UiHelpers.h"
 #include "support/Harness.h"
@@ -103,28 +106,66 @@ protected:
         return shrink;
     }
 
-    /// Opens each pop-up that waits inside `screen` as the game does, and looks at it: one parked above the
-    /// screen flies in, another grows, and one that is hidden until it is needed is shown first.
+    /// Opens each pop-up that waits inside `screen` as the game does, and looks at it: one that the game
+    /// fills as it opens it is opened by the game, and one that shows what its screen has put in it is opened
+    /// here as the stack would, where one parked above the screen flies in, another grows, and one that is
+    /// hidden until it is needed is shown first.
     void LookAtPopupsOf(const Object& screen, std::string_view where) {
         std::vector<Ref<Object>> popups;
         Collect(screen, popups);
         const Ref<Object> screenMask = screen.FindBelow("palMask");
         for (const Ref<Object>& popup : popups) {
+            if (std::ranges::find(kFilledOnTheirWayIn, popup->name) != std::end(kFilledOnTheirWayIn))
+                continue;
             const bool wasHidden = !popup->IsActiveSelf();
             popup->Show();
             // One without a backdrop of its own dims the screen with the screen's.
             const bool dimsWithScreens = screenMask && !popup->Find("borderMask");
             if (dimsWithScreens) screenMask->Show();
             const bool isParked = popup->LocalPosition().y > Canvas::kDesignSize.y / 2;
-            UIBaseManager::PushBorder(popup->name,
-                                      isParked ? BorderShowMode::flyFromTop : BorderShowMode::scaleUp);
+            const bool isFilled = OpenFilled(screen, *popup);
+            if (!isFilled) {
+                UIBaseManager::PushBorder(popup->name,
+                                          isParked ? BorderShowMode::flyFromTop : BorderShowMode::scaleUp);
+            }
             game.Wait(0.8f);
             LookAtOpenPopup(fmt::format("{}/{}", where, popup->name));
-            UIBaseManager::PopBorder();
+            // The back key, which undoes what the game's own way in did to the screen.
+            if (isFilled) {
+                UIBaseManager::EspaseProc();
+            } else {
+                UIBaseManager::PopBorder();
+            }
             if (dimsWithScreens) screenMask->Hide();
             game.Wait(0.8f);
             if (wasHidden) popup->Hide();
         }
+    }
+
+    /// Those that the game fills as they open and that are looked at on their own ways in, below.
+    static constexpr std::string_view kFilledOnTheirWayIn[] = {
+        "palAbout",        "palPayForSkip", "palRechargeGift", "palSignin",
+        "palFinishBorder", "btmMissionCD",  "palPlayPrizeProm"};
+
+    /// Opens, the way the game does, a pop-up that the game fills as it opens it, with the most that it
+    /// shows; false for one that shows what its screen has put in it.
+    static bool OpenFilled(const Object& screen, Object& popup) {
+        if (const Ref<ViewAdvForDouble> offer = popup.Get<ViewAdvForDouble>()) {
+            // An achievement's gold and a chest's diamonds.
+            EXPECT_TRUE(offer->CheckHasAdv({AwardType::gold, AwardType::diamond}, {25'000, 50},
+                                           SDKEventType::viewAdvForDoubleArchieve))
+                << "no video to offer";
+            return true;
+        }
+        if (const Ref<BuyEquipPush> offer = popup.Get<BuyEquipPush>()) {
+            offer->PushEquip(EquipType::bow);
+            return true;
+        }
+        if (popup.name == "palEnterLevel") {
+            screen.GetAll<TranlevUiManager>().at(0)->ClickBtnLeveBorder();
+            return true;
+        }
+        return false;
     }
 
     /// Looks at the pop-up on top, which must be at rest where it opens to.
@@ -222,6 +263,28 @@ TEST_P(PhoneFit, PopupsOnTheirWayIn) {
             game.Run("back; wait 1");
         for (int step = 0; step < 3 && UIBaseManager::GetBorderCount() > 0; ++step) game.Run("back; wait 1");
     }
+}
+
+/// The challenges' cool-down, which the list shows once every challenge of the round is done.
+TEST_P(PhoneFit, ChallengesCoolingDown) {
+    game.Run(
+        R"(save rich; nooffers; set isChallengeInCD 1; set lastChallengeRefreshTime '"2026-01-05 09:59:30"';
+                until btnTrain; wait 1; tap btnMissions; wait 2)");
+    ASSERT_TRUE(test::IsOnScreen("btmMissionCD/btmCD/txtCd"));
+    Look("the challenges cooling down");
+}
+
+/// What counts down only while it runs: the strength that refills, the day's free draw that has been played
+/// and the video that pays diamonds, which cools down once watched.
+TEST_P(PhoneFit, CountDowns) {
+    game.Run(R"(save rich; nooffers; set GameStrenth 2; set playPrizeCount 1;
+                set lastPrizeRefreshDay '"2026-01-05 09:00:00"'; set lastPrizeFreeTime '"2026-01-05 09:59:30"';
+                set AdvGoldCD '"2026-01-05 09:59:30"'; until btnTrain; wait 1)");
+    for (const char* countDown : {"btnStrength/txtCutDown", "pay/txtFreeTime", "imgCdBtm/txtCutdown"})
+        EXPECT_TRUE(test::IsOnScreen(countDown)) << countDown << " is not counting down";
+    Look("the menu, counting down");
+    game.Run("tap btnPrize; wait 1");
+    LookAtOpenPopup("the prize draw's offer to play for diamonds");
 }
 
 /// The gift packs, which open by themselves once the day is signed, and the preview of one.
