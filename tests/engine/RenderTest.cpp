@@ -252,7 +252,7 @@ TEST_F(RenderTest, AlphaBlendsAndLightAddsInOneBatch) {
 // What an opaque picture covers is not drawn, and the screen looks the same.
 TEST_F(RenderTest, AnOpaqueImageHidesWhatLiesBeneathIt) {
     const Ref<Object> canvas = Ui(R"(<image name="under" size="fill" color="#0000ff"/>
-          <image name="over" size="200" color="#ff0000"/>
+          <image name="over" size="560" color="#ff0000"/>
           <image name="onTop" size="100" pos="0 300" color="#00ff0080"/>)");
     const auto fill = [&](std::string_view over) {
         canvas->Find("over")->Get<Image>()->color = Color::Bytes(255, 0, 0, over == "opaque" ? 255 : 254);
@@ -265,9 +265,9 @@ TEST_F(RenderTest, AnOpaqueImageHidesWhatLiesBeneathIt) {
     // Beneath the opaque square the backdrop is cut into four pieces around it.
     EXPECT_EQ(fill("opaque"), seeThrough + 6);
     EXPECT_EQ(At(0, 0), kRed);
-    EXPECT_EQ(At(49, 49), kRed);
-    EXPECT_EQ(At(50, 50), kBlue);
-    EXPECT_EQ(At(-51, 0), kBlue);
+    EXPECT_EQ(At(139, 139), kRed);
+    EXPECT_EQ(At(140, 140), kBlue);
+    EXPECT_EQ(At(-141, 0), kBlue);
     EXPECT_EQ(At(0, 150), 0x00807fu) << "the half-clear green lies on the backdrop";
 
     canvas->Find("over")->SetLocalScale({6, 6, 1});
@@ -337,12 +337,9 @@ TEST_F(RenderTest, APictureCutRoundAnOpaqueOneLooksAsItDoesWhole) {
         return std::pair(renderer.Capture(), stats.triangles);
     };
     // Each with its own way of lying across the pixels.
-    const std::pair<Rect, Rect> placements[] = {
-        {{{10.7f, 21.248f}, {250.6f, 400.6f}}, {{60.948f, 90.5f}, {170.9f, 260.998f}}},
-        {{{11, 20.7f}, {251.35f, 400.9f}}, {{60.4f, 91.25f}, {171.2f, 260.45f}}},
-        {{{10.7f, 21.111f}, {250.6f, 400.6f}}, {{60.811f, 90.5f}, {170.9f, 260.861f}}},
-    };
-    for (const auto& [under, over] : placements) {
+    for (const Vec3& shift : {Vec3(0.4f, 0.548f, 0), Vec3(0.5f, 0.137f, 0.75f), Vec3(0.5f, 0.822f, 0.75f)}) {
+        const Rect under{{10.3f + shift.x, 20.7f + shift.y}, {310.6f - shift.z, 540.2f + shift.x}};
+        const Rect over{{20.4f + shift.y, 90.5f + shift.z}, {300.5f + shift.x, 420.45f + shift.y}};
         const auto [whole, allTriangles] = draw(false, under, over);
         const auto [cut, cutTriangles] = draw(true, under, over);
         EXPECT_GT(cutTriangles, allTriangles) << "the picture was not cut";

@@ -129,10 +129,10 @@ void Batch::Submit(const Mat4& toClipSpace, Renderer::Stats& stats) {
 
 void Batch::HideCovered() {
     if (std::ranges::none_of(quads_, [](const Quad& quad) { return quad.cover.has_value(); })) return;
-    // A larger rectangle is cut into no more pieces than this, each a draw of its own; those that are smaller
-    // are only ever dropped.
+    // A rectangle is cut only round a hole that spares more than another draw costs, a pop-up's say, and into
+    // no more pieces than this, each a draw of its own.
+    constexpr float kLeastHole = 256 * 256;
     constexpr size_t kMostPieces = 8;
-    constexpr float kCutArea = 128 * 128;
     constexpr size_t kMostCovers = 48;
 
     // From the top down, the pixels in which each quadrilateral is still drawn; none for one that stays
@@ -144,7 +144,6 @@ void Batch::HideCovered() {
         if (quad.area) {
             Rect whole = PixelsTouched(*quad.area);
             if (quad.scissor) whole = whole.Intersection(RectOf(*quad.scissor));
-            const bool mayCut = quad.area->Size().x * quad.area->Size().y >= kCutArea;
             std::vector<Rect> pieces{whole};
             for (const Rect& cover : covers) {
                 const Rect overlap = cover.Intersection(*quad.area);
@@ -152,9 +151,11 @@ void Batch::HideCovered() {
                     pieces.clear();  // Every pixel that it reaches, the cover reaches too.
                     break;
                 }
+                const Rect hole = PixelsFilled(cover).Intersection(whole);
+                if (hole.IsEmpty() || hole.Size().x * hole.Size().y < kLeastHole) continue;
                 std::vector<Rect> left;
-                for (const Rect& piece : pieces) Cut(piece, PixelsFilled(cover), left);
-                if (left.size() <= (mayCut ? kMostPieces : 0)) pieces = std::move(left);
+                for (const Rect& piece : pieces) Cut(piece, hole, left);
+                if (left.size() <= kMostPieces) pieces = std::move(left);
             }
             if (pieces.size() != 1 || pieces.front().min != whole.min || pieces.front().max != whole.max)
                 kept[i] = std::move(pieces);

@@ -10,8 +10,8 @@ namespace engine {
 
 /// Gathers tinted, textured, see-through quadrilaterals and draws them in order, in as few calls as it can.
 /// What an opaque rectangle drawn later covers is not drawn: a quadrilateral wholly beneath one is dropped,
-/// and a large rectangle is drawn only round those that lie on it, in whole pixels, each exactly as it would
-/// be drawn whole.
+/// and a rectangle is drawn only round the large ones that lie on it, in whole pixels, each exactly as it
+/// would be drawn whole.
 class Batch {
 public:
     struct Vertex {
