@@ -5,10 +5,13 @@
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
+#include "economy/equipment/EquipDataManager.h"
+#include "economy/equipment/EquipDisplay.h"
 #include "economy/equipment/EquipPush.h"
 #include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "screens/MenuUiManager.h"
 #include "screens/TranlevUiManager.h"
 #include "screens/UIBaseManager.h"
 #include "screens/UiHelpers.h"
@@ -228,7 +231,17 @@ TEST_P(PhoneFit, PopupsFromTemplates) {
           "palPushGiftEquip", "palRate", "palShowChest", "btmGiveAway", "EquipShop/palEquipFreeForMulti",
           "EquipShop/palEquipFreeForOneMode", "EquipShop/palEquipFreeForTraingCup",
           "EquipShop/palEquipFreeForUpgrade", "EquipShop/palEquipFreeForVedio"}) {
-        UIBaseManager::PushNewBorder(name, screen, BorderShowMode::scaleUp);
+        // Those that the game fills, as it fills them.
+        const std::string_view template_ = name;
+        if (template_ == "palPropLimited") {
+            const Ref<Component> screenUi = screen->GetAll<MenuUiManager>().at(0);
+            UIBaseManager::ShowPropLimited(99, 100, EquipDataManager::GetCurEquipData(EquipType::bow).id,
+                                           screenUi);
+        } else if (template_ == "palCompleteSuccess") {
+            EquipDisplay::ShowSuccess(screen, EquipDataManager::GetCurEquipData(EquipType::bow));
+        } else {
+            UIBaseManager::PushNewBorder(name, screen, BorderShowMode::scaleUp);
+        }
         game.Wait(0.8f);
         LookAtOpenPopup(name);
         UIBaseManager::PopRemoveBorder();
