@@ -5,12 +5,17 @@
 
 #include "driver/Driver.h"
 #include "driver/Screen.h"
+#include "economy/EconomyTables.h"
 #include "economy/equipment/EquipDataManager.h"
 #include "economy/equipment/EquipDisplay.h"
 #include "economy/equipment/EquipPush.h"
+#include "economy/equipment/FreeWayForEquip.h"
+#include "economy/equipment/GiveGiftBorder.h"
 #include "economy/rewards/ViewAdvForDouble.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/GameConfig.h"
+#include "foundation/GameDataManager.h"
 #include "screens/MenuUiManager.h"
 #include "screens/TranlevUiManager.h"
 #include "screens/UIBaseManager.h"
@@ -239,6 +244,27 @@ TEST_P(PhoneFit, PopupsFromTemplates) {
                                            screenUi);
         } else if (template_ == "palCompleteSuccess") {
             EquipDisplay::ShowSuccess(screen, EquipDataManager::GetCurEquipData(EquipType::bow));
+        } else if (template_ == "btmGiveAway") {
+            // The first level that recommends an item.
+            int level = 1;
+            while (!EquipDataManager::GetEquipLevPushData(level)) ASSERT_LT(++level, 1000);
+            const Ref<GiveGiftBorder> offer =
+                UIBaseManager::PushNewBorder(name, screen, BorderShowMode::scaleUp)->Get<GiveGiftBorder>();
+            offer->equipId = EquipDataManager::GetEquipLevPushData(level)->equipId;
+            offer->SetContent();
+        } else if (template_ == "palFailedPusEquip") {
+            GameDataManager::gameFailedTime = GameConfig::failtimeToPush;
+            EXPECT_TRUE(UIBaseManager::CheckFailedPushEquip(screen, {})) << "no item to offer";
+        } else if (template_.starts_with("EquipShop/")) {
+            // An item that is earned the way it tells.
+            const std::vector<EquipData> table = JsonUtil::parseEquipDatas().equipDataList;
+            const auto equip = std::ranges::find_if(table, [&](const EquipData& item) {
+                return EquipDataManager::GetFreeUnlockBorderName(item.unlockCond) == template_;
+            });
+            ASSERT_NE(equip, table.end()) << template_;
+            UIBaseManager::PushNewBorder(name, screen, BorderShowMode::scaleUp)
+                ->Get<FreeWayForEquip>()
+                ->InitEquipInfoFinish(equip->id);
         } else {
             UIBaseManager::PushNewBorder(name, screen, BorderShowMode::scaleUp);
         }
