@@ -164,7 +164,8 @@ void TranlevUiManager::ClickPlayWithVedioBtn() {
 
 void TranlevUiManager::ViewVedioForTrainSuccess() {
     isViewVideo = false;
-    GameDataManager::curTrainLevel = videoLevel;
+    // A start already paid for with strength keeps its stage: the video only joins it.
+    if (!isPlaying) GameDataManager::curTrainLevel = videoLevel;
     LoadLevel();
 }
 

@@ -274,16 +274,25 @@ protected:
         OpenEntry(100);
         game.Android()->TakeCalls();
     }
-    void ExpectToPlay(int level) {
+    void ExpectToPlay(int level, int strength = 0) {
         game.Run("reply OnMessageVideoReward 1");
         WaitForLevel();
         EXPECT_EQ(GameDataManager::curTrainLevel, level);
-        EXPECT_EQ(GameDataManager::strenth, 0);
+        EXPECT_EQ(GameDataManager::strenth, strength);
     }
 };
 
 TEST_F(TwoEntries, TheFirstVideoPlaysItsOwnStage) {
     ExpectToPlay(99);
+}
+
+// Once strength has been spent on another stage, that stage starts, whenever the video ends.
+TEST_F(TwoEntries, AStartPaidWithStrengthKeepsItsStage) {
+    game.Run("tap palEnterLevel/btnClose; wait 1");
+    GameDataManager::ChangeStrenth(5);
+    OpenEntry(100);
+    game.Run("tap btnPlay; until btnGoshop; tap palPropLimited(Clone)/btnPlay; wait 0.5");
+    ExpectToPlay(100, 4);
 }
 
 TEST_F(TwoEntries, TheSecondEntryAsksForItsOwnVideo) {
