@@ -757,7 +757,7 @@ TEST(RenderWithoutWindowTest, ATextIsLaidOutOnlyAsFarAsItsBoxCanShowIt) {
         Vec2 box;
         size_t mostLetters;  ///< Of all the lines laid out together.
     } cases[] = {
-        // 28-point letters at a fifth of their size, each as narrow as a fifth of that: 108 in 120 units.
+        // 28-point letters shrunk no further than to 10 units, however narrow: fewer than 108 in 120 units.
         {repeat("9", 250'000), false, {120, 40}, 108},         {repeat("W", 250'000), false, {120, 40}, 108},
         {repeat("\xc3\xa9", 250'000), false, {120, 40}, 108},  {repeat("9\n", 250'000), false, {120, 40}, 8},
         {repeat("gold ", 50'000), true, {300, 100}, 270 * 15}, {repeat("9", 250'000), false, {0, 0}, 1000},
@@ -774,7 +774,7 @@ TEST(RenderWithoutWindowTest, ATextIsLaidOutOnlyAsFarAsItsBoxCanShowIt) {
         EXPECT_LE(letters, mostLetters + 3) << head;
         EXPECT_TRUE(paragraph.Lines().back().ends_with("...")) << head << " is cut short, and says so";
         if (box.x > 0 && !wrap && std::ranges::count(text.substr(0, 100), '\n') == 0) {
-            EXPECT_GE(paragraph.Shrink(), 0.2f) << head << " is cut where it can still be read";
+            EXPECT_GE(paragraph.Shrink() * 28, 10 - 0.01f) << head << " is cut where it can still be read";
             EXPECT_LE(paragraph.Size().x, box.x + 0.01f) << head;
         }
     }
