@@ -137,11 +137,12 @@ void CheckEquipment(const std::vector<PropTypeData>& properties) {
         throw ContentError("Conf/EquipConf.json: no item has the \"spec\" 1, which the prize draw gives");
 }
 
-/// A bonus of 0 or less is not shown, and neither is the amount before it.
+/// A bonus of 0 or less is not shown, and neither is the amount before it. That amount is only shown, as it
+/// stands, below 0 too.
 void CheckBonus(const Row& row, int bonus, int before) {
     if (bonus <= 0) return;
     row.Within("bonus", bonus, 1, kMostPercent);
-    row.Within("orgcount", before, 0, kMostAmount);
+    row.Within("orgcount", before, -kMostAmount, kMostAmount);
 }
 
 // The shops serve products and strength packs by their place in the list; their ids are not read. A product

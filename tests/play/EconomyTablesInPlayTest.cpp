@@ -282,6 +282,18 @@ const Case kCases[] =
              // The first product's 10,000 gold, and the first pack's 5 strength for 10 diamonds.
              EXPECT_EQ(Purse(), before.Plus(10000, -10, 5));
          }},
+        // Above 0 the bonus is shown, with the amount before it as it stands.
+        {"AmountsBeforeABonusBelowNothing",
+         {{"Conf/RechargeConf", Both(EveryRow("RechargeDatas", "bonus", "10"), EveryRow("RechargeDatas", "orgcount", "-5"))},
+          {"Conf/StrengthConf",
+           Both(EveryRow("StrengthDatas", "bonus", "1"), EveryRow("StrengthDatas", "orgcount", "-100000000"))}},
+         [](Driver& game) {
+             OpenMenu(game, "nooffers");
+             game.Run("tap btnGold; until palCoins; wait 0.5");
+             EXPECT_EQ(TextOf("txtOrgCount"), "x -5");
+             game.Run("tap palCoins/btnClose; wait 0.6; tap btnStrength; until palStrength; wait 0.5");
+             EXPECT_EQ(TextOf("txtOrgCount"), "x -100000000");
+         }},
         // And a tier whose range is upside down, which serves no gift.
         {"AGiftTierOfThreeAwards",
          {{"Conf/GiftData", Both(Both(Set({"GiftDatas", 0, "levData", 0, "awtype"}, "[1, 2, 3]"),
