@@ -236,9 +236,11 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         row.Within("color", layout.color.size(), size_t{1}, kSlots);
         row.Within("scale", layout.scale.size(), layout.color.size(), kSlots);
         // A colour other than the three leaves its slot empty, and a score type other than the three is the
-        // first.
-        // Only 1 refills the empty slots.
-        if (layout.isSupple == 1) row.Within("suppleInterval", layout.suppleSpeed, 1.0f, kLongestCycle);
+        // first. Only 1 refills the empty slots, a slot each interval give or take 0.8 s; a wait that comes
+        // out at 0 or less lasts a frame, so a short interval refills a slot each frame.
+        if (layout.isSupple == 1)
+            row.Within("suppleInterval", layout.suppleSpeed, std::numeric_limits<float>::lowest(),
+                       kLongestCycle);
     });
 }
 

@@ -871,6 +871,22 @@ const std::vector<Case>& Bounds() {
          {{"Conf/GiftTargetData", SetRow("giftTargetDatas", 0, {{"isSupple", "1"}, {"suppleInterval", "600"}})}},
          "",
          [](Driver& driver) { FinishTraining(driver, kGiftLevel); }},
+        // Each wait comes out below 0 and lasts a frame, so the emptied slots are filled at once.
+        {"GiftsRefilledEachFrameByAnIntervalBelowNothing",
+         {{"Conf/GiftTargetData", SetRow("giftTargetDatas", 0, {{"isSupple", "1"}, {"suppleInterval", "-5"}})}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::train, kGiftLevel);
+             driver.Run("wait 5.5");
+             const Ref<GiftTargetGroup> group = CurrentGame()->bridleManager.As<GiftTargetGroup>();
+             ASSERT_TRUE(group);
+             group->RemoveGiftAtPos(1);
+             group->RemoveGiftAtPos(2);
+             driver.Run("wait 0.1");
+             EXPECT_GT(group->giftsFlag[0], 0);
+             EXPECT_GT(group->giftsFlag[1], 0);
+             driver.Run("finish; until cvsTrainFinish");
+         }},
         {"LayoutTablesOfTheMostRows",
          {{"Conf/BallonData", Copies({"ballonDatas"}, 0, 200, "id", 1)},
           {"Conf/GiftTargetData", Copies({"giftTargetDatas"}, 0, 200, "id", 1)},
