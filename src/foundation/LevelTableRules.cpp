@@ -49,7 +49,8 @@ constexpr size_t kMostGoals = 3;  ///< Each goal is a star.
 /// The training HUD marks three goals on its bar, the last of them its full mark.
 constexpr size_t kTrainingGoals = 3;
 constexpr int kMostGoalCount = 100'000;
-constexpr int kMostGoalSeconds = 999;
+/// The mission clock adds up frame times in a float, which counts them to a frame well past a day.
+constexpr int kMostGoalSeconds = 100'000;
 constexpr float kMostPrecision = 11;
 constexpr int kMostOnline = 1'000'000;
 constexpr int kMostFee = 100'000'000;
@@ -111,7 +112,6 @@ struct Layouts {
 /// seconds or less has no clock: its points count as a score goal's.
 void CheckGoal(const Row& row, const GameTargetData& goal) {
     row.Within("passData", goal.passData, std::numeric_limits<int>::min(), kMostGoalCount);
-    // The mission clock shows the seconds left in three figures.
     if (goal.type == GameTargetType::RushShoot)
         row.Within("condData", goal.condData, std::numeric_limits<int>::min(), kMostGoalSeconds);
 }

@@ -604,11 +604,18 @@ const std::vector<Case>& Bounds() {
                    {"maxWind", "10"},
                    {"distBridle", "5"},
                    {"targetData",
-                    R"([{"type": 6, "condData": 999, "passData": 1, "isNecessary": 1},
+                    R"([{"type": 6, "condData": 100000, "passData": 1, "isNecessary": 1},
                         {"type": 2, "condData": 11, "passData": 100000},
                         {"type": 10, "condData": 3, "passData": 100000}])"}})}},
          "",
-         [](Driver& driver) { FinishMission(driver, kTimedMissionSlot); }},
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::mission, kTimedMissionSlot);
+             // The clock runs from the first moment of play, a couple of seconds in.
+             driver.Run("wait 12");
+             const int left = std::stoi(TextOf("txtCutdown"));
+             EXPECT_TRUE(left >= 99'988 && left <= 99'991) << left;
+             driver.Run("finish; until palFinish");
+         }},
         {"MissionTableOfTheMostMissions",
          {{"Conf/MissionsData", Copies({"missionData"}, 0, 1000, "id", 0)}},
          "",
