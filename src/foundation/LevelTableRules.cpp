@@ -281,8 +281,9 @@ void CheckLevelTables() {
                       CheckWind(set, round.minWind, round.maxWind);
                       set.Within("distBridle", round.distBridle, kNearest, kFarthest);
                       // The first set has two arrows whatever it says, but its turn banners count its own.
-                      // No set's "diffcult" is read.
-                      set.Within("arrowCount", round.arrowCount, 1, kMostTargets);
+                      // No set's "diffcult" is read. A match of the most arrows in each set still sums its
+                      // points, times a hundred for the rival's tuning, well within an int.
+                      set.Within("arrowCount", round.arrowCount, 1, kMostArrows);
                   }
               });
     CheckRivals("Conf/ClassicAiMatchA", ParseClassicAiMatchADatas(), classic.size(), false);

@@ -170,6 +170,8 @@ TEST(TableRules, RefuseValuesBeyondWhatTheGameCountsAndConverts) {
         {"Conf/DailyTask", Set({"DailyDatas", 0, "passdata"}, "0"), "row 1: \"passdata\""},
         {"Conf/SignInData", Set({"SignInDatas", 2, "award"}, "2147483647"), "row 3: \"award\""},
         {"Conf/BottleTargetData", Set({"bottleTargetDatas", 0, "rowCount"}, "1000"), "row 1: \"rowCount\""},
+        {"Conf/ClassicSoloData", Set({"classicSoloDatas", 0, "roundDatas", 2, "arrowCount"}, "10000"),
+         "row 1, \"roundDatas\" 3: \"arrowCount\" is 10000, not from 1 to 9999"},
         // A race longer than the mission clock counts to a frame.
         {"Conf/MissionsData",
          Set({"missionData", 0, "targetData", 0}, R"({"type": 6, "condData": 100001, "passData": 1})"),

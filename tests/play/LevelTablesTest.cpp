@@ -728,6 +728,18 @@ const std::vector<Case>& Bounds() {
            Rivals("ClassicAiMatchData", 100, {{"minScore", "11"}, {"maxScore", "11"}, {"reWinRate", "1"}})}},
          "",
          [](Driver& driver) { FinishTwoMatches(driver, GameMode::classicsolo); }},
+        // The first set is shot with two arrows, but its banner counts them against the table's.
+        {"ClassicSetsOfManyArrows",
+         {{"Conf/ClassicSoloData",
+           Both(Set({"classicSoloDatas", 0, "roundDatas", 0, "arrowCount"}, "9999"),
+                Set({"classicSoloDatas", 0, "roundDatas", 1, "arrowCount"}, "25"))}},
+         "",
+         [](Driver& driver) {
+             EnterGame(driver, GameMode::classicsolo, 1);
+             driver.Run("until txtArrow");
+             EXPECT_EQ(TextOf("txtArrow"), "9998/9999");
+             driver.Run("finish; until cvsClassicFinish");
+         }},
         {"RushArenaAndRivalsAtTheirLowest",
          {{"Conf/RushData", SetRow("RushDataDatas", 0,
                                    {{"fee", "0"},
