@@ -38,6 +38,8 @@ constexpr float kFarthest = 100;  ///< Metres: twice the farthest.
 constexpr float kMostWind = 10;   ///< Beyond a gale.
 constexpr float kMostMoveRange = 50;
 constexpr float kLongestCycle = 600;  ///< Seconds for one round of a moving target.
+/// A wait is only compared with the clock, so one of any length is a colour or a deal that never comes again.
+constexpr float kLongestWait = std::numeric_limits<float>::max();
 /// The shipped races against the clock give themselves 99, as good as arrows without end. The counter shows
 /// four digits of the arrows left and of the level's, and the challenge adds its rounds' arrows, ten points
 /// each, well within an int.
@@ -222,11 +224,11 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         // random. A bottle indicator of any kind but none deals a colour at random, and with an interval of 0
         // or less it deals one after each shot; the bottles are dealt anew at least a second apart.
         if (type == TargetType::gift) {
-            row.Within("indInterval", layout.indicateInterval, 0.0f, kLongestCycle);
+            row.Within("indInterval", layout.indicateInterval, 0.0f, kLongestWait);
         } else if (type != TargetType::baloon) {
             constexpr float kAnyInterval = std::numeric_limits<float>::lowest();
-            row.Within("indInterval", layout.indicateInterval, kAnyInterval, kLongestCycle);
-            row.Within("changeInterval", layout.changeInterval, kAnyInterval, kLongestCycle);
+            row.Within("indInterval", layout.indicateInterval, kAnyInterval, kLongestWait);
+            row.Within("changeInterval", layout.changeInterval, kAnyInterval, kLongestWait);
         }
         const std::string rowTemplate = SpecicalTargetsData::GetRowTemplate(type, layout.childArray);
         row.Expect(static_cast<bool>(Template(ResourceManager::pathGamePref + rowTemplate)), "childArray",
@@ -240,7 +242,7 @@ void CheckLayouts(TargetType type, const std::vector<SpecicalTargetData>& layout
         // out at 0 or less lasts a frame, so a short interval refills a slot each frame.
         if (layout.isSupple == 1)
             row.Within("suppleInterval", layout.suppleSpeed, std::numeric_limits<float>::lowest(),
-                       kLongestCycle);
+                       kLongestWait);
     });
 }
 
