@@ -25,62 +25,25 @@ const sqlite3_io_methods& Methods(sqlite3_file* file) {
     return *Inner(file)->pMethods;
 }
 
-int Close(sqlite3_file* file) {
-    return Methods(file).xClose(Inner(file));
-}
-
-int Read(sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
-    return Methods(file).xRead(Inner(file), data, size, offset);
-}
+/// A method that the wrapper's file passes on as it stands to the system's.
+template <auto method>
+struct Pass;
+template <typename Result, typename... Arguments,
+          Result (*sqlite3_io_methods::*method)(sqlite3_file*, Arguments...)>
+struct Pass<method> {
+    static Result Call(sqlite3_file* file, Arguments... arguments) {
+        return (Methods(file).*method)(Inner(file), arguments...);
+    }
+};
 
 int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
     if (isFull) return SQLITE_FULL;
     return Methods(file).xWrite(Inner(file), data, size, offset);
 }
 
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return Methods(file).xTruncate(Inner(file), size);
-}
-
-int Sync(sqlite3_file* file, int flags) {
-    return Methods(file).xSync(Inner(file), flags);
-}
-
-int FileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return Methods(file).xFileSize(Inner(file), size);
-}
-
-int Lock(sqlite3_file* file, int level) {
-    return Methods(file).xLock(Inner(file), level);
-}
-
-int Unlock(sqlite3_file* file, int level) {
-    return Methods(file).xUnlock(Inner(file), level);
-}
-
-int CheckReservedLock(sqlite3_file* file, int* isReserved) {
-    return Methods(file).xCheckReservedLock(Inner(file), isReserved);
-}
-
-int FileControl(sqlite3_file* file, int operation, void* argument) {
-    return Methods(file).xFileControl(Inner(file), operation, argument);
-}
-
-int SectorSize(sqlite3_file* file) {
-    return Methods(file).xSectorSize(Inner(file));
-}
-
-int DeviceCharacteristics(sqlite3_file* file) {
-    return Methods(file).xDeviceCharacteristics(Inner(file));
-}
-
 int ShmMap(sqlite3_file* file, int region, int size, int isExtending, void volatile** memory) {
     if (Methods(file).iVersion < 2) return SQLITE_IOERR_SHMMAP;
     return Methods(file).xShmMap(Inner(file), region, size, isExtending, memory);
-}
-
-int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-    return Methods(file).xShmLock(Inner(file), offset, count, flags);
 }
 
 void ShmBarrier(sqlite3_file* file) {
@@ -105,20 +68,20 @@ int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* memory) {
 
 constexpr sqlite3_io_methods kMethods = {
     3,
-    Close,
-    Read,
+    Pass<&sqlite3_io_methods::xClose>::Call,
+    Pass<&sqlite3_io_methods::xRead>::Call,
     Write,
-    Truncate,
-    Sync,
-    FileSize,
-    Lock,
-    Unlock,
-    CheckReservedLock,
-    FileControl,
-    SectorSize,
-    DeviceCharacteristics,
+    Pass<&sqlite3_io_methods::xTruncate>::Call,
+    Pass<&sqlite3_io_methods::xSync>::Call,
+    Pass<&sqlite3_io_methods::xFileSize>::Call,
+    Pass<&sqlite3_io_methods::xLock>::Call,
+    Pass<&sqlite3_io_methods::xUnlock>::Call,
+    Pass<&sqlite3_io_methods::xCheckReservedLock>::Call,
+    Pass<&sqlite3_io_methods::xFileControl>::Call,
+    Pass<&sqlite3_io_methods::xSectorSize>::Call,
+    Pass<&sqlite3_io_methods::xDeviceCharacteristics>::Call,
     ShmMap,
-    ShmLock,
+    Pass<&sqlite3_io_methods::xShmLock>::Call,
     ShmBarrier,
     ShmUnmap,
     Fetch,

@@ -146,6 +146,18 @@ protected:
         picture = renderer.Capture();
     }
 
+    /// Draws `batch` alone, on a black screen, and captures it.
+    Renderer::Stats ShootAlone(Batch& batch) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Renderer::Stats stats;
+        batch.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), stats);
+        picture = renderer.Capture();
+        return stats;
+    }
+
     /// The pixel so far to the right of the screen's middle, and above it.
     uint32_t At(int x, int y) const {
         const uint8_t* pixel =
@@ -292,13 +304,7 @@ TEST_F(RenderTest, ABatchTakenFromStartsAfresh) {
 
     batch.Add(white, square(middle, 160, Texel(0, 0, 255, 255)));
     batch.Add(white, square(middle, 40, Texel(255, 0, 0, 255)), true);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    Renderer::Stats stats;
-    batch.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), stats);
-    picture = renderer.Capture();
+    ShootAlone(batch);
     EXPECT_EQ(At(0, 0), kRed);
     EXPECT_EQ(At(30, 0), kBlue);
     EXPECT_EQ(At(100, 0), kBlack);
@@ -327,14 +333,9 @@ TEST_F(RenderTest, APictureCutRoundAnOpaqueOneLooksAsItDoesWhole) {
         Batch batch;
         batch.Add(texture, quad(under, {{0.013f, 0.021f}, {0.93f, 0.87f}}, Texel(255)));
         batch.Add(white, quad(over, {Vec2(0.5f), Vec2(0.5f)}, Texel(0, 0, 0, 255)), true);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        Renderer::Stats stats;
-        batch.Submit(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), stats);
+        const Renderer::Stats stats = ShootAlone(batch);
         Batch::hidesCovered = true;
-        return std::pair(renderer.Capture(), stats.triangles);
+        return std::pair(picture, stats.triangles);
     };
     // Each with its own way of lying across the pixels.
     for (const Vec3& shift : {Vec3(0.4f, 0.548f, 0), Vec3(0.5f, 0.137f, 0.75f), Vec3(0.5f, 0.822f, 0.75f)}) {
