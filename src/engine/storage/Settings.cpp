@@ -68,10 +68,9 @@ Opened OpenIn(const std::filesystem::path& folder, bool mayMoveAside) {
 std::optional<SettingsFile::Values> PeekIn(const std::filesystem::path& folder) {
     try {
         return SettingsFile::Peek(folder / kFileName);
-    } catch (const SettingsFile::Error& error) {
-        if (error.isDamage) return SettingsFile::Values();
-        Log::Error("Nor can the saved game in {} be read: {}", folder.string(), error.what());
     } catch (const std::runtime_error& error) {
+        const auto* fault = dynamic_cast<const SettingsFile::Error*>(&error);
+        if (fault && fault->isDamage) return SettingsFile::Values();
         Log::Error("Nor can the saved game in {} be read: {}", folder.string(), error.what());
     }
     return std::nullopt;
